@@ -1,0 +1,281 @@
+#include "binaries/BundledBinaries.h"
+
+#include "common/ChildProcess.h"
+#include "common/Console.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+namespace kestrow {
+
+namespace {
+
+QString resolved(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool on_windows()
+{
+    return BundledBinaries::get_platform() == QStringLiteral("windows");
+}
+
+// Windows compares PATH entries without regard to case, separators or a trailing slash.
+QString windows_key(QString dir)
+{
+    dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    dir = QDir::cleanPath(dir).toLower();
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    return dir;
+}
+
+struct VersionProbe
+{
+    bool ok = false;
+    QString first_line;
+    QString error;
+};
+
+VersionProbe probe_version(const QString &path, const QString &version_argument)
+{
+    QByteArray output;
+    ChildProcess::Spec spec;
+    spec.program = path;
+    spec.arguments = {version_argument};
+    spec.merge_channels = true;
+    spec.timeout_ms = BundledBinaries::seam().version_timeout_ms;
+    spec.on_stdout = [&output](const QByteArray &bytes) { output += bytes; };
+    const ChildProcess::Result result = ChildProcess::run(spec);
+    VersionProbe probe;
+    if (!result.started || result.timed_out || result.cancelled) {
+        probe.error = result.error;
+        return probe;
+    }
+    probe.ok = true;
+    const QString text = QString::fromUtf8(output).trimmed();
+    probe.first_line = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    return probe;
+}
+
+bool run_test(const QString &path, const QString &display_name, const QString &version_argument,
+              QString *first_line)
+{
+    const VersionProbe probe = probe_version(path, version_argument);
+    if (first_line)
+        *first_line = probe.first_line;
+    if (!probe.ok) {
+        Console::print(QStringLiteral("%1 test failed: %2").arg(display_name, probe.error));
+        return false;
+    }
+    if (!probe.first_line.isEmpty())
+        Console::print(QStringLiteral("%1 version: %2").arg(display_name, probe.first_line));
+    return true;
+}
+
+} // namespace
+
+SystemSeam SystemSeam::real()
+{
+    SystemSeam seam;
+    seam.system_name = [] {
+        const QString kernel = QSysInfo::kernelType();
+        return kernel == QStringLiteral("winnt") ? QStringLiteral("Windows") : kernel;
+    };
+    seam.machine_name = [] { return QSysInfo::currentCpuArchitecture(); };
+    seam.run_mode = [] { return RunMode::current(); };
+    seam.get_path = []() -> std::optional<QString> {
+        if (!qEnvironmentVariableIsSet("PATH"))
+            return std::nullopt;
+        return qEnvironmentVariable("PATH");
+    };
+    seam.set_path = [](const QString &value) { qputenv("PATH", value.toLocal8Bit()); };
+    seam.find_executable = [](const QString &name) { return QStandardPaths::findExecutable(name); };
+    return seam;
+}
+
+SystemSeam &BundledBinaries::seam()
+{
+    static SystemSeam instance = SystemSeam::real();
+    return instance;
+}
+
+void BundledBinaries::reset_seam()
+{
+    seam() = SystemSeam::real();
+}
+
+QString BundledBinaries::get_platform()
+{
+    const QString system = seam().system_name().toLower();
+    if (system == QStringLiteral("windows"))
+        return QStringLiteral("windows");
+    if (system == QStringLiteral("darwin"))
+        return QStringLiteral("macos");
+    if (system == QStringLiteral("linux"))
+        return QStringLiteral("linux");
+    return QStringLiteral("unknown");
+}
+
+QString BundledBinaries::get_architecture()
+{
+    const QString machine = seam().machine_name().toLower();
+    if (machine == QStringLiteral("arm64") || machine == QStringLiteral("aarch64"))
+        return QStringLiteral("arm64");
+    if (machine == QStringLiteral("x86_64") || machine == QStringLiteral("amd64"))
+        return QStringLiteral("x86_64");
+    return machine;
+}
+
+QStringList BundledBinaries::get_binary_names(const QString &name)
+{
+    const QString arch = get_architecture();
+    QStringList names;
+    if (on_windows()) {
+        if (arch == QStringLiteral("arm64"))
+            names = {name + QStringLiteral("-winarm64.exe"), name + QStringLiteral("-arm64.exe"),
+                     name + QStringLiteral("-aarch64.exe")};
+        else if (arch == QStringLiteral("x86_64"))
+            names = {name + QStringLiteral("-win64.exe"), name + QStringLiteral("-x86_64.exe")};
+        names << name + QStringLiteral(".exe");
+    } else {
+        if (arch == QStringLiteral("arm64"))
+            names = {name + QStringLiteral("-arm64"), name + QStringLiteral("-aarch64")};
+        else if (arch == QStringLiteral("x86_64"))
+            names = {name + QStringLiteral("-x86_64")};
+        names << name + QStringLiteral("-universal") << name;
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+QStringList BundledBinaries::get_candidate_directories()
+{
+    const RunMode mode = seam().run_mode();
+    const bool macos = get_platform() == QStringLiteral("macos");
+    QStringList dirs;
+    if (mode.packaged) {
+        dirs << mode.executable_dir;
+        if (macos)
+            dirs << mode.executable_dir + QStringLiteral("/../Resources")
+                 << mode.executable_dir + QStringLiteral("/../Frameworks");
+        if (mode.unpacked_data_dir) {
+            const QString data = resolved(*mode.unpacked_data_dir);
+            dirs << data;
+            if (macos)
+                dirs << data + QStringLiteral("/Resources") << data + QStringLiteral("/Frameworks");
+        }
+    }
+    dirs << mode.project_root << mode.project_root + QStringLiteral("/bin")
+         << mode.project_root + QStringLiteral("/binaries");
+    QStringList unique;
+    for (const QString &dir : dirs) {
+        const QString path = resolved(dir);
+        if (!unique.contains(path))
+            unique << path;
+    }
+    return unique;
+}
+
+std::optional<QString> BundledBinaries::get_bundle_binary(const QString &name)
+{
+    const QStringList names = get_binary_names(name);
+    for (const QString &dir : get_candidate_directories()) {
+        for (const QString &file : names) {
+            const QString path = QDir(dir).filePath(file);
+            if (QFileInfo(path).isFile())
+                return path;
+        }
+    }
+    for (const QString &file : names) {
+        const QString path = seam().find_executable(file);
+        if (!path.isEmpty())
+            return path;
+    }
+    return std::nullopt;
+}
+
+bool BundledBinaries::ensure_executable(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    if (on_windows())
+        return true;
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    const QFile::Permissions bits = file.permissions();
+    return file.setPermissions(bits | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
+                               | QFile::ExeOther);
+}
+
+void BundledBinaries::add_to_path(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    const QString dir = QFileInfo(resolved(path)).absolutePath();
+    const QString old = seam().get_path().value_or(QString());
+    const QChar separator = on_windows() ? QLatin1Char(';') : QLatin1Char(':');
+    const QStringList entries = old.isEmpty() ? QStringList() : old.split(separator);
+    for (const QString &entry : entries) {
+        if (on_windows() ? windows_key(entry) == windows_key(dir) : entry == dir)
+            return;
+    }
+    seam().set_path(old.isEmpty() ? dir : dir + separator + old);
+}
+
+bool BundledBinaries::test_binary(const QString &path, const QString &display_name,
+                                  const QString &version_argument)
+{
+    return run_test(path, display_name, version_argument, nullptr);
+}
+
+std::optional<QString> BundledBinaries::setup_binary(const QString &name,
+                                                     const QString &display_name,
+                                                     const QString &version_argument,
+                                                     const LogCallback &log_callback,
+                                                     QString *version_line)
+{
+    Console::print(QStringLiteral("%1 platform: %2").arg(display_name, get_platform()));
+    Console::print(QStringLiteral("%1 target architecture: %2").arg(display_name, get_architecture()));
+    const std::optional<QString> path = get_bundle_binary(name);
+    if (!path) {
+        const QString message = QStringLiteral("%1 not found.").arg(display_name);
+        Console::print(message);
+        if (log_callback)
+            log_callback(message);
+        return std::nullopt;
+    }
+    ensure_executable(*path);
+    add_to_path(*path);
+    Console::print(QStringLiteral("%1: %2").arg(display_name, *path));
+    // One run serves both the console line and the caller that wants the version.
+    run_test(*path, display_name, version_argument, version_line);
+    return path;
+}
+
+std::optional<QString> BundledBinaries::setup_deno(const LogCallback &log_callback)
+{
+    return setup_binary(QStringLiteral("deno"), QStringLiteral("Deno"), QStringLiteral("--version"),
+                        log_callback);
+}
+
+std::optional<QString> BundledBinaries::setup_ffmpeg(const LogCallback &log_callback)
+{
+    return setup_binary(QStringLiteral("ffmpeg"), QStringLiteral("FFmpeg"),
+                        QStringLiteral("-version"), log_callback);
+}
+
+std::optional<QString> BundledBinaries::setup_engine(const LogCallback &log_callback,
+                                                     QString *version_line)
+{
+    return setup_binary(QStringLiteral("yt-dlp"), QStringLiteral("yt-dlp"),
+                        QStringLiteral("--version"), log_callback, version_line);
+}
+
+} // namespace kestrow

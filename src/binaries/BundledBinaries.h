@@ -1,0 +1,59 @@
+#pragma once
+
+#include "binaries/RunMode.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace kestrow {
+
+using LogCallback = std::function<void(const QString &)>;
+
+// What tool discovery asks of the machine; tests replace any part of it.
+struct SystemSeam
+{
+    std::function<QString()> system_name;      // "Linux", "Darwin", "Windows", ...
+    std::function<QString()> machine_name;     // "x86_64", "aarch64", "AMD64", ...
+    std::function<RunMode()> run_mode;
+    std::function<std::optional<QString>()> get_path; // PATH, nullopt when unset
+    std::function<void(const QString &)> set_path;
+    std::function<QString(const QString &)> find_executable; // on PATH; empty when absent
+    int version_timeout_ms = 10000;
+
+    static SystemSeam real();
+};
+
+// Finds FFmpeg, Deno and the engine beside the program, in the project folders or
+// on PATH; makes them executable, puts them on PATH and test-runs them.
+class BundledBinaries
+{
+public:
+    BundledBinaries() = delete;
+
+    static QString get_platform();
+    static QString get_architecture();
+    static QStringList get_binary_names(const QString &name);
+    static QStringList get_candidate_directories();
+    static std::optional<QString> get_bundle_binary(const QString &name);
+    static bool ensure_executable(const QString &path);
+    static void add_to_path(const QString &path);
+    static bool test_binary(const QString &path, const QString &display_name,
+                            const QString &version_argument);
+    // version_line, when given, receives the first line of the tool's version answer.
+    static std::optional<QString> setup_binary(const QString &name, const QString &display_name,
+                                               const QString &version_argument,
+                                               const LogCallback &log_callback = {},
+                                               QString *version_line = nullptr);
+    static std::optional<QString> setup_deno(const LogCallback &log_callback = {});
+    static std::optional<QString> setup_ffmpeg(const LogCallback &log_callback = {});
+    static std::optional<QString> setup_engine(const LogCallback &log_callback = {},
+                                               QString *version_line = nullptr);
+
+    static SystemSeam &seam();
+    static void reset_seam();
+};
+
+} // namespace kestrow

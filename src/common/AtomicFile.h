@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+#include <optional>
+
+namespace kestrow {
+
+// Replaces a file with new content: written aside, checked, then renamed over the
+// old one, so the old content stays whole until the new is complete.
+// Returns false with the reason in error when anything fails.
+bool write_file_atomically(const QString &path, const QByteArray &bytes,
+                           std::optional<QFileDevice::Permissions> permissions = std::nullopt,
+                           QString *error = nullptr);
+
+} // namespace kestrow

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace kestrow {
+
+// Runs one program directly (never through a shell) in a process group of its
+// own, so ending it also ends whatever it started (yt-dlp's ffmpeg, say).
+// The call blocks the calling thread in a local event loop until the program
+// has ended; output arrives through the callbacks as it is written.
+class ChildProcess
+{
+public:
+    struct Spec
+    {
+        QString program;
+        QStringList arguments;
+        std::optional<QProcessEnvironment> environment;
+        bool merge_channels = false;
+        int timeout_ms = -1; // -1: no limit
+        std::function<void(const QByteArray &)> on_stdout;
+        std::function<void(const QByteArray &)> on_stderr;
+    };
+
+    struct Result
+    {
+        bool started = false;
+        bool timed_out = false;
+        bool crashed = false;   // ended by a signal
+        bool cancelled = false; // ended by end_all()
+        int exit_code = -1;
+        QString error; // why it did not start, or how it ended abnormally
+        bool ended_normally() const { return started && !timed_out && !crashed && !cancelled; }
+    };
+
+    static Result run(const Spec &spec);
+
+    // Ends every running group and refuses to start new programs. Safe from any thread.
+    static void end_all();
+    // Allows starts again after end_all() (tests run several windows in one process).
+    static void allow_starts();
+    static int running_count();
+};
+
+} // namespace kestrow

@@ -1,0 +1,548 @@
+#include "downloader/Downloader.h"
+
+#include "common/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrow {
+
+namespace {
+
+const QString ENGINE_NAME = QStringLiteral("yt-dlp");
+
+const QStringList YOUTUBE_HOSTS{QStringLiteral("www.youtube.com"), QStringLiteral("youtube.com"),
+                                QStringLiteral("m.youtube.com")};
+const QString YOUTUBE_SHORT = QStringLiteral("youtu.be");
+const QStringList FACEBOOK_HOSTS{QStringLiteral("www.facebook.com"), QStringLiteral("facebook.com"),
+                                 QStringLiteral("m.facebook.com")};
+const QString FACEBOOK_SHORT = QStringLiteral("fb.watch");
+const QStringList TIKTOK_HOSTS{QStringLiteral("www.tiktok.com"), QStringLiteral("tiktok.com"),
+                               QStringLiteral("m.tiktok.com")};
+const QStringList TIKTOK_SHORT{QStringLiteral("vm.tiktok.com"), QStringLiteral("vt.tiktok.com")};
+
+QString host_of(const QUrl &url)
+{
+    return url.host(QUrl::FullyDecoded).toLower();
+}
+
+// First non-empty value of a query parameter, decoded.
+QString first_query_value(const QUrl &url, const QString &name)
+{
+    const QUrlQuery query(url);
+    for (const auto &item : query.queryItems(QUrl::FullyDecoded)) {
+        if (item.first == name && !item.second.isEmpty())
+            return item.second;
+    }
+    return {};
+}
+
+// Identifiers go back into a link encoded for where they stand, so they stay one value.
+QString as_query_value(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, "!$'()*,;:@/?"));
+}
+
+QString as_path_segment(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, "!$&'()*+,;=:@"));
+}
+
+QString youtube_link(const QString &id)
+{
+    return QStringLiteral("https://www.youtube.com/watch?v=") + as_query_value(id);
+}
+
+std::optional<QString> text_member(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+// A number, or nothing for missing, null or zero.
+double number_or_zero(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    return value.isDouble() ? value.toDouble() : 0.0;
+}
+
+std::optional<double> optional_number(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isDouble())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+QJsonArray formats_of(const MediaInfo &info)
+{
+    return info.value(QStringLiteral("formats")).toArray();
+}
+
+QString join_folder(const QString &folder, const QString &name)
+{
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
+        return folder + name;
+    return folder + QDir::separator() + name;
+}
+
+QString expand_home(const QString &path)
+{
+    if (path == QStringLiteral("~"))
+        return QDir::homePath();
+    if (path.startsWith(QStringLiteral("~/")) || path.startsWith(QStringLiteral("~\\")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
+} // namespace
+
+Downloader::Downloader(LogCallback log_callback, ProgressCallback progress_callback)
+    : log_callback(std::move(log_callback)), progress_callback(std::move(progress_callback))
+{
+}
+
+// ---- Links
+
+QString Downloader::normalize_url(const QString &url)
+{
+    const QString text = url.trimmed();
+    const QUrl parsed(text, QUrl::TolerantMode);
+    const QString host = host_of(parsed);
+    if (host.isEmpty())
+        return text;
+
+    if (YOUTUBE_HOSTS.contains(host)) {
+        const QString id = first_query_value(parsed, QStringLiteral("v"));
+        if (!id.isEmpty())
+            return youtube_link(id);
+    }
+    if (host == YOUTUBE_SHORT) {
+        QString id = parsed.path(QUrl::FullyDecoded);
+        while (id.startsWith(QLatin1Char('/')))
+            id.remove(0, 1);
+        while (id.endsWith(QLatin1Char('/')))
+            id.chop(1);
+        if (!id.isEmpty())
+            return youtube_link(id);
+    }
+    if (FACEBOOK_HOSTS.contains(host)) {
+        const QString id = first_query_value(parsed, QStringLiteral("v"));
+        if (!id.isEmpty())
+            return QStringLiteral("https://www.facebook.com/watch/?v=") + as_query_value(id);
+    }
+    if (TIKTOK_HOSTS.contains(host)) {
+        const QStringList segments =
+            parsed.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (segments.size() >= 3 && segments[1] == QStringLiteral("video"))
+            return QStringLiteral("https://www.tiktok.com/%1/video/%2")
+                .arg(as_path_segment(segments[0]), as_path_segment(segments[2]));
+    }
+    return text;
+}
+
+QString Downloader::get_platform(const QString &url) const
+{
+    const QString host = host_of(QUrl(url, QUrl::TolerantMode));
+    if (host.isEmpty())
+        return QStringLiteral("Unknown");
+    if (YOUTUBE_HOSTS.contains(host) || host == YOUTUBE_SHORT)
+        return QStringLiteral("YouTube");
+    if (FACEBOOK_HOSTS.contains(host) || host == FACEBOOK_SHORT)
+        return QStringLiteral("Facebook");
+    if (TIKTOK_HOSTS.contains(host) || TIKTOK_SHORT.contains(host))
+        return QStringLiteral("TikTok");
+    return QStringLiteral("Unknown");
+}
+
+// ---- Engine setup and cookie file
+
+void Downloader::log(const QString &message) const
+{
+    if (log_callback)
+        log_callback(message);
+}
+
+QString Downloader::get_cookie_file()
+{
+    const RunMode mode = RunMode::current();
+    const QString name = QStringLiteral("cookies.txt");
+    if (mode.packaged && mode.macos_bundle)
+        return QDir::cleanPath(mode.executable_dir + QStringLiteral("/../Resources/") + name);
+    if (mode.packaged && mode.unpacked_data_dir)
+        return QDir(*mode.unpacked_data_dir).filePath(name);
+    if (mode.packaged)
+        return QDir(mode.executable_dir).filePath(name);
+    return QDir(mode.project_root).filePath(name);
+}
+
+QString Downloader::check_cookie_file() const
+{
+    const QString path = get_cookie_file();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        throw Error(QStringLiteral("cookies.txt not found:\n%1").arg(path));
+    if (!info.isFile())
+        throw Error(QStringLiteral("cookies.txt is not a file:\n%1").arg(path));
+    return path;
+}
+
+bool Downloader::save_cookies(EngineInstance &instance, const QString &cookie_file) const
+{
+    if (!instance.has_cookie_jar()) {
+        log(QStringLiteral("Cookie jar is not available."));
+        return false;
+    }
+    try {
+        const QString dir = QFileInfo(cookie_file).absolutePath();
+        if (!QDir().mkpath(dir))
+            throw Error(QStringLiteral("could not create the folder %1").arg(dir));
+        instance.save_cookie_jar(cookie_file);
+        return true;
+    } catch (const Error &error) {
+        log(QStringLiteral("Could not save cookies.txt: %1").arg(error.message()));
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Could not save cookies.txt: %1").arg(QString::fromUtf8(error.what())));
+    }
+    return false;
+}
+
+std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bool log_details)
+{
+    const LogCallback callback = log_details ? LogCallback([this](const QString &m) { log(m); })
+                                             : LogCallback();
+    const std::optional<QString> deno = BundledBinaries::setup_deno(callback);
+    const std::optional<QString> ffmpeg = BundledBinaries::setup_ffmpeg(callback);
+    QString version;
+    const std::optional<QString> engine = BundledBinaries::setup_engine(callback, &version);
+    m_engine = engine ? std::optional<EngineTool>(EngineTool{*engine, version}) : std::nullopt;
+    return {deno, ffmpeg};
+}
+
+QString Downloader::ca_bundle_path()
+{
+    static const QStringList candidates{
+        QStringLiteral("/etc/ssl/certs/ca-certificates.crt"), // Debian, Ubuntu (ca-certificates)
+        QStringLiteral("/etc/pki/tls/certs/ca-bundle.crt"),   // Fedora, RHEL
+        QStringLiteral("/etc/ssl/cert.pem"),                  // macOS, Alpine
+    };
+    for (const QString &path : candidates) {
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return candidates.front();
+}
+
+EngineOptions Downloader::create_options(const std::optional<QString> &deno_path,
+                                         const std::optional<QString> &ffmpeg_path)
+{
+    EngineOptions options;
+    options.progress_hooks = std::vector<ProgressHook>{
+        [this](const ProgressEvent &event) { progress_hook(event); }};
+    options.postprocessor_hooks = {[this](const PostprocessEvent &event) { postprocessor_hook(event); }};
+    options.verbose = true;
+    options.quiet = false;
+    options.no_warnings = false;
+    options.noplaylist = true;
+    options.ca_certs = ca_bundle_path();
+    if (deno_path && !deno_path->isEmpty())
+        options.js_runtimes.insert(QStringLiteral("deno"), JsRuntimeSettings{*deno_path});
+    if (ffmpeg_path && !ffmpeg_path->isEmpty())
+        options.ffmpeg_location = *ffmpeg_path;
+    return options;
+}
+
+template<typename Operation>
+auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_file,
+                            Operation operation)
+{
+    const std::unique_ptr<EngineInstance> instance = engine_factory()(options, m_engine);
+    try {
+        auto result = operation(*instance);
+        save_cookies(*instance, cookie_file);
+        return result;
+    } catch (...) {
+        save_cookies(*instance, cookie_file);
+        throw;
+    }
+}
+
+// ---- Analysis
+
+MediaInfo Downloader::analyze(const QString &url)
+{
+    const QString link = normalize_url(url);
+    log(QStringLiteral("Analyzing URL: %1").arg(link));
+    const QString cookie_file = check_cookie_file();
+    const auto [deno, ffmpeg] = prepare(true);
+    log(QStringLiteral("Platform: %1").arg(get_platform(link)));
+
+    EngineOptions options = create_options(deno, ffmpeg);
+    options.cookiefile = cookie_file;
+    options.skip_download = true;
+    options.progress_hooks.reset();
+    const MediaInfo info = use_engine(options, cookie_file, [&link](EngineInstance &engine) {
+        return engine.extract_info(link);
+    });
+
+    const QJsonValue title = info.value(QStringLiteral("title"));
+    QString title_text = title.isString() ? title.toString() : title.toVariant().toString();
+    if (title.isNull() || title.isUndefined() || title_text.isEmpty())
+        title_text = QStringLiteral("Unknown");
+    log(QStringLiteral("Title: %1").arg(title_text));
+
+    const double duration = number_or_zero(info, QStringLiteral("duration"));
+    if (duration != 0 && std::isfinite(duration)) {
+        const qint64 seconds = static_cast<qint64>(std::floor(duration));
+        log(QStringLiteral("Duration: %1:%2")
+                .arg(seconds / 60)
+                .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    }
+    return info;
+}
+
+QList<VideoFormatEntry> Downloader::get_video_formats(const MediaInfo &info)
+{
+    QList<VideoFormatEntry> kept;
+    auto score = [](const VideoFormatEntry &e) { return std::tuple(e.has_audio ? 1 : 0, e.tbr, e.fps); };
+    for (const QJsonValue &value : formats_of(info)) {
+        const QJsonObject format = value.toObject();
+        const QString ext = text_member(format, QStringLiteral("ext")).value_or(QString()).toLower();
+        QString vcodec = text_member(format, QStringLiteral("vcodec")).value_or(QString());
+        if (vcodec.isEmpty())
+            vcodec = QStringLiteral("none");
+        const double height = number_or_zero(format, QStringLiteral("height"));
+        if (ext != QStringLiteral("mp4") || vcodec == QStringLiteral("none") || height < 360)
+            continue;
+        VideoFormatEntry entry;
+        const QJsonValue id = format.value(QStringLiteral("format_id"));
+        entry.format_id = id.isString() ? id.toString() : id.toVariant().toString();
+        entry.height = static_cast<int>(height);
+        entry.ext = ext;
+        entry.acodec = text_member(format, QStringLiteral("acodec"));
+        entry.has_audio = entry.acodec && !entry.acodec->isEmpty() && *entry.acodec != QStringLiteral("none");
+        entry.fps = number_or_zero(format, QStringLiteral("fps"));
+        entry.tbr = number_or_zero(format, QStringLiteral("tbr"));
+        entry.vcodec = vcodec;
+        auto same = std::find_if(kept.begin(), kept.end(),
+                                 [&](const VideoFormatEntry &k) { return k.height == entry.height; });
+        if (same == kept.end())
+            kept.append(entry);
+        else if (score(entry) > score(*same))
+            *same = entry;
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const VideoFormatEntry &a, const VideoFormatEntry &b) { return a.height > b.height; });
+    return kept;
+}
+
+QList<AudioFormatEntry> Downloader::get_audio_formats(const MediaInfo &info)
+{
+    QList<AudioFormatEntry> audio;
+    for (const QJsonValue &value : formats_of(info)) {
+        const QJsonObject format = value.toObject();
+        const std::optional<QString> acodec = text_member(format, QStringLiteral("acodec"));
+        const QJsonValue vcodec = format.value(QStringLiteral("vcodec"));
+        const bool no_picture = vcodec.isUndefined() || vcodec.isNull()
+                                || vcodec.toString() == QStringLiteral("none");
+        if (!acodec || acodec->isEmpty() || *acodec == QStringLiteral("none") || !no_picture)
+            continue;
+        AudioFormatEntry entry;
+        const QJsonValue id = format.value(QStringLiteral("format_id"));
+        entry.format_id = id.isString() ? id.toString() : id.toVariant().toString();
+        entry.ext = text_member(format, QStringLiteral("ext")).value_or(QString());
+        entry.abr = number_or_zero(format, QStringLiteral("abr"));
+        entry.acodec = *acodec;
+        entry.asr = optional_number(format, QStringLiteral("asr"));
+        const double filesize = number_or_zero(format, QStringLiteral("filesize"));
+        entry.filesize = filesize != 0 ? std::optional<double>(filesize)
+                                       : optional_number(format, QStringLiteral("filesize_approx"));
+        entry.tbr = optional_number(format, QStringLiteral("tbr"));
+        audio.append(entry);
+    }
+    std::stable_sort(audio.begin(), audio.end(), [](const AudioFormatEntry &a, const AudioFormatEntry &b) {
+        if (a.abr != b.abr)
+            return a.abr > b.abr;
+        return a.filesize.value_or(0) > b.filesize.value_or(0);
+    });
+    return audio;
+}
+
+std::optional<int> Downloader::get_best_audio_bitrate(const MediaInfo &info)
+{
+    std::optional<double> best;
+    for (const AudioFormatEntry &entry : get_audio_formats(info)) {
+        if (entry.abr != 0 && std::isfinite(entry.abr) && (!best || entry.abr > *best))
+            best = entry.abr;
+    }
+    if (!best)
+        return std::nullopt;
+    return static_cast<int>(*best);
+}
+
+// ---- Download
+
+bool Downloader::download(const QString &url, const QString &download_type,
+                          const std::optional<VideoFormatEntry> &video_format,
+                          const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
+                          const QString &saved_path)
+{
+    postprocessor_logged.clear();
+    downloaded_filepath.reset();
+    final_filepath.reset();
+
+    const QString link = normalize_url(url);
+    const QString cookie_file = check_cookie_file();
+    const auto [deno, ffmpeg] = prepare(false);
+    EngineOptions options = create_options(deno, ffmpeg);
+    options.cookiefile = cookie_file;
+
+    const QString folder = expand_home(saved_path);
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+        throw Error(QStringLiteral("Could not create the folder: %1").arg(folder));
+
+    if (download_type.toLower() == QStringLiteral("video")) {
+        if (!video_format)
+            throw Error(QStringLiteral("No video format selected."));
+        const int height = video_format->height;
+        options.format = video_format->has_audio
+                             ? QStringLiteral("best[ext=mp4][height=%1]").arg(height)
+                             : QStringLiteral("bestvideo[ext=mp4][height=%1]+bestaudio").arg(height);
+        options.merge_output_format = QStringLiteral("mp4");
+        options.outtmpl = join_folder(folder, QStringLiteral("%(title)s %1p.%(ext)s").arg(height));
+    } else {
+        const QString output = audio_format ? audio_format->toLower() : QStringLiteral("mp3");
+        if (output == QStringLiteral("original")) {
+            options.format = QStringLiteral("bestaudio/best");
+            options.outtmpl = join_folder(folder, QStringLiteral("%(title)s.%(ext)s"));
+        } else if (output == QStringLiteral("mp3")) {
+            const int bitrate = audio_bitrate && *audio_bitrate != 0 ? *audio_bitrate : 128;
+            options.format = QStringLiteral("bestaudio/best");
+            options.outtmpl = join_folder(folder, QStringLiteral("%(title)s %1Kbps.%(ext)s").arg(bitrate));
+            options.postprocessors = {{AUDIO_EXTRACTION_KEY, QStringLiteral("mp3"), QString::number(bitrate)}};
+        } else if (output == QStringLiteral("m4a")) {
+            options.format = QStringLiteral("bestaudio[ext=m4a]/bestaudio/best");
+            options.outtmpl = join_folder(folder, QStringLiteral("%(title)s.m4a"));
+        } else if (output == QStringLiteral("opus")) {
+            options.format = QStringLiteral("bestaudio[acodec^=opus]/bestaudio[ext=webm]/bestaudio/best");
+            options.outtmpl = join_folder(folder, QStringLiteral("%(title)s.opus"));
+            options.postprocessors = {{AUDIO_EXTRACTION_KEY, QStringLiteral("opus"), std::nullopt}};
+        } else {
+            throw Error(QStringLiteral("Unsupported audio format: %1").arg(audio_format.value_or(QString())));
+        }
+    }
+
+    log(QStringLiteral("Downloading..."));
+    const int status = use_engine(options, cookie_file, [&link](EngineInstance &engine) {
+        return engine.download({link});
+    });
+    if (status != 0)
+        throw Error(QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(status));
+    _log_final_file();
+    report_progress(100);
+    return true;
+}
+
+void Downloader::report_progress(double percent, const QString &speed, const QString &eta) const
+{
+    if (progress_callback)
+        progress_callback(percent, speed, eta);
+}
+
+void Downloader::progress_hook(const ProgressEvent &data)
+{
+    const QString status = data.status.value_or(QString());
+    if (status == QStringLiteral("downloading")) {
+        double total = data.total_bytes.value_or(0);
+        if (total == 0)
+            total = data.total_bytes_estimate.value_or(0);
+        const double received = data.downloaded_bytes.value_or(0);
+        const double percent = total != 0 ? received / total * 100.0 : 0.0;
+        report_progress(percent, _speed_str(data.speed), _eta_str(data.eta));
+    } else if (status == QStringLiteral("finished")) {
+        if (data.filename && !data.filename->isEmpty())
+            downloaded_filepath = *data.filename;
+        report_progress(99);
+    }
+}
+
+void Downloader::postprocessor_hook(const PostprocessEvent &data)
+{
+    const QString status = data.status.value_or(QString());
+    if (status == QStringLiteral("started")) {
+        const QString step = data.postprocessor.value_or(QString());
+        QString notice;
+        if (step == AUDIO_EXTRACTION_STEP)
+            notice = QStringLiteral("Converting audio with FFmpeg...");
+        else if (step == MERGE_STEP)
+            notice = QStringLiteral("Merging video and audio with FFmpeg...");
+        if (notice.isEmpty() || postprocessor_logged.contains(notice))
+            return;
+        postprocessor_logged.insert(notice);
+        log(notice);
+        report_progress(99);
+    } else if (status == QStringLiteral("finished")) {
+        const std::optional<QString> filepath =
+            data.info_dict ? data.info_dict->filepath : std::optional<QString>();
+        if (!filepath || filepath->isEmpty())
+            return;
+        if (const std::optional<QString> existing = _get_existing_filepath(filepath))
+            final_filepath = *existing;
+    }
+}
+
+QString Downloader::_speed_str(std::optional<double> speed)
+{
+    if (!speed || *speed == 0)
+        return {};
+    double value = *speed;
+    for (const char *unit : {"B/s", "KB/s", "MB/s", "GB/s"}) {
+        if (value < 1024)
+            return QString::number(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit);
+        value /= 1024;
+    }
+    return QString::number(value, 'f', 1) + QStringLiteral(" TB/s");
+}
+
+QString Downloader::_eta_str(std::optional<double> eta)
+{
+    if (!eta || !std::isfinite(*eta))
+        return {};
+    const qint64 seconds = static_cast<qint64>(*eta);
+    if (seconds >= 3600)
+        return QStringLiteral("%1h %2m").arg(seconds / 3600).arg(seconds % 3600 / 60);
+    if (seconds >= 60)
+        return QStringLiteral("%1m %2s").arg(seconds / 60).arg(seconds % 60);
+    return QStringLiteral("%1s").arg(seconds);
+}
+
+std::optional<QString> Downloader::_get_existing_filepath(const std::optional<QString> &filepath)
+{
+    if (!filepath || filepath->isEmpty() || filepath->contains(QChar(0)))
+        return std::nullopt;
+    const QFileInfo info(*filepath);
+    if (!info.isFile())
+        return std::nullopt;
+    return info.absoluteFilePath();
+}
+
+void Downloader::_log_final_file()
+{
+    const std::optional<QString> path = _get_existing_filepath(final_filepath ? final_filepath : downloaded_filepath);
+    if (!path) {
+        log(QStringLiteral("Download completed, but the final file path could not be determined."));
+        return;
+    }
+    final_filepath = *path;
+    log(QStringLiteral("Download completed: %1").arg(*path));
+}
+
+} // namespace kestrow

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "binaries/BundledBinaries.h"
+#include "downloader/FormatEntries.h"
+#include "engine/Engine.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace kestrow {
+
+using ProgressCallback = std::function<void(double percent, const QString &speed, const QString &eta)>;
+using MediaInfo = QJsonObject;
+
+// One job, an analysis or a download, on the job's worker thread.
+class Downloader
+{
+public:
+    explicit Downloader(LogCallback log_callback = {}, ProgressCallback progress_callback = {});
+
+    // Links
+    static QString normalize_url(const QString &url);
+    QString get_platform(const QString &url) const;
+
+    // Engine setup and cookie file
+    void log(const QString &message) const;
+    static QString get_cookie_file();
+    QString check_cookie_file() const;
+    bool save_cookies(EngineInstance &instance, const QString &cookie_file) const;
+    std::pair<std::optional<QString>, std::optional<QString>> prepare(bool log_details = true);
+    EngineOptions create_options(const std::optional<QString> &deno_path = std::nullopt,
+                                 const std::optional<QString> &ffmpeg_path = std::nullopt);
+    // The trusted CA bundle handed to the engine.
+    static QString ca_bundle_path();
+
+    // Analysis
+    MediaInfo analyze(const QString &url);
+    static QList<VideoFormatEntry> get_video_formats(const MediaInfo &info);
+    static QList<AudioFormatEntry> get_audio_formats(const MediaInfo &info);
+    static std::optional<int> get_best_audio_bitrate(const MediaInfo &info);
+
+    // Download
+    bool download(const QString &url, const QString &download_type,
+                  const std::optional<VideoFormatEntry> &video_format,
+                  const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
+                  const QString &saved_path);
+    void progress_hook(const ProgressEvent &data);
+    void postprocessor_hook(const PostprocessEvent &data);
+    static QString _speed_str(std::optional<double> speed);
+    static QString _eta_str(std::optional<double> eta);
+    static std::optional<QString> _get_existing_filepath(const std::optional<QString> &filepath);
+    void _log_final_file();
+
+    LogCallback log_callback;
+    ProgressCallback progress_callback;
+    QSet<QString> postprocessor_logged;
+    std::optional<QString> downloaded_filepath;
+    std::optional<QString> final_filepath;
+
+private:
+    void report_progress(double percent, const QString &speed = {}, const QString &eta = {}) const;
+    // Opens an instance, runs the one operation, writes the cookies back either way.
+    template<typename Operation>
+    auto use_engine(const EngineOptions &options, const QString &cookie_file, Operation operation);
+
+    std::optional<EngineTool> m_engine;
+};
+
+} // namespace kestrow

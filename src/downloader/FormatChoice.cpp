@@ -1,0 +1,109 @@
+#include "downloader/FormatChoice.h"
+
+#include <cmath>
+
+namespace kestrow::format_choice {
+
+namespace {
+const QString BULLET = QStringLiteral(" \u2022 ");
+
+// Halves go to the even neighbour, as the listing has always rounded.
+qint64 rounded(double value)
+{
+    return static_cast<qint64>(std::nearbyint(value));
+}
+} // namespace
+
+QString format_label(const VideoFormatEntry &entry)
+{
+    QStringList parts{QStringLiteral("%1p").arg(entry.height), entry.ext.toUpper()};
+    if (entry.fps != 0)
+        parts << QStringLiteral("%1fps").arg(static_cast<qint64>(entry.fps));
+    if (entry.tbr != 0)
+        parts << QStringLiteral("%1 kbps").arg(static_cast<qint64>(entry.tbr));
+    return parts.join(BULLET);
+}
+
+QString video_log_line(const VideoFormatEntry &entry)
+{
+    QString line = QStringLiteral("%1p %2 %3")
+                       .arg(entry.height)
+                       .arg(entry.ext.toLower(),
+                            entry.has_audio ? QStringLiteral("video+audio") : QStringLiteral("video only"));
+    if (entry.fps != 0)
+        line += QStringLiteral(" %1fps").arg(static_cast<qint64>(entry.fps));
+    if (entry.tbr != 0)
+        line += QStringLiteral(" %1Kbps").arg(rounded(entry.tbr));
+    return line;
+}
+
+QString audio_log_line(const AudioFormatEntry &entry)
+{
+    QString line = QStringLiteral("%1Kbps %2 %3").arg(rounded(entry.abr)).arg(entry.ext, entry.acodec);
+    if (entry.filesize && *entry.filesize != 0)
+        line += QStringLiteral(" %1MB").arg(*entry.filesize / 1024 / 1024, 0, 'f', 1);
+    return line;
+}
+
+std::optional<qsizetype> default_video_format(const QList<VideoFormatEntry> &formats,
+                                              const QString &quality)
+{
+    std::optional<qsizetype> first_with_height;
+    for (qsizetype i = 0; i < formats.size() && !first_with_height; ++i) {
+        if (formats[i].height != 0)
+            first_with_height = i;
+    }
+    if (!first_with_height)
+        return std::nullopt;
+    if (quality == BEST_QUALITY)
+        return qsizetype(0);
+    std::optional<qsizetype> best_below;
+    std::optional<qsizetype> smallest;
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        const int height = formats[i].height;
+        if (height == 0)
+            continue;
+        if (height == 1080)
+            return i;
+        if (height < 1080 && (!best_below || height > formats[*best_below].height))
+            best_below = i;
+        if (!smallest || height < formats[*smallest].height)
+            smallest = i;
+    }
+    return best_below ? best_below : smallest;
+}
+
+int recommended_bitrate(std::optional<int> source_bitrate)
+{
+    if (!source_bitrate || *source_bitrate == 0)
+        return 128;
+    int pick = 64;
+    for (const int standard : STANDARD_BITRATES) {
+        if (standard <= *source_bitrate)
+            pick = standard;
+    }
+    return pick;
+}
+
+int selected_bitrate(const QString &choice, std::optional<int> source_bitrate)
+{
+    if (choice == QStringLiteral("Auto"))
+        return recommended_bitrate(source_bitrate);
+    bool ok = false;
+    const int value = QString(choice).remove(QStringLiteral(" kbps")).trimmed().toInt(&ok);
+    return ok ? value : 128;
+}
+
+QString progress_label(double percent, const QString &speed, const QString &eta)
+{
+    if (percent >= 100)
+        return QStringLiteral("100%");
+    QString text = QStringLiteral("%1%").arg(percent, 0, 'f', 1);
+    if (!speed.isEmpty())
+        text += BULLET + speed;
+    if (!eta.isEmpty())
+        text += BULLET + QStringLiteral("ETA ") + eta;
+    return text;
+}
+
+} // namespace kestrow::format_choice

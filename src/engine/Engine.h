@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kestrow {
+
+// A transfer report. Every member may be missing.
+struct ProgressEvent
+{
+    std::optional<QString> status;
+    std::optional<double> total_bytes;
+    std::optional<double> total_bytes_estimate;
+    std::optional<double> downloaded_bytes;
+    std::optional<double> speed;
+    std::optional<double> eta;
+    std::optional<QString> filename;
+};
+
+struct PostprocessInfo
+{
+    std::optional<QString> filepath;
+};
+
+// A post-processing report. Every member may be missing.
+struct PostprocessEvent
+{
+    std::optional<QString> status;
+    std::optional<QString> postprocessor;
+    std::optional<PostprocessInfo> info_dict;
+};
+
+using ProgressHook = std::function<void(const ProgressEvent &)>;
+using PostprocessorHook = std::function<void(const PostprocessEvent &)>;
+
+struct PostprocessorStep
+{
+    QString key;
+    QString preferredcodec;
+    std::optional<QString> preferredquality;
+};
+
+struct JsRuntimeSettings
+{
+    QString path;
+};
+
+// The engine's names for its steps.
+inline const QString AUDIO_EXTRACTION_KEY = QStringLiteral("FFmpegExtractAudio");
+inline const QString AUDIO_EXTRACTION_STEP = QStringLiteral("ExtractAudio");
+inline const QString MERGE_STEP = QStringLiteral("Merger");
+
+// The settings an engine instance is opened with.
+struct EngineOptions
+{
+    std::optional<std::vector<ProgressHook>> progress_hooks;
+    std::vector<PostprocessorHook> postprocessor_hooks;
+    bool verbose = false;
+    bool quiet = false;
+    bool no_warnings = false;
+    bool noplaylist = false;
+    QString ca_certs;
+    QMap<QString, JsRuntimeSettings> js_runtimes;
+    std::optional<QString> ffmpeg_location;
+    std::optional<QString> cookiefile;
+    bool skip_download = false;
+    std::optional<QString> format;
+    std::optional<QString> merge_output_format;
+    std::optional<QString> outtmpl;
+    std::vector<PostprocessorStep> postprocessors;
+};
+
+// One open engine instance. Operations fail by throwing Error.
+class EngineInstance
+{
+public:
+    virtual ~EngineInstance() = default;
+    // The description of one link, fetching no media.
+    virtual QJsonObject extract_info(const QString &url) = 0;
+    // Downloads the links; the engine's status, 0 on success.
+    virtual int download(const QStringList &urls) = 0;
+    virtual bool has_cookie_jar() const = 0;
+    // Writes the jar to path, keeping session and expired cookies.
+    virtual void save_cookie_jar(const QString &path) = 0;
+};
+
+// The engine executable that tool discovery found.
+struct EngineTool
+{
+    QString path;
+    QString version; // first line of its version answer
+};
+
+using EngineFactory = std::function<std::unique_ptr<EngineInstance>(
+    const EngineOptions &, const std::optional<EngineTool> &)>;
+
+// The factory jobs open engines with: the yt-dlp adapter unless a test replaced it.
+EngineFactory &engine_factory();
+void reset_engine_factory();
+
+} // namespace kestrow

@@ -1,0 +1,116 @@
+#include "engine/YtDlpArguments.h"
+
+#include <QRegularExpression>
+
+namespace kestrow {
+
+namespace {
+
+const QString TITLE_FIELD = QStringLiteral("%(title)s");
+const QString EXT_FIELD = QStringLiteral("%(ext)s");
+// Room for what yt-dlp appends while it works: ".f<format>.<ext>.part-Frag<n>", ".ytdl".
+constexpr int WORKING_SUFFIX_BYTES = 48;
+
+} // namespace
+
+YtDlpCapabilities YtDlpCapabilities::for_version(const QString &version)
+{
+    static const QRegularExpression date(QStringLiteral("^(\\d{4})\\.(\\d{1,2})\\.(\\d{1,2})"));
+    const QRegularExpressionMatch match = date.match(version.trimmed());
+    YtDlpCapabilities caps;
+    if (!match.hasMatch())
+        return caps;
+    const int stamp = match.captured(1).toInt() * 10000 + match.captured(2).toInt() * 100
+                      + match.captured(3).toInt();
+    caps.js_runtimes = stamp >= 20251112;
+    return caps;
+}
+
+QString ytdlp_output_template(const QString &outtmpl, int max_file_name_bytes)
+{
+    const qsizetype cut = qMax(outtmpl.lastIndexOf(QLatin1Char('/')),
+                               outtmpl.lastIndexOf(QLatin1Char('\\')));
+    QString folder = outtmpl.left(cut + 1);
+    QString name = outtmpl.mid(cut + 1);
+    folder.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    if (name.contains(TITLE_FIELD)) {
+        QString fixed = name;
+        fixed.remove(TITLE_FIELD).remove(EXT_FIELD);
+        const int room = max_file_name_bytes - int(fixed.toUtf8().size()) - WORKING_SUFFIX_BYTES;
+        // ".NB" keeps at most N bytes of the title; shorter titles pass unchanged.
+        name.replace(TITLE_FIELD, QStringLiteral("%(title).%1B").arg(qMax(room, 16)));
+    }
+    return folder + name;
+}
+
+YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpCommandInput &input)
+{
+    YtDlpCommand command;
+    QStringList &args = command.arguments;
+    // A yt-dlp.conf beside the engine, in the home or download folder must never apply.
+    args << QStringLiteral("--ignore-config") << QStringLiteral("--encoding")
+         << QStringLiteral("utf-8") << QStringLiteral("--newline");
+    if (options.verbose)
+        args << QStringLiteral("--verbose");
+    if (options.quiet)
+        args << QStringLiteral("--quiet");
+    if (options.no_warnings)
+        args << QStringLiteral("--no-warnings");
+    if (options.noplaylist)
+        args << QStringLiteral("--no-playlist");
+    if (options.ffmpeg_location)
+        args << QStringLiteral("--ffmpeg-location") << *options.ffmpeg_location;
+    if (input.capabilities.js_runtimes) {
+        for (auto it = options.js_runtimes.cbegin(); it != options.js_runtimes.cend(); ++it) {
+            const QString spec = it.value().path.isEmpty() ? it.key()
+                                                           : it.key() + QLatin1Char(':') + it.value().path;
+            args << QStringLiteral("--js-runtimes") << spec;
+        }
+    }
+    if (!options.ca_certs.isEmpty() && input.ca_bundle_exists) {
+        // yt-dlp reads SSL_CERT_FILE only once told not to prefer certifi's bundle.
+        args << QStringLiteral("--compat-options") << QStringLiteral("no-certifi");
+        command.environment.insert(QStringLiteral("SSL_CERT_FILE"), options.ca_certs);
+    }
+    if (options.cookiefile && !input.cookie_copy.isEmpty())
+        args << QStringLiteral("--cookies") << input.cookie_copy;
+    // A transfer that misses pieces must fail instead of leaving a broken file.
+    args << QStringLiteral("--abort-on-unavailable-fragments");
+
+    if (input.operation == EngineOperation::Describe || options.skip_download) {
+        args << QStringLiteral("--dump-single-json");
+    } else {
+        if (options.format)
+            args << QStringLiteral("--format") << *options.format;
+        if (options.merge_output_format)
+            args << QStringLiteral("--merge-output-format") << *options.merge_output_format;
+        if (options.outtmpl)
+            args << QStringLiteral("--output")
+                 << ytdlp_output_template(*options.outtmpl, input.max_file_name_bytes);
+        for (const PostprocessorStep &step : options.postprocessors) {
+            if (step.key != AUDIO_EXTRACTION_KEY)
+                continue;
+            args << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format")
+                 << step.preferredcodec;
+            if (step.preferredquality)
+                args << QStringLiteral("--audio-quality") << *step.preferredquality;
+        }
+    }
+    if (options.progress_hooks && !options.progress_hooks->empty()) {
+        args << QStringLiteral("--progress") << QStringLiteral("--progress-template")
+             << QStringLiteral("download:%1[\"dl\",%(progress.{status,downloaded_bytes,total_bytes,"
+                               "total_bytes_estimate,speed,eta,filename})j]")
+                    .arg(input.marker);
+    }
+    if (!options.postprocessor_hooks.empty()) {
+        args << QStringLiteral("--progress-template")
+             << QStringLiteral("postprocess:%1[\"pp\",%(progress.{status,postprocessor})j,"
+                               "%(info.{filepath})j]")
+                    .arg(input.marker);
+    }
+    // Nothing after this can be read as an option, whatever a link starts with.
+    args << QStringLiteral("--") << input.urls;
+    return command;
+}
+
+} // namespace kestrow

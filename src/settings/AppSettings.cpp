@@ -1,0 +1,114 @@
+#include "settings/AppSettings.h"
+
+#include "common/AtomicFile.h"
+#include "common/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace kestrow {
+
+namespace {
+
+// A real settings file is a few hundred bytes; anything far larger is not ours.
+constexpr qint64 MAX_SETTINGS_BYTES = 1 << 20;
+
+bool counts_as_false(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return true;
+    case QJsonValue::Bool:
+        return !value.toBool();
+    case QJsonValue::Double:
+        return value.toDouble() == 0.0;
+    case QJsonValue::String:
+        return value.toString().isEmpty();
+    case QJsonValue::Array:
+        return value.toArray().isEmpty();
+    case QJsonValue::Object:
+        return value.toObject().isEmpty();
+    }
+    return true;
+}
+
+QString as_text(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return QString::number(value.toDouble(), 'g', 17);
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString AppSettings::get_config_dir()
+{
+    const QString dir = QDir::homePath() + QStringLiteral("/Library/Application Support/Vantreel");
+    if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir())
+        throw Error(QStringLiteral("Could not create the settings folder: %1").arg(dir));
+    return dir;
+}
+
+QString AppSettings::get_config_file()
+{
+    return get_config_dir() + QStringLiteral("/settings.json");
+}
+
+SettingsRecord AppSettings::load()
+{
+    const SettingsRecord defaults{DEFAULT_SAVED_PATH};
+    const QString path = get_config_file();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return defaults;
+    if (!info.isFile() || info.size() > MAX_SETTINGS_BYTES)
+        return defaults;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return defaults;
+    const QByteArray bytes = file.read(MAX_SETTINGS_BYTES + 1);
+    if (bytes.size() > MAX_SETTINGS_BYTES)
+        return defaults;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return defaults;
+    const QJsonValue value = document.object().value(QStringLiteral("saved_path"));
+    if (counts_as_false(value))
+        return defaults;
+    return {as_text(value)};
+}
+
+QByteArray AppSettings::serialize(const QString &saved_path)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("saved_path"), saved_path);
+    QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    return bytes;
+}
+
+bool AppSettings::save(const SettingsRecord &settings)
+{
+    const QString path = get_config_file();
+    return write_file_atomically(path, serialize(settings.saved_path.value_or(DEFAULT_SAVED_PATH)));
+}
+
+} // namespace kestrow

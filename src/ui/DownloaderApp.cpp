@@ -1,0 +1,692 @@
+#include "ui/DownloaderApp.h"
+
+#include "common/ChildProcess.h"
+#include "common/Error.h"
+#include "downloader/FormatChoice.h"
+#include "params/Params.h"
+#include "settings/AppSettings.h"
+#include "ui/Styles.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kestrow {
+
+namespace {
+
+constexpr int PROGRESS_STEPS = 1000;
+
+QString error_text(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const Error *>(&error))
+        return own->message();
+    return QString::fromUtf8(error.what());
+}
+
+QLabel *make_label(const QString &text, bool heading)
+{
+    auto *label = new QLabel(text);
+    label->setProperty("heading", heading);
+    return label;
+}
+
+QFrame *make_card(const char *style)
+{
+    auto *card = new QFrame;
+    styles::apply(card, style);
+    return card;
+}
+
+// Adds a widget as one row, with left/right and above/below spacing.
+void add_row(QVBoxLayout *layout, QWidget *row, int sides, int above, int below, int stretch = 0)
+{
+    auto *wrap = new QHBoxLayout;
+    wrap->setContentsMargins(sides, above, sides, below);
+    wrap->addWidget(row);
+    layout->addLayout(wrap, stretch);
+}
+
+QComboBox *make_choice(const QStringList &items, const QString &accessible_name, int width = 0)
+{
+    auto *combo = new QComboBox;
+    styles::apply(combo, styles::CHOICE);
+    // Editable with a read-only field: the user only picks, the program may set any text.
+    combo->setEditable(true);
+    combo->lineEdit()->setReadOnly(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setFixedHeight(32);
+    if (width > 0)
+        combo->setFixedWidth(width);
+    combo->setAccessibleName(accessible_name);
+    combo->lineEdit()->setAccessibleName(accessible_name);
+    return combo;
+}
+
+QPushButton *make_button(const QString &text, const char *style, QSize size)
+{
+    auto *button = new QPushButton(text);
+    styles::apply(button, style);
+    button->setFixedSize(size);
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLineEdit *make_entry(const QString &accessible_name)
+{
+    auto *entry = new QLineEdit;
+    styles::apply(entry, styles::ENTRY);
+    entry->setFixedHeight(32);
+    entry->setAccessibleName(accessible_name);
+    return entry;
+}
+
+// A heading above a line holding an entry and a light button (rows 1 and 2).
+QFrame *make_entry_card(const QString &heading, QLineEdit *entry, QPushButton *button)
+{
+    QFrame *card = make_card(styles::CARD);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *title = make_label(heading, true);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    add_row(layout, title, 10, 6, 0);
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(5 + 3, 2, 5 + 3, 6);
+    line->setSpacing(5);
+    line->addWidget(entry, 1);
+    line->addWidget(button);
+    layout->addLayout(line);
+    return card;
+}
+
+// An option card: two lines of a label and a choice box.
+QFrame *make_option_card(const QString &first_label, QComboBox *first, const QString &second_label,
+                         QComboBox *second)
+{
+    QFrame *card = make_card(styles::CARD_FILLED);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const struct
+    {
+        QString text;
+        QComboBox *combo;
+        int above, below;
+    } lines[] = {{first_label, first, 8, 4}, {second_label, second, 4, 8}};
+    for (const auto &entry : lines) {
+        auto *line = new QHBoxLayout;
+        line->setContentsMargins(8, entry.above, 8, entry.below);
+        line->setSpacing(5);
+        line->addWidget(make_label(entry.text, false));
+        line->addWidget(entry.combo, entry.combo->minimumWidth() == entry.combo->maximumWidth() ? 0 : 1);
+        if (entry.combo->minimumWidth() == entry.combo->maximumWidth())
+            line->addStretch(1);
+        layout->addLayout(line);
+    }
+    return card;
+}
+
+} // namespace
+
+DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> services)
+    : QObject(root_window), root(root_window), m_services(std::move(services))
+{
+    root->setWindowTitle(Params::window_title());
+    root->setMinimumSize(Params::size(QStringLiteral("windowMinSize")));
+    root->setMaximumSize(Params::size(QStringLiteral("windowMaxSize")));
+    root->resize(Params::size(QStringLiteral("windowSize")));
+    build();
+    saved_path_var.set(AppSettings::load().saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH));
+    for (QComboBox *combo : {download_type_combo, video_quality_combo, video_format_combo,
+                             audio_format_combo, audio_bitrate_combo})
+        enable_combo_click_anywhere(combo);
+    update_audio_ui();
+}
+
+DownloaderApp::~DownloaderApp()
+{
+    // The window is going: end the engine's whole process group now, and let the
+    // worker unwind. Whatever it posts is dropped with this object.
+    ChildProcess::end_all();
+    for (QThread *worker : m_workers) {
+        worker->wait();
+        delete worker;
+    }
+}
+
+void DownloaderApp::build()
+{
+    root->setStyleSheet(styles::sheet());
+    auto *layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // Row 1: the link
+    url_entry = make_entry(QStringLiteral("Video URL"));
+    analyze_button = make_button(QStringLiteral("Analyze"), styles::LIGHT_BUTTON, {100, 32});
+    add_row(layout, make_entry_card(QStringLiteral("Video URL (Private URLs not supported)"), url_entry,
+                                    analyze_button),
+            10, 10, 5);
+
+    // Row 2: the folder
+    saved_path_entry = make_entry(QStringLiteral("Saved path"));
+    browse_button = make_button(QStringLiteral("Browse..."), styles::LIGHT_BUTTON, {100, 32});
+    add_row(layout, make_entry_card(QStringLiteral("Saved path"), saved_path_entry, browse_button), 10, 0, 5);
+
+    // Row 3: the type
+    QFrame *type_card = make_card(styles::CARD_FILLED);
+    auto *type_line = new QHBoxLayout(type_card);
+    type_line->setContentsMargins(10, 8, 10, 8);
+    type_line->setSpacing(5);
+    type_line->addWidget(make_label(QStringLiteral("Download Type:"), false));
+    download_type_combo = make_choice({QStringLiteral("Video"), QStringLiteral("Audio")},
+                                      QStringLiteral("Download Type"), 130);
+    type_line->addWidget(download_type_combo);
+    type_line->addStretch(1);
+    add_row(layout, type_card, 10, 5, 5);
+
+    // Row 4: one option card at a time, in the same place
+    video_quality_combo = make_choice({format_choice::BEST_QUALITY, format_choice::MAX_1080P},
+                                      QStringLiteral("Quality"), 160);
+    video_format_combo = make_choice({}, QStringLiteral("Format"));
+    video_frame = make_option_card(QStringLiteral("Quality:"), video_quality_combo,
+                                   QStringLiteral("Format:"), video_format_combo);
+    audio_format_combo = make_choice({QStringLiteral("Original"), QStringLiteral("MP3"), QStringLiteral("M4A"),
+                                      QStringLiteral("Opus")},
+                                     QStringLiteral("Output"), 130);
+    QStringList bitrates{QStringLiteral("Auto")};
+    for (const int rate : format_choice::STANDARD_BITRATES)
+        bitrates << QStringLiteral("%1 kbps").arg(rate);
+    audio_bitrate_combo = make_choice(bitrates, QStringLiteral("Bitrate"), 130);
+    audio_frame = make_option_card(QStringLiteral("Output:"), audio_format_combo, QStringLiteral("Bitrate:"),
+                                   audio_bitrate_combo);
+    options_frame = new QFrame;
+    auto *options_layout = new QVBoxLayout(options_frame);
+    options_layout->setContentsMargins(10, 5, 10, 5);
+    options_layout->addWidget(video_frame);
+    options_layout->addWidget(audio_frame);
+    layout->addWidget(options_frame);
+
+    // Row 5: the job buttons
+    download_button = make_button(QStringLiteral("Download"), styles::DOWNLOAD_BUTTON, {120, 36});
+    paste_download_button = make_button(QStringLiteral("Paste & Download"), styles::PASTE_BUTTON, {150, 36});
+    auto *buttons = new QWidget;
+    auto *buttons_line = new QHBoxLayout(buttons);
+    buttons_line->setContentsMargins(0, 0, 0, 0);
+    buttons_line->setSpacing(10);
+    buttons_line->addWidget(download_button);
+    buttons_line->addWidget(paste_download_button);
+    buttons_line->addStretch(1);
+    add_row(layout, buttons, 10, 8, 8);
+
+    // Row 6: progress
+    progress = new QProgressBar;
+    progress->setRange(0, PROGRESS_STEPS);
+    progress->setValue(0);
+    progress->setTextVisible(false);
+    progress->setFixedHeight(12);
+    progress->setAccessibleName(QStringLiteral("Progress"));
+    progress_label = new QLabel(QStringLiteral("0%"));
+    progress_label->setAccessibleName(QStringLiteral("Progress"));
+    auto *progress_row = new QWidget;
+    auto *progress_line = new QHBoxLayout(progress_row);
+    progress_line->setContentsMargins(0, 0, 0, 0);
+    progress_line->setSpacing(10);
+    progress_line->addWidget(progress, 1);
+    progress_line->addWidget(progress_label);
+    add_row(layout, progress_row, 10, 5, 5);
+
+    // Row 7: the log, taking the rest of the height
+    QFrame *log_card = make_card(styles::CARD_FILLED);
+    auto *log_layout = new QVBoxLayout(log_card);
+    log_layout->setContentsMargins(0, 0, 0, 0);
+    log_layout->setSpacing(0);
+    add_row(log_layout, make_label(QStringLiteral("Log"), true), 10, 6, 2);
+    log_text = new QPlainTextEdit;
+    log_text->setReadOnly(true);
+    log_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    log_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QFont mono(QStringLiteral("Menlo"));
+    mono.setFamilies({QStringLiteral("Menlo"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("Consolas"), QStringLiteral("Monospace")});
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(11);
+    log_text->setFont(mono);
+    log_text->setAccessibleName(QStringLiteral("Log"));
+    add_row(log_layout, log_text, 5, 2, 5, 1);
+    add_row(layout, log_card, 10, 5, 10, 1);
+
+    url_var = BoundText(url_entry);
+    saved_path_var = BoundText(saved_path_entry);
+    download_type_var = BoundText(download_type_combo);
+    video_quality_var = BoundText(video_quality_combo);
+    video_format_var = BoundText(video_format_combo);
+    audio_format_var = BoundText(audio_format_combo);
+    audio_bitrate_var = BoundText(audio_bitrate_combo);
+    download_type_var.set(QStringLiteral("Audio"));
+    video_quality_var.set(format_choice::MAX_1080P);
+    video_format_var.set(QString());
+    audio_format_var.set(QStringLiteral("MP3"));
+    audio_bitrate_var.set(QStringLiteral("Auto"));
+    download_type_combo->setCurrentIndex(1);
+    video_quality_combo->setCurrentIndex(1);
+    audio_format_combo->setCurrentIndex(1);
+
+    connect(analyze_button, &QPushButton::clicked, this, &DownloaderApp::start_analyze);
+    connect(download_button, &QPushButton::clicked, this, &DownloaderApp::start_download);
+    connect(paste_download_button, &QPushButton::clicked, this, &DownloaderApp::paste_and_download);
+    connect(browse_button, &QPushButton::clicked, this, &DownloaderApp::browse_saved_path);
+    connect(download_type_combo, &QComboBox::textActivated, this, &DownloaderApp::on_download_type_changed);
+    connect(video_quality_combo, &QComboBox::textActivated, this, &DownloaderApp::on_video_quality_changed);
+    connect(saved_path_entry, &QLineEdit::returnPressed, this, &DownloaderApp::save_saved_path);
+    url_entry->installEventFilter(this);
+    saved_path_entry->installEventFilter(this);
+}
+
+bool DownloaderApp::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool primary_press = event->type() == QEvent::MouseButtonPress
+                               && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    if (watched == url_entry && primary_press) {
+        QTimer::singleShot(0, url_entry, [entry = url_entry] { entry->selectAll(); });
+    } else if (watched == saved_path_entry && event->type() == QEvent::FocusOut) {
+        save_saved_path();
+    } else if (primary_press) {
+        for (QComboBox *combo : std::as_const(m_click_anywhere)) {
+            if (watched == combo->lineEdit()) {
+                combo->showPopup();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DownloaderApp::enable_combo_click_anywhere(QComboBox *combo)
+{
+    if (!combo || m_click_anywhere.contains(combo))
+        return;
+    m_click_anywhere << combo;
+    if (combo->lineEdit())
+        combo->lineEdit()->installEventFilter(this);
+}
+
+void DownloaderApp::post(std::function<void()> task)
+{
+    QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
+void DownloaderApp::start_worker(std::function<void()> body)
+{
+    // Workers that have ended are dropped here; the one-job rule keeps the list short.
+    std::erase_if(m_workers, [](QThread *worker) {
+        if (!worker->isFinished())
+            return false;
+        worker->wait();
+        delete worker;
+        return true;
+    });
+    QThread *worker = QThread::create(std::move(body));
+    m_workers.push_back(worker);
+    worker->start();
+}
+
+bool DownloaderApp::job_running() const
+{
+    return !analyze_button->isEnabled();
+}
+
+void DownloaderApp::log(const QString &message)
+{
+    post([this, message] {
+        log_text->appendPlainText(message);
+        QScrollBar *bar = log_text->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    });
+}
+
+void DownloaderApp::on_download_type_changed(const QString &)
+{
+    update_audio_ui();
+}
+
+void DownloaderApp::update_audio_ui()
+{
+    video_frame->hide();
+    audio_frame->hide();
+    if (download_type_var.get() == QStringLiteral("Video"))
+        video_frame->show();
+    else
+        audio_frame->show();
+}
+
+void DownloaderApp::save_saved_path()
+{
+    QString path = saved_path_var.get().trimmed();
+    if (path.isEmpty()) {
+        path = AppSettings::DEFAULT_SAVED_PATH;
+        saved_path_var.set(path);
+    }
+    try {
+        AppSettings::save({path});
+    } catch (const std::exception &) {
+        // The folder stays as typed for this run; a settings folder that cannot
+        // be made must not stop a download.
+    }
+}
+
+void DownloaderApp::browse_saved_path()
+{
+    QString start = saved_path_var.get().trimmed();
+    if (start.isEmpty())
+        start = AppSettings::DEFAULT_SAVED_PATH;
+    if (start.startsWith(QLatin1Char('~')))
+        start = QDir::homePath() + start.mid(1);
+    if (!QFileInfo(start).isDir())
+        start = QDir::homePath();
+    const std::optional<QString> chosen =
+        m_services->choose_folder(root, QStringLiteral("Select download folder"), start);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString home = QDir::homePath();
+    QString text = *chosen;
+    if (text == home)
+        text = QStringLiteral("~");
+    else if (text.startsWith(home + QDir::separator()))
+        text = QLatin1Char('~') + text.mid(home.size());
+    saved_path_var.set(text);
+    save_saved_path();
+}
+
+void DownloaderApp::set_job_buttons_enabled(bool enabled)
+{
+    analyze_button->setEnabled(enabled);
+    download_button->setEnabled(enabled);
+    paste_download_button->setEnabled(enabled);
+}
+
+void DownloaderApp::set_progress(double fraction, const QString &label)
+{
+    progress->setValue(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * PROGRESS_STEPS)));
+    progress_label->setText(label);
+}
+
+double DownloaderApp::progress_value() const
+{
+    return double(progress->value()) / PROGRESS_STEPS;
+}
+
+// ---- Analyze
+
+void DownloaderApp::start_analyze()
+{
+    QString url = url_var.get().trimmed();
+    if (url.isEmpty()) {
+        m_services->show_warning(root, QStringLiteral("Analyze"), QStringLiteral("Please enter a YouTube URL."));
+        return;
+    }
+    url = Downloader::normalize_url(url);
+    url_var.set(url);
+    set_job_buttons_enabled(false);
+    set_progress(0, QStringLiteral("0%"));
+    log_text->clear();
+    start_worker([this, url] { analyze_worker(url); });
+}
+
+std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString &url)
+{
+    try {
+        Downloader downloader([this](const QString &message) { log(message); });
+        Analysis analysis;
+        analysis.info = downloader.analyze(url);
+        analysis.video_formats = Downloader::get_video_formats(analysis.info);
+        analysis.audio_formats = Downloader::get_audio_formats(analysis.info);
+        analysis.source_bitrate = Downloader::get_best_audio_bitrate(analysis.info);
+        return analysis;
+    } catch (const std::exception &error) {
+        post([this, message = error_text(error)] { analysis_failed(message); });
+    }
+    return std::nullopt;
+}
+
+void DownloaderApp::analyze_worker(const QString &url)
+{
+    if (std::optional<Analysis> a = run_analysis(url))
+        post([this, url, a = std::move(*a)] {
+            analysis_finished(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
+        });
+}
+
+QString DownloaderApp::label_of(qsizetype index) const
+{
+    for (const auto &[label, entry] : video_format_map) {
+        if (entry == index)
+            return label;
+    }
+    return {};
+}
+
+void DownloaderApp::analysis_finished(const QString &url, const MediaInfo &info,
+                                      const QList<VideoFormatEntry> &videos,
+                                      const QList<AudioFormatEntry> &audios, std::optional<int> bitrate)
+{
+    video_info = info;
+    analyzed_url = url;
+    video_formats = videos;
+    audio_formats = audios;
+    source_bitrate = bitrate;
+
+    video_format_map.clear();
+    for (qsizetype i = 0; i < video_formats.size(); ++i) {
+        if (video_formats[i].height == 0)
+            continue;
+        const QString label = format_choice::format_label(video_formats[i]);
+        auto same = std::find_if(video_format_map.begin(), video_format_map.end(),
+                                 [&](const auto &item) { return item.first == label; });
+        if (same != video_format_map.end())
+            same->second = i; // a later entry with the same label replaces the earlier
+        else
+            video_format_map.emplace_back(label, i);
+    }
+    QStringList labels;
+    for (const auto &item : video_format_map)
+        labels << item.first;
+    video_format_combo->clear();
+    video_format_combo->addItems(labels);
+    const std::optional<qsizetype> pick =
+        format_choice::default_video_format(video_formats, video_quality_var.get());
+    video_format_var.set(pick ? label_of(*pick) : QString());
+
+    log(source_bitrate && *source_bitrate != 0
+            ? QStringLiteral("Source audio: %1 kbps").arg(*source_bitrate)
+            : QStringLiteral("Source audio: unknown"));
+    log(QStringLiteral("Video formats: %1").arg(video_formats.size()));
+    for (const VideoFormatEntry &entry : std::as_const(video_formats))
+        log(QStringLiteral("  ") + format_choice::video_log_line(entry));
+    log(QStringLiteral("Audio formats: %1").arg(audio_formats.size()));
+    for (const AudioFormatEntry &entry : std::as_const(audio_formats))
+        log(QStringLiteral("  ") + format_choice::audio_log_line(entry));
+    set_job_buttons_enabled(true);
+}
+
+void DownloaderApp::analysis_failed(const QString &error)
+{
+    set_job_buttons_enabled(true);
+    log(QStringLiteral("Analyze failed: %1").arg(error));
+    m_services->show_error(root, QStringLiteral("Analyze failed"), error);
+}
+
+std::optional<VideoFormatEntry> DownloaderApp::get_default_video_format() const
+{
+    const std::optional<qsizetype> pick = format_choice::default_video_format(video_formats, video_quality_var.get());
+    if (!pick)
+        return std::nullopt;
+    return video_formats[*pick];
+}
+
+void DownloaderApp::on_video_quality_changed(const QString &)
+{
+    if (video_formats.isEmpty())
+        return;
+    const std::optional<qsizetype> pick = format_choice::default_video_format(video_formats, video_quality_var.get());
+    if (pick)
+        video_format_var.set(label_of(*pick));
+}
+
+// ---- Download
+
+void DownloaderApp::start_download()
+{
+    QString url = url_var.get().trimmed();
+    if (url.isEmpty()) {
+        m_services->show_warning(root, QStringLiteral("Download"), QStringLiteral("Please enter a YouTube URL."));
+        return;
+    }
+    url = Downloader::normalize_url(url);
+    url_var.set(url);
+    const QString type = download_type_var.get();
+    if (!video_info || analyzed_url != url) {
+        set_job_buttons_enabled(false);
+        set_progress(0, QStringLiteral("Analyzing..."));
+        log_text->clear();
+        start_worker([this, url, type] { analyze_then_download_worker(url, type); });
+        return;
+    }
+    start_download_after_analysis(url, type);
+}
+
+void DownloaderApp::analyze_then_download_worker(const QString &url, const QString &download_type)
+{
+    if (std::optional<Analysis> a = run_analysis(url)) {
+        post([this, url, a = std::move(*a)] {
+            analysis_finished(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
+        });
+        post([this, url, download_type] { start_download_after_analysis(url, download_type); });
+    }
+}
+
+void DownloaderApp::start_download_after_analysis(const QString &url, const QString &download_type)
+{
+    std::optional<VideoFormatEntry> video_format;
+    std::optional<QString> audio_format;
+    std::optional<int> audio_bitrate;
+    if (download_type == QStringLiteral("Video")) {
+        const QString label = video_format_var.get();
+        auto found = std::find_if(video_format_map.begin(), video_format_map.end(),
+                                  [&](const auto &item) { return item.first == label; });
+        if (found == video_format_map.end()) {
+            m_services->show_warning(root, QStringLiteral("Download"), QStringLiteral("Please select a video format."));
+            set_job_buttons_enabled(true);
+            return;
+        }
+        video_format = video_formats[found->second];
+    } else {
+        audio_format = audio_format_var.get().toLower();
+        audio_bitrate = get_selected_audio_bitrate();
+    }
+    set_job_buttons_enabled(false);
+    set_progress(0, QStringLiteral("0%"));
+    save_saved_path();
+    const QString folder = saved_path_var.get().trimmed();
+    start_worker([=, this] {
+        download_worker(url, download_type, video_format, audio_format, audio_bitrate, folder);
+    });
+}
+
+void DownloaderApp::download_worker(const QString &url, const QString &download_type,
+                                    const std::optional<VideoFormatEntry> &video_format,
+                                    const std::optional<QString> &audio_format,
+                                    std::optional<int> audio_bitrate, const QString &saved_path)
+{
+    try {
+        Downloader downloader([this](const QString &message) { log(message); },
+                              [this](double percent, const QString &speed, const QString &eta) {
+                                  update_progress(percent, speed, eta);
+                              });
+        downloader.download(url, download_type.toLower(), video_format, audio_format, audio_bitrate, saved_path);
+        post([this] { download_finished(); });
+    } catch (const std::exception &error) {
+        post([this, message = error_text(error)] { download_failed(message); });
+    }
+}
+
+void DownloaderApp::update_progress(double percent, const QString &speed, const QString &eta)
+{
+    // Reports can come by the hundred a second: keep only the newest, and have
+    // at most one task on its way to show it.
+    {
+        std::lock_guard lock(m_progress_mutex);
+        m_latest_progress = {percent, speed, eta};
+        if (m_progress_posted)
+            return;
+        m_progress_posted = true;
+    }
+    post([this] {
+        Progress latest;
+        {
+            std::lock_guard lock(m_progress_mutex);
+            latest = m_latest_progress;
+            m_progress_posted = false;
+        }
+        set_progress(latest.percent / 100.0, format_choice::progress_label(latest.percent, latest.speed, latest.eta));
+    });
+}
+
+void DownloaderApp::download_finished()
+{
+    set_job_buttons_enabled(true);
+    set_progress(1.0, QStringLiteral("100%"));
+}
+
+void DownloaderApp::download_failed(const QString &error)
+{
+    set_job_buttons_enabled(true);
+    log(QStringLiteral("Download failed: %1").arg(error));
+}
+
+void DownloaderApp::paste_and_download()
+{
+    const std::optional<QString> text = m_services->clipboard_text();
+    if (!text) {
+        m_services->show_warning(root, QStringLiteral("Paste & Download"),
+                                 QStringLiteral("Clipboard does not contain text."));
+        return;
+    }
+    const QString url = text->trimmed();
+    if (url.isEmpty()) {
+        m_services->show_warning(root, QStringLiteral("Paste & Download"), QStringLiteral("Clipboard is empty."));
+        return;
+    }
+    url_var.set(url);
+    start_download();
+}
+
+int DownloaderApp::get_recommended_bitrate(std::optional<int> bitrate)
+{
+    return format_choice::recommended_bitrate(bitrate);
+}
+
+int DownloaderApp::get_selected_audio_bitrate() const
+{
+    return format_choice::selected_bitrate(audio_bitrate_var.get(), source_bitrate);
+}
+
+} // namespace kestrow

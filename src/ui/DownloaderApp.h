@@ -1,0 +1,144 @@
+#pragma once
+
+#include "downloader/Downloader.h"
+#include "downloader/FormatEntries.h"
+#include "ui/BoundText.h"
+#include "ui/UiServices.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QThread;
+class QWidget;
+
+namespace kestrow {
+
+// The window: builds the controls, shows what jobs report and forwards the
+// user's actions. The jobs themselves run in the core on a worker thread.
+class DownloaderApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DownloaderApp(QWidget *root, std::unique_ptr<UiServices> services = UiServices::standard());
+    // Ends a running job at once: its engine is stopped, nothing reaches the window.
+    ~DownloaderApp() override;
+
+    void log(const QString &message); // any thread
+    void on_download_type_changed(const QString &value);
+    void update_audio_ui();
+    void save_saved_path();
+    void browse_saved_path();
+    void enable_combo_click_anywhere(QComboBox *combo);
+
+    // Analyze
+    void start_analyze();
+    void analyze_worker(const QString &url);
+    void analysis_finished(const QString &url, const MediaInfo &info,
+                           const QList<VideoFormatEntry> &video_formats,
+                           const QList<AudioFormatEntry> &audio_formats,
+                           std::optional<int> source_bitrate);
+    void analysis_failed(const QString &error);
+    std::optional<VideoFormatEntry> get_default_video_format() const;
+    void on_video_quality_changed(const QString &value);
+
+    // Download
+    void start_download();
+    void paste_and_download();
+    void analyze_then_download_worker(const QString &url, const QString &download_type);
+    void start_download_after_analysis(const QString &url, const QString &download_type);
+    void download_worker(const QString &url, const QString &download_type,
+                         const std::optional<VideoFormatEntry> &video_format,
+                         const std::optional<QString> &audio_format,
+                         std::optional<int> audio_bitrate, const QString &saved_path);
+    void update_progress(double percent, const QString &speed = {}, const QString &eta = {}); // any thread
+    void download_finished();
+    void download_failed(const QString &error);
+    static int get_recommended_bitrate(std::optional<int> source_bitrate);
+    int get_selected_audio_bitrate() const;
+
+    double progress_value() const; // the bar, 0 to 1
+    bool job_running() const;
+
+    QWidget *root;
+
+    // Analysis state
+    std::optional<MediaInfo> video_info;
+    std::optional<QString> analyzed_url;
+    QList<VideoFormatEntry> video_formats;
+    QList<AudioFormatEntry> audio_formats;
+    std::optional<int> source_bitrate;
+    // Label shown in the Format list, and the index of its entry in video_formats.
+    std::vector<std::pair<QString, qsizetype>> video_format_map;
+
+    BoundText url_var, saved_path_var, download_type_var, video_quality_var, video_format_var,
+        audio_format_var, audio_bitrate_var;
+
+    QLineEdit *url_entry = nullptr;
+    QPushButton *analyze_button = nullptr;
+    QLineEdit *saved_path_entry = nullptr;
+    QPushButton *browse_button = nullptr;
+    QComboBox *download_type_combo = nullptr;
+    QFrame *options_frame = nullptr;
+    QFrame *video_frame = nullptr;
+    QComboBox *video_quality_combo = nullptr;
+    QComboBox *video_format_combo = nullptr;
+    QFrame *audio_frame = nullptr;
+    QComboBox *audio_format_combo = nullptr;
+    QComboBox *audio_bitrate_combo = nullptr;
+    QPushButton *download_button = nullptr;
+    QPushButton *paste_download_button = nullptr;
+    QProgressBar *progress = nullptr;
+    QLabel *progress_label = nullptr;
+    QPlainTextEdit *log_text = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Analysis
+    {
+        MediaInfo info;
+        QList<VideoFormatEntry> video_formats;
+        QList<AudioFormatEntry> audio_formats;
+        std::optional<int> source_bitrate;
+    };
+    struct Progress
+    {
+        double percent = 0;
+        QString speed, eta;
+    };
+
+    void build();
+    void post(std::function<void()> task); // runs on the UI thread, in the order posted
+    void start_worker(std::function<void()> body);
+    void set_job_buttons_enabled(bool enabled);
+    void set_progress(double fraction, const QString &label);
+    std::optional<Analysis> run_analysis(const QString &url); // worker; posts a failure itself
+    QString label_of(qsizetype index) const;
+
+    std::unique_ptr<UiServices> m_services;
+    std::vector<QThread *> m_workers;
+    QList<QComboBox *> m_click_anywhere;
+
+    std::mutex m_progress_mutex;
+    Progress m_latest_progress;
+    bool m_progress_posted = false;
+};
+
+} // namespace kestrow

@@ -1,0 +1,48 @@
+#include "ui/UiServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+
+namespace kestrow {
+
+namespace {
+
+class StandardServices : public UiServices
+{
+public:
+    std::optional<QString> choose_folder(QWidget *parent, const QString &title,
+                                         const QString &start_dir) override
+    {
+        const QString dir = QFileDialog::getExistingDirectory(parent, title, start_dir);
+        if (dir.isEmpty())
+            return std::nullopt;
+        return dir;
+    }
+    void show_warning(QWidget *parent, const QString &title, const QString &text) override
+    {
+        QMessageBox::warning(parent, title, text);
+    }
+    void show_error(QWidget *parent, const QString &title, const QString &text) override
+    {
+        QMessageBox::critical(parent, title, text);
+    }
+    std::optional<QString> clipboard_text() override
+    {
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        if (!data || !data->hasText())
+            return std::nullopt;
+        return data->text();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<UiServices> UiServices::standard()
+{
+    return std::make_unique<StandardServices>();
+}
+
+} // namespace kestrow

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace kestrow {
+
+// The modal dialogs and the clipboard, behind one seam so tests never wait on a dialog.
+class UiServices
+{
+public:
+    virtual ~UiServices() = default;
+    // nullopt when the user cancels
+    virtual std::optional<QString> choose_folder(QWidget *parent, const QString &title,
+                                                 const QString &start_dir) = 0;
+    virtual void show_warning(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void show_error(QWidget *parent, const QString &title, const QString &text) = 0;
+    // nullopt when the clipboard holds no text
+    virtual std::optional<QString> clipboard_text() = 0;
+
+    static std::unique_ptr<UiServices> standard();
+};
+
+} // namespace kestrow

@@ -1,0 +1,110 @@
+#include "common/Error.h"
+#include "settings/AppSettings.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace kestrow;
+using kestrow::test::ScopedHome;
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void load_data();
+    void load();
+    void save_writes_exact_bytes_and_round_trips();
+    void save_without_member_writes_default();
+    void failed_write_keeps_old_file();
+    void settings_folder_that_cannot_be_made_fails();
+};
+
+static const QString REL = QStringLiteral("/Library/Application Support/Vantreel/settings.json");
+
+void TestSettings::load_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+    const QString def = AppSettings::DEFAULT_SAVED_PATH;
+    QTest::newRow("no file") << false << QByteArray() << def;
+    QTest::newRow("empty file") << true << QByteArray() << def;
+    QTest::newRow("empty saved_path") << true << QByteArray(R"({"saved_path": ""})") << def;
+    QTest::newRow("array at top") << true << QByteArray(R"(["/x"])") << def;
+    QTest::newRow("number at top") << true << QByteArray("42") << def;
+    QTest::newRow("null at top") << true << QByteArray("null") << def;
+    QTest::newRow("invalid json") << true << QByteArray("{saved_path: /x") << def;
+    QTest::newRow("garbage bytes") << true << QByteArray("\xff\xfe\x00\x01garbage", 11) << def;
+    QTest::newRow("no saved_path") << true << QByteArray(R"({"other": "/x"})") << def;
+    QTest::newRow("saved_path null") << true << QByteArray(R"({"saved_path": null})") << def;
+    QTest::newRow("saved_path false") << true << QByteArray(R"({"saved_path": false})") << def;
+    QTest::newRow("saved_path 0") << true << QByteArray(R"({"saved_path": 0})") << def;
+    QTest::newRow("saved_path []") << true << QByteArray(R"({"saved_path": []})") << def;
+    QTest::newRow("plain folder") << true << QByteArray(R"({"saved_path": "/data/media"})") << QStringLiteral("/data/media");
+    QTest::newRow("huge file") << true << (QByteArray(R"({"saved_path": "/x", "pad": ")") + QByteArray(3 << 20, 'a') + "\"}") << def;
+}
+
+void TestSettings::load()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    ScopedHome home;
+    if (exists)
+        test::write_file(home.path() + REL, content);
+    QCOMPARE(AppSettings::load().saved_path, std::optional<QString>(expected));
+    QVERIFY(QFileInfo(home.path() + QStringLiteral("/Library/Application Support/Vantreel")).isDir());
+}
+
+void TestSettings::save_writes_exact_bytes_and_round_trips()
+{
+    ScopedHome home;
+    const QString folder = QStringLiteral("~/Música/日本語 \"quoted\"");
+    QVERIFY(AppSettings::save({folder}));
+    const QByteArray expected = QByteArray("{\n    \"saved_path\": \"~/Música/日本語 \\\"quoted\\\"\"\n}");
+    QCOMPARE(test::read_file(home.path() + REL), expected);
+    QCOMPARE(AppSettings::load().saved_path, std::optional<QString>(folder));
+}
+
+void TestSettings::save_without_member_writes_default()
+{
+    ScopedHome home;
+    QVERIFY(AppSettings::save({}));
+    QCOMPARE(test::read_file(home.path() + REL), QByteArray("{\n    \"saved_path\": \"~/Downloads\"\n}"));
+}
+
+void TestSettings::failed_write_keeps_old_file()
+{
+    // Root ignores mode bits, so make the write itself fail: a file-size limit.
+    ScopedHome home;
+    QVERIFY(AppSettings::save({QStringLiteral("/old")}));
+    const QByteArray before = test::read_file(home.path() + REL);
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_limit;
+    small.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = AppSettings::save({QStringLiteral("/a/much/longer/folder/than/sixteen/bytes")});
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    QVERIFY(!saved);
+    QCOMPARE(test::read_file(home.path() + REL), before);
+    QCOMPARE(AppSettings::load().saved_path, std::optional<QString>(QStringLiteral("/old")));
+}
+
+void TestSettings::settings_folder_that_cannot_be_made_fails()
+{
+    ScopedHome home;
+    test::write_file(home.path() + QStringLiteral("/Library"), "a file where the folder belongs");
+    QVERIFY_THROWS_EXCEPTION(Error, AppSettings::load());
+    QVERIFY_THROWS_EXCEPTION(Error, AppSettings::save({QStringLiteral("/x")}));
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"
