@@ -56,6 +56,8 @@ ChildProcess::Result ChildProcess::run(const Spec &spec)
         const QByteArray out = process.readAllStandardOutput();
         if (!out.isEmpty() && spec.on_stdout)
             spec.on_stdout(out);
+        if (spec.merge_channels)
+            return;
         const QByteArray err = process.readAllStandardError();
         if (!err.isEmpty() && spec.on_stderr)
             spec.on_stderr(err);

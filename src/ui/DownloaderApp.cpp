@@ -81,7 +81,7 @@ QComboBox *make_choice(const QStringList &items, const QString &accessible_name,
 
 QPushButton *make_button(const QString &text, const char *style, QSize size)
 {
-    auto *button = new QPushButton(text);
+    auto *button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     styles::apply(button, style);
     button->setFixedSize(size);
     button->setAccessibleName(text);

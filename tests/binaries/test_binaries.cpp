@@ -1,0 +1,339 @@
+#include "binaries/BundledBinaries.h"
+#include "common/Console.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrow;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A fake machine: names, folders and a PATH of our own.
+struct FakeMachine
+{
+    QString system = QStringLiteral("Linux");
+    QString machine = QStringLiteral("x86_64");
+    RunMode mode;
+    std::optional<QString> path;
+    QStringList console;
+
+    void install()
+    {
+        SystemSeam &seam = BundledBinaries::seam();
+        seam.system_name = [this] { return system; };
+        seam.machine_name = [this] { return machine; };
+        seam.run_mode = [this] { return mode; };
+        seam.get_path = [this] { return path; };
+        seam.set_path = [this](const QString &value) { path = value; };
+        seam.find_executable = [this](const QString &name) {
+            const QStringList dirs = path ? path->split(QLatin1Char(':'), Qt::SkipEmptyParts) : QStringList();
+            return dirs.isEmpty() ? QString() : QStandardPaths::findExecutable(name, dirs);
+        };
+        Console::set_sink([this](const QByteArray &bytes) {
+            console << QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        });
+    }
+};
+
+QString make_tool(const QString &path, const QByteArray &script = "#!/bin/sh\necho \"tool 1.2.3\"\necho second\n")
+{
+    test::write_file(path, script);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+class TestBinaries : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        m_fake = FakeMachine();
+        m_fake.mode.packaged = false;
+        m_fake.mode.project_root = m_dir->path();
+        m_fake.install();
+    }
+    void cleanup()
+    {
+        BundledBinaries::reset_seam();
+        Console::set_sink({});
+    }
+
+    void platform_and_architecture_words_data();
+    void platform_and_architecture_words();
+    void binary_names_data();
+    void binary_names();
+    void candidate_directories_data();
+    void candidate_directories();
+    void search_is_directory_by_directory();
+    void tool_only_on_path_leaves_path_unchanged();
+    void unset_path_becomes_tool_directory();
+    void windows_path_comparison_data();
+    void windows_path_comparison();
+    void execute_bits_added_for_everybody();
+    void setup_reports_on_console_and_log();
+    void missing_tool_is_logged();
+    void hanging_tool_reports_test_failed_and_is_used();
+    void tool_that_cannot_start();
+    void run_mode_detection_data();
+    void run_mode_detection();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakeMachine m_fake;
+};
+
+void TestBinaries::platform_and_architecture_words_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("arch");
+    QTest::newRow("linux amd64") << "Linux" << "AMD64" << "linux" << "x86_64";
+    QTest::newRow("mac arm64") << "Darwin" << "arm64" << "macos" << "arm64";
+    QTest::newRow("windows aarch64") << "Windows" << "aarch64" << "windows" << "arm64";
+    QTest::newRow("other") << "FreeBSD" << "RISCV64" << "unknown" << "riscv64";
+}
+
+void TestBinaries::platform_and_architecture_words()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, machine);
+    m_fake.system = system;
+    m_fake.machine = machine;
+    QTEST(BundledBinaries::get_platform(), "platform");
+    QTEST(BundledBinaries::get_architecture(), "arch");
+}
+
+void TestBinaries::binary_names_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("windows arm64") << "Windows" << "arm64"
+        << QStringList{u"ffmpeg-winarm64.exe"_s, u"ffmpeg-arm64.exe"_s, u"ffmpeg-aarch64.exe"_s, u"ffmpeg.exe"_s};
+    QTest::newRow("windows x86_64") << "Windows" << "AMD64"
+        << QStringList{u"ffmpeg-win64.exe"_s, u"ffmpeg-x86_64.exe"_s, u"ffmpeg.exe"_s};
+    QTest::newRow("windows other") << u"Windows"_s << u"x86"_s << QStringList{u"ffmpeg.exe"_s};
+    QTest::newRow("macos arm64") << "Darwin" << "arm64"
+        << QStringList{u"ffmpeg-arm64"_s, u"ffmpeg-aarch64"_s, u"ffmpeg-universal"_s, u"ffmpeg"_s};
+    QTest::newRow("linux x86_64") << u"Linux"_s << u"x86_64"_s << QStringList{u"ffmpeg-x86_64"_s, u"ffmpeg-universal"_s, u"ffmpeg"_s};
+    QTest::newRow("linux other") << u"Linux"_s << u"ppc64le"_s << QStringList{u"ffmpeg-universal"_s, u"ffmpeg"_s};
+}
+
+void TestBinaries::binary_names()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, machine);
+    m_fake.system = system;
+    m_fake.machine = machine;
+    QTEST(BundledBinaries::get_binary_names(QStringLiteral("ffmpeg")), "names");
+}
+
+void TestBinaries::candidate_directories_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<bool>("packaged");
+    QTest::addColumn<QString>("exe_dir");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("unpackaged") << "Linux" << false << "app" << "" << ""
+        << QStringList{u""_s, u"/bin"_s, u"/binaries"_s};
+    QTest::newRow("packaged linux, root is the exe dir") << "Linux" << true << "app" << "app" << ""
+        << QStringList{u"/app"_s, u"/app/bin"_s, u"/app/binaries"_s};
+    QTest::newRow("macos bundle with data dir") << "Darwin" << true << "K.app/Contents/MacOS" << "data" << "data"
+        << QStringList{u"/K.app/Contents/MacOS"_s, u"/K.app/Contents/Resources"_s, u"/K.app/Contents/Frameworks"_s,
+                       u"/data"_s, u"/data/Resources"_s, u"/data/Frameworks"_s, u"/data/bin"_s, u"/data/binaries"_s};
+}
+
+void TestBinaries::candidate_directories()
+{
+    QFETCH(QString, system);
+    QFETCH(bool, packaged);
+    QFETCH(QString, exe_dir);
+    QFETCH(QString, root);
+    QFETCH(QString, data);
+    QFETCH(QStringList, expected);
+    const QString base = QDir(m_dir->path()).canonicalPath();
+    m_fake.system = system;
+    m_fake.mode.packaged = packaged;
+    m_fake.mode.executable_dir = base + QLatin1Char('/') + exe_dir;
+    m_fake.mode.project_root = root.isEmpty() ? base : base + QLatin1Char('/') + root;
+    if (!data.isEmpty())
+        m_fake.mode.unpacked_data_dir = base + QLatin1Char('/') + data;
+    QDir().mkpath(m_fake.mode.executable_dir);
+    for (QString &dir : expected)
+        dir = base + dir;
+    QCOMPARE(BundledBinaries::get_candidate_directories(), expected);
+}
+
+void TestBinaries::search_is_directory_by_directory()
+{
+    // A generic name in the first folder beats a processor-specific one in the second.
+    const QString root = m_dir->path();
+    make_tool(root + QStringLiteral("/ffmpeg"));
+    make_tool(root + QStringLiteral("/bin/ffmpeg-x86_64"));
+    QCOMPARE(BundledBinaries::get_bundle_binary(QStringLiteral("ffmpeg")), std::optional(root + QStringLiteral("/ffmpeg")));
+    // Within one folder the most specific name wins; Windows takes the .exe names.
+    m_fake.system = QStringLiteral("Windows");
+    make_tool(root + QStringLiteral("/bin/ffmpeg.exe"));
+    make_tool(root + QStringLiteral("/bin/ffmpeg-win64.exe"));
+    QCOMPARE(BundledBinaries::get_bundle_binary(QStringLiteral("ffmpeg")),
+             std::optional(root + QStringLiteral("/bin/ffmpeg-win64.exe")));
+    m_fake.system = QStringLiteral("Darwin");
+    m_fake.machine = QStringLiteral("arm64");
+    make_tool(root + QStringLiteral("/binaries/deno-universal"));
+    QCOMPARE(BundledBinaries::get_bundle_binary(QStringLiteral("deno")),
+             std::optional(root + QStringLiteral("/binaries/deno-universal")));
+    QCOMPARE(BundledBinaries::get_bundle_binary(QStringLiteral("nothing-here")), std::nullopt);
+}
+
+void TestBinaries::tool_only_on_path_leaves_path_unchanged()
+{
+    QTemporaryDir tools;
+    const QString tool = make_tool(tools.path() + QStringLiteral("/deno"));
+    const QString path = QStringLiteral("/nonexistent:") + QDir(tools.path()).canonicalPath();
+    m_fake.path = path;
+    const std::optional<QString> found = BundledBinaries::setup_deno();
+    QVERIFY(found);
+    QCOMPARE(QFileInfo(*found).canonicalFilePath(), QFileInfo(tool).canonicalFilePath());
+    QCOMPARE(m_fake.path, std::optional(path));
+}
+
+void TestBinaries::unset_path_becomes_tool_directory()
+{
+    m_fake.path.reset();
+    make_tool(m_dir->path() + QStringLiteral("/bin/deno"));
+    QVERIFY(BundledBinaries::setup_deno());
+    QCOMPARE(m_fake.path, std::optional(QDir(m_dir->path() + QStringLiteral("/bin")).canonicalPath()));
+    // Once there, it is not added again.
+    BundledBinaries::setup_deno();
+    QCOMPARE(m_fake.path, std::optional(QDir(m_dir->path() + QStringLiteral("/bin")).canonicalPath()));
+}
+
+void TestBinaries::windows_path_comparison_data()
+{
+    QTest::addColumn<QString>("entry_form");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("same text") << "same" << true;
+    QTest::newRow("letter case") << "upper" << true;
+    QTest::newRow("trailing separator") << "slash" << true;
+    QTest::newRow("backslashes") << "backslash" << true;
+    QTest::newRow("another folder") << "other" << false;
+}
+
+void TestBinaries::windows_path_comparison()
+{
+    QFETCH(QString, entry_form);
+    QFETCH(bool, present);
+    m_fake.system = QStringLiteral("Windows");
+    const QString tool = make_tool(m_dir->path() + QStringLiteral("/Tools/ffmpeg.exe"));
+    const QString dir = QFileInfo(QFileInfo(tool).canonicalFilePath()).absolutePath();
+    QString entry = dir;
+    if (entry_form == QStringLiteral("upper"))
+        entry = dir.toUpper();
+    else if (entry_form == QStringLiteral("slash"))
+        entry = dir + QLatin1Char('/');
+    else if (entry_form == QStringLiteral("backslash"))
+        entry = QString(dir).replace(QLatin1Char('/'), QLatin1Char('\\')) + QLatin1Char('\\');
+    else if (entry_form == QStringLiteral("other"))
+        entry = dir + QStringLiteral("-other");
+    const QString before = QStringLiteral("C:\\Windows;") + entry;
+    m_fake.path = before;
+    BundledBinaries::add_to_path(tool);
+    QCOMPARE(m_fake.path, std::optional(present ? before : dir + QLatin1Char(';') + before));
+}
+
+void TestBinaries::execute_bits_added_for_everybody()
+{
+    const QString tool = m_dir->path() + QStringLiteral("/ffmpeg");
+    test::write_file(tool, "#!/bin/sh\n");
+    QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(BundledBinaries::ensure_executable(tool));
+    const QFile::Permissions bits = QFile::permissions(tool);
+    QVERIFY(bits.testFlag(QFile::ExeOwner) && bits.testFlag(QFile::ExeGroup) && bits.testFlag(QFile::ExeOther));
+    QVERIFY(bits.testFlag(QFile::ReadOwner) && !bits.testFlag(QFile::ReadOther));
+    QVERIFY(!BundledBinaries::ensure_executable(QString()));
+    QVERIFY(!BundledBinaries::ensure_executable(m_dir->path() + QStringLiteral("/missing")));
+}
+
+void TestBinaries::setup_reports_on_console_and_log()
+{
+    const QString tool = make_tool(m_dir->path() + QStringLiteral("/bin/ffmpeg-x86_64"));
+    QStringList logged;
+    const std::optional<QString> found =
+        BundledBinaries::setup_ffmpeg([&](const QString &line) { logged << line; });
+    QCOMPARE(found, std::optional(tool));
+    QCOMPARE(m_fake.console, (QStringList{u"FFmpeg platform: linux"_s, u"FFmpeg target architecture: x86_64"_s,
+                                          u"FFmpeg: "_s + tool, u"FFmpeg version: tool 1.2.3"_s}));
+    QVERIFY(logged.isEmpty());
+}
+
+void TestBinaries::missing_tool_is_logged()
+{
+    QStringList logged;
+    QCOMPARE(BundledBinaries::setup_deno([&](const QString &line) { logged << line; }), std::nullopt);
+    QCOMPARE(logged, QStringList{u"Deno not found."_s});
+    QCOMPARE(m_fake.console.last(), QStringLiteral("Deno not found."));
+}
+
+void TestBinaries::hanging_tool_reports_test_failed_and_is_used()
+{
+    BundledBinaries::seam().version_timeout_ms = 300;
+    const QString tool = make_tool(m_dir->path() + QStringLiteral("/deno"), "#!/bin/sh\nsleep 30\n");
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(BundledBinaries::setup_deno(), std::optional(tool));
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(m_fake.console.last().startsWith(QStringLiteral("Deno test failed: ")));
+}
+
+void TestBinaries::tool_that_cannot_start()
+{
+    const QString tool = m_dir->path() + QStringLiteral("/deno");
+    test::write_file(tool, "#!/nonexistent/interpreter\n");
+    QVERIFY(!BundledBinaries::test_binary(tool, QStringLiteral("Deno"), QStringLiteral("--version")));
+    QVERIFY(m_fake.console.last().startsWith(QStringLiteral("Deno test failed: ")));
+}
+
+void TestBinaries::run_mode_detection_data()
+{
+    QTest::addColumn<QString>("exe");
+    QTest::addColumn<bool>("packaged");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("bundle");
+    QTest::newRow("build tree of the checkout") << "checkout/build/app/kestrow" << false << "checkout" << false;
+    QTest::newRow("installed under a folder with src") << "usr/local/bin/kestrow" << true << "usr/local/bin" << false;
+    QTest::newRow("unpacked tarball") << "home/Applications/Kestrow/kestrow" << true << "home/Applications/Kestrow" << false;
+    QTest::newRow("macos bundle") << "Kestrow.app/Contents/MacOS/kestrow" << true << "Kestrow.app/Contents/MacOS" << true;
+}
+
+void TestBinaries::run_mode_detection()
+{
+    QFETCH(QString, exe);
+    const QString base = QDir(m_dir->path()).canonicalPath() + QLatin1Char('/');
+    for (const char *dir : {"checkout/src", "checkout/build/app", "usr/local/src", "usr/local/bin",
+                            "home/Applications/Kestrow", "Kestrow.app/Contents/MacOS"})
+        QDir().mkpath(base + QLatin1String(dir));
+    make_tool(base + exe);
+    // The build records the checkout and build tree; /usr/local holds a src/ but is neither.
+    const RunMode mode = RunMode::detect(base + exe, base + QStringLiteral("checkout"),
+                                         base + QStringLiteral("checkout/build"));
+    QFETCH(QString, root);
+    QTEST(mode.packaged, "packaged");
+    QCOMPARE(mode.project_root, base + root);
+    QTEST(mode.macos_bundle, "bundle");
+}
+
+QTEST_GUILESS_MAIN(TestBinaries)
+#include "test_binaries.moc"
