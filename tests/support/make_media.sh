@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Makes the tiny test media: a DASH manifest with 1080p, 720p and 360p picture-only
+# streams, one AAC audio stream and a muxed 360p mp4, and HTML pages that point at it.
+set -euo pipefail
+OUT="$1"
+STAMP="$OUT/.complete-v2"
+[ -f "$STAMP" ] && exit 0
+rm -rf "$OUT"
+mkdir -p "$OUT/c/dash"
+cd "$OUT/c"
+q() { ffmpeg -hide_banner -loglevel error -y "$@"; }
+q -f lavfi -i testsrc2=size=1920x1080:rate=30:duration=4 -f lavfi -i sine=frequency=1000:sample_rate=48000:duration=4 \
+  -c:v libx264 -preset ultrafast -g 30 -pix_fmt yuv420p -c:a aac -b:a 128k -shortest src.mp4
+q -i src.mp4 -map 0:v -map 0:v -map 0:v -map 0:a -c:v libx264 -preset ultrafast -g 30 -keyint_min 30 -sc_threshold 0 -r 30 \
+  -filter:v:0 scale=-2:1080 -b:v:0 2000k -filter:v:1 scale=-2:720 -b:v:1 1000k -filter:v:2 scale=-2:360 -b:v:2 400k \
+  -c:a aac -b:a 128k -ar 48000 -use_template 1 -use_timeline 1 -seg_duration 2 \
+  -adaptation_sets "id=0,streams=v id=1,streams=a" -f dash dash/manifest.mpd
+q -i src.mp4 -c:v libx264 -preset ultrafast -vf scale=-2:360 -b:v 500k -c:a aac -b:a 96k -movflags +faststart dash/muxed360.mp4
+# yt-dlp 2023.03.04 reads no fps from "30/1"; add the muxed stream as one more representation.
+sed -e 's|frameRate="30/1"|frameRate="30"|g' \
+    -e 's|</Period>|<AdaptationSet contentType="video" mimeType="video/mp4"><Representation id="muxed360" codecs="avc1.42c01e,mp4a.40.2" bandwidth="600000" width="640" height="360" frameRate="30" audioSamplingRate="48000"><BaseURL>muxed360.mp4</BaseURL></Representation></AdaptationSet></Period>|' \
+    dash/manifest.mpd > dash/manifest-muxed.mpd
+page() { # name title manifest-url
+  cat > "$1" <<HTML
+<!DOCTYPE html><html><head><title>$2</title><meta property="og:title" content="$2">
+<script type="application/ld+json">{"@context":"https://schema.org","@type":"VideoObject","name":"$2","duration":"PT6S","contentUrl":"$3"}</script>
+</head><body><p>$2</p></body></html>
+HTML
+}
+page dash.html "Local Test Clip" "__BASE__/c/dash/manifest-muxed.mpd"
+page slow.html "Slow Test Clip" "__BASE__/slow/c/dash/manifest-muxed.mpd"
+touch "$STAMP"

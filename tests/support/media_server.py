@@ -1,0 +1,81 @@
+"""Serves the test media on 127.0.0.1 at an ephemeral port, printed as the first line.
+
+Routes, each followed by a path below the media folder:
+  /slow/...       throttled to SLOW_RATE bytes per second
+  /setcookie/...  also sets a session and a persistent cookie
+  /status/NNN     answers with that status
+In .html files __BASE__ becomes this server's address. Ends when standard input closes.
+"""
+import http.server
+import os
+import sys
+import threading
+import time
+
+ROOT = os.path.abspath(sys.argv[1])
+SLOW_RATE = int(os.environ.get("SLOW_RATE", "100000"))
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        slow = cookie = False
+        if path.startswith("/status/"):
+            code = int(path.split("/")[2])
+            body = b"status page"
+            self.send_response(code)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return
+        if path.startswith("/slow/"):
+            slow, path = True, path[len("/slow"):]
+        if path.startswith("/setcookie/"):
+            cookie, path = True, path[len("/setcookie"):]
+        full = os.path.realpath(os.path.join(ROOT, path.lstrip("/")))
+        if not full.startswith(ROOT + os.sep) or not os.path.isfile(full):
+            self.send_error(404)
+            return
+        with open(full, "rb") as f:
+            data = f.read()
+        if full.endswith(".html"):
+            base = "http://127.0.0.1:%d" % self.server.server_address[1]
+            data = data.replace(b"__BASE__", base.encode())
+            ctype = "text/html; charset=utf-8"
+        elif full.endswith(".mpd"):
+            ctype = "application/dash+xml"
+        else:
+            ctype = "video/mp4"
+        self.send_response(200)
+        self.send_header("Content-Type", ctype)
+        self.send_header("Content-Length", str(len(data)))
+        if cookie:
+            self.send_header("Set-Cookie", "sess=s1; Path=/")
+            self.send_header("Set-Cookie", "persist=p1; Path=/; Max-Age=86400")
+        self.end_headers()
+        if not slow:
+            self.wfile.write(data)
+            return
+        step = max(1, SLOW_RATE // 20)
+        for i in range(0, len(data), step):
+            self.wfile.write(data[i:i + step])
+            self.wfile.flush()
+            time.sleep(0.05)
+
+
+def main():
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    print(server.server_address[1], flush=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    sys.stdin.read()
+    server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
