@@ -11,6 +11,15 @@ const QString EXT_FIELD = QStringLiteral("%(ext)s");
 // Room for what yt-dlp appends while it works: ".f<format>.<ext>.part-Frag<n>", ".ytdl".
 constexpr int WORKING_SUFFIX_BYTES = 48;
 
+// What yt-dlp writes into a file name in place of these characters (as a regex, and its look-alike).
+const std::pair<QString, QString> FILE_NAME_LOOKALIKES[] = {
+    {QStringLiteral("/"), QStringLiteral("\u29F8")},   {QStringLiteral("\\\\"), QStringLiteral("\u29F9")},
+    {QStringLiteral("\""), QStringLiteral("\uFF02")}, {QStringLiteral("\\*"), QStringLiteral("\uFF0A")},
+    {QStringLiteral(":"), QStringLiteral("\uFF1A")},   {QStringLiteral("<"), QStringLiteral("\uFF1C")},
+    {QStringLiteral(">"), QStringLiteral("\uFF1E")},   {QStringLiteral("\\?"), QStringLiteral("\uFF1F")},
+    {QStringLiteral("\\|"), QStringLiteral("\uFF5C")},
+};
+
 } // namespace
 
 YtDlpCapabilities YtDlpCapabilities::for_version(const QString &version)
@@ -84,9 +93,17 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
             args << QStringLiteral("--format") << *options.format;
         if (options.merge_output_format)
             args << QStringLiteral("--merge-output-format") << *options.merge_output_format;
-        if (options.outtmpl)
+        if (options.outtmpl) {
             args << QStringLiteral("--output")
                  << ytdlp_output_template(*options.outtmpl, input.max_file_name_bytes);
+            // yt-dlp cuts the title to N bytes before it swaps these characters for
+            // three-byte look-alikes; swapping them first keeps the cut exact.
+            if (options.outtmpl->contains(TITLE_FIELD)) {
+                for (const auto &[pattern, replacement] : FILE_NAME_LOOKALIKES)
+                    args << QStringLiteral("--replace-in-metadata") << QStringLiteral("title") << pattern
+                         << replacement;
+            }
+        }
         for (const PostprocessorStep &step : options.postprocessors) {
             if (step.key != AUDIO_EXTRACTION_KEY)
                 continue;

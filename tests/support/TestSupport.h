@@ -23,3 +23,30 @@ void write_file(const QString &path, const QByteArray &bytes);
 QByteArray read_file(const QString &path);
 
 } // namespace kestrow::test
+
+#include <QStringList>
+
+namespace kestrow::test {
+
+// A run of the program inside a temporary project root holding cookies.txt, with
+// HOME in a temporary folder too and the console captured. With real_tools false,
+// no tool is found, so jobs start no process besides the engine.
+class Sandbox
+{
+public:
+    explicit Sandbox(bool real_tools = false);
+    ~Sandbox();
+
+    QString root() const { return m_root.path(); }
+    QString cookie_file() const;
+    QStringList console() const;
+
+private:
+    ScopedHome m_home;
+    QTemporaryDir m_root;
+    mutable QByteArray m_console;
+};
+
+QByteArray cookie_header();
+
+} // namespace kestrow::test

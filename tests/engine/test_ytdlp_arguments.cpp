@@ -1,0 +1,194 @@
+#include "engine/YtDlpArguments.h"
+
+#include <QTest>
+
+using namespace kestrow;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The value that follows an option, or nothing.
+std::optional<QString> value_of(const QStringList &args, const QString &option)
+{
+    const qsizetype at = args.indexOf(option);
+    if (at < 0 || at + 1 >= args.size() || at > args.indexOf(u"--"_s))
+        return std::nullopt;
+    return args[at + 1];
+}
+
+EngineOptions job_options()
+{
+    EngineOptions options;
+    options.progress_hooks = std::vector<ProgressHook>{[](const ProgressEvent &) {}};
+    options.postprocessor_hooks = {[](const PostprocessEvent &) {}};
+    options.verbose = true;
+    options.noplaylist = true;
+    options.cookiefile = u"/home/u/cookies.txt"_s;
+    options.ffmpeg_location = u"/opt/k/ffmpeg"_s;
+    options.js_runtimes.insert(u"deno"_s, {u"/opt/k/deno"_s});
+    options.ca_certs = u"/etc/ssl/certs/ca-certificates.crt"_s;
+    return options;
+}
+
+} // namespace
+
+class TestYtDlpArguments : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void always_present();
+    void options_data();
+    void options();
+    void version_decides_js_runtimes_data();
+    void version_decides_js_runtimes();
+    void ca_bundle_only_when_it_exists();
+    void output_template_data();
+    void output_template();
+};
+
+void TestYtDlpArguments::always_present()
+{
+    YtDlpCommandInput input;
+    input.urls = {u"-x --exec=touch /tmp/p"_s};
+    input.marker = u"@@M@@"_s;
+    input.cookie_copy = u"/tmp/k-1/cookies.txt"_s;
+    const QStringList args = build_ytdlp_command(job_options(), input).arguments;
+    for (const QString &flag : {u"--ignore-config"_s, u"--newline"_s, u"--abort-on-unavailable-fragments"_s,
+                                u"--no-playlist"_s, u"--verbose"_s})
+        QVERIFY2(args.contains(flag), qPrintable(flag));
+    QCOMPARE(value_of(args, u"--encoding"_s), std::optional(u"utf-8"_s));
+    QCOMPARE(value_of(args, u"--cookies"_s), std::optional(u"/tmp/k-1/cookies.txt"_s)); // never the real file
+    QCOMPARE(value_of(args, u"--ffmpeg-location"_s), std::optional(u"/opt/k/ffmpeg"_s));
+    // The link comes last, after "--", whatever it starts with.
+    QCOMPARE(args.mid(args.size() - 2), (QStringList{u"--"_s, u"-x --exec=touch /tmp/p"_s}));
+    QCOMPARE(args.count(u"--"_s), 1);
+}
+
+void TestYtDlpArguments::options_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("expected"); // must appear, in this order, before "--"
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("describe") << 0 << QStringList{u"--dump-single-json"_s}
+        << QStringList{u"--format"_s, u"--output"_s, u"--extract-audio"_s, u"--progress"_s};
+    QTest::newRow("video merge") << 1
+        << QStringList{u"--format"_s, u"bestvideo[ext=mp4][height=720]+bestaudio"_s, u"--merge-output-format"_s,
+                       u"mp4"_s, u"--output"_s, u"/dl/%(title).201B 720p.%(ext)s"_s, u"--progress"_s}
+        << QStringList{u"--dump-single-json"_s, u"--extract-audio"_s};
+    QTest::newRow("mp3 at 192") << 2
+        << QStringList{u"--format"_s, u"bestaudio/best"_s, u"--extract-audio"_s, u"--audio-format"_s, u"mp3"_s,
+                       u"--audio-quality"_s, u"192"_s}
+        << QStringList{u"--merge-output-format"_s};
+    QTest::newRow("opus without quality") << 3
+        << QStringList{u"--extract-audio"_s, u"--audio-format"_s, u"opus"_s}
+        << QStringList{u"--audio-quality"_s};
+    QTest::newRow("quiet, no warnings, no hooks") << 4 << QStringList{u"--quiet"_s, u"--no-warnings"_s}
+        << QStringList{u"--progress"_s, u"--progress-template"_s, u"--verbose"_s, u"--cookies"_s};
+}
+
+void TestYtDlpArguments::options()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
+    EngineOptions options = job_options();
+    YtDlpCommandInput input;
+    input.urls = {u"http://127.0.0.1/x"_s};
+    input.marker = u"@@M@@"_s;
+    input.cookie_copy = u"/tmp/c.txt"_s;
+    input.operation = mode == 0 ? EngineOperation::Describe : EngineOperation::Download;
+    if (mode == 0) {
+        options.skip_download = true;
+        options.progress_hooks.reset();
+    } else if (mode == 1) {
+        options.format = u"bestvideo[ext=mp4][height=720]+bestaudio"_s;
+        options.merge_output_format = u"mp4"_s;
+        options.outtmpl = u"/dl/%(title)s 720p.%(ext)s"_s;
+    } else if (mode == 2) {
+        options.format = u"bestaudio/best"_s;
+        options.postprocessors = {{AUDIO_EXTRACTION_KEY, u"mp3"_s, u"192"_s}};
+    } else if (mode == 3) {
+        options.postprocessors = {{AUDIO_EXTRACTION_KEY, u"opus"_s, std::nullopt}};
+    } else {
+        options = EngineOptions();
+        options.quiet = true;
+        options.no_warnings = true;
+    }
+    const QStringList args = build_ytdlp_command(options, input).arguments;
+    const QStringList before = args.mid(0, args.indexOf(u"--"_s));
+    qsizetype from = 0;
+    for (const QString &item : expected) {
+        const qsizetype at = before.indexOf(item, from);
+        QVERIFY2(at >= 0, qPrintable(u"missing or out of order: "_s + item));
+        from = at + 1;
+    }
+    for (const QString &item : absent)
+        QVERIFY2(!before.contains(item), qPrintable(u"unexpected: "_s + item));
+    if (mode != 0 && mode != 4) {
+        // Both report kinds come as marked records; the marker is this run's own.
+        QCOMPARE(before.count(u"--progress-template"_s), 2);
+        QVERIFY(before.filter(u"download:@@M@@[\"dl\","_s).size() == 1);
+        QVERIFY(before.filter(u"postprocess:@@M@@[\"pp\","_s).size() == 1);
+    }
+}
+
+void TestYtDlpArguments::version_decides_js_runtimes_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("passed");
+    QTest::newRow("debian 2023.03.04") << u"2023.03.04"_s << false;
+    QTest::newRow("2025.10.22") << u"2025.10.22"_s << false;
+    QTest::newRow("2025.11.12") << u"2025.11.12"_s << true;
+    QTest::newRow("nightly") << u"2026.08.19.232523"_s << true;
+    QTest::newRow("unreadable") << u"yt-dlp, some build"_s << false;
+    QTest::newRow("none") << QString() << false;
+}
+
+void TestYtDlpArguments::version_decides_js_runtimes()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, passed);
+    YtDlpCommandInput input;
+    input.capabilities = YtDlpCapabilities::for_version(version);
+    const QStringList args = build_ytdlp_command(job_options(), input).arguments;
+    QCOMPARE(value_of(args, u"--js-runtimes"_s),
+             passed ? std::optional(u"deno:/opt/k/deno"_s) : std::nullopt);
+    EngineOptions without = job_options();
+    without.js_runtimes.clear();
+    QVERIFY(!build_ytdlp_command(without, input).arguments.contains(u"--js-runtimes"_s));
+}
+
+void TestYtDlpArguments::ca_bundle_only_when_it_exists()
+{
+    YtDlpCommandInput input;
+    input.ca_bundle_exists = true;
+    YtDlpCommand command = build_ytdlp_command(job_options(), input);
+    QCOMPARE(value_of(command.arguments, u"--compat-options"_s), std::optional(u"no-certifi"_s));
+    QCOMPARE(command.environment.value(u"SSL_CERT_FILE"_s), u"/etc/ssl/certs/ca-certificates.crt"_s);
+    input.ca_bundle_exists = false;
+    command = build_ytdlp_command(job_options(), input);
+    QVERIFY(!command.arguments.contains(u"--compat-options"_s));
+    QVERIFY(command.environment.isEmpty());
+}
+
+void TestYtDlpArguments::output_template_data()
+{
+    QTest::addColumn<QString>("outtmpl");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ordinary") << u"/home/u/Downloads/%(title)s.%(ext)s"_s << u"/home/u/Downloads/%(title).206B.%(ext)s"_s;
+    QTest::newRow("percent in folder stays literal") << u"/home/u/50% off/%(b)s/%(title)s.m4a"_s
+        << u"/home/u/50%% off/%%(b)s/%(title).203B.m4a"_s;
+    QTest::newRow("non-ascii fixed part counts bytes") << u"/d/%(title)s ü.opus"_s << u"/d/%(title).199B ü.opus"_s;
+    QTest::newRow("relative folder") << u"music/%(title)s 128Kbps.%(ext)s"_s << u"music/%(title).198B 128Kbps.%(ext)s"_s;
+    QTest::newRow("no title") << u"/d/%(id)s.%(ext)s"_s << u"/d/%(id)s.%(ext)s"_s;
+}
+
+void TestYtDlpArguments::output_template()
+{
+    QFETCH(QString, outtmpl);
+    QTEST(ytdlp_output_template(outtmpl), "expected");
+}
+
+QTEST_GUILESS_MAIN(TestYtDlpArguments)
+#include "test_ytdlp_arguments.moc"

@@ -1,0 +1,72 @@
+#include "support/ScriptedEngine.h"
+
+#include "common/AtomicFile.h"
+#include "common/Error.h"
+
+namespace kestrow::test {
+
+namespace {
+
+class ScriptedEngine : public EngineInstance
+{
+public:
+    ScriptedEngine(EngineScript &script, EngineOptions options) : m_script(script), m_options(std::move(options)) {}
+
+    QJsonObject extract_info(const QString &) override
+    {
+        play();
+        return m_script.description;
+    }
+    int download(const QStringList &) override
+    {
+        play();
+        return m_script.status;
+    }
+    bool has_cookie_jar() const override { return m_script.jar.has_value(); }
+    void save_cookie_jar(const QString &path) override
+    {
+        QString error;
+        if (!write_file_atomically(path, *m_script.jar, std::nullopt, &error))
+            throw Error(error);
+    }
+
+private:
+    void play()
+    {
+        for (const auto &event : m_script.events) {
+            if (const auto *progress = std::get_if<ProgressEvent>(&event)) {
+                if (m_options.progress_hooks)
+                    for (const auto &hook : *m_options.progress_hooks)
+                        hook(*progress);
+            } else {
+                for (const auto &hook : m_options.postprocessor_hooks)
+                    hook(std::get<PostprocessEvent>(event));
+            }
+        }
+        if (m_script.during)
+            m_script.during();
+        if (m_script.failure)
+            throw Error(*m_script.failure);
+    }
+
+    EngineScript &m_script;
+    EngineOptions m_options;
+};
+
+} // namespace
+
+void EngineScript::install()
+{
+    engine_factory() = [this](const EngineOptions &options, const std::optional<EngineTool> &) {
+        opened_with = options;
+        ++opened;
+        return std::unique_ptr<EngineInstance>(new ScriptedEngine(*this, options));
+    };
+}
+
+EngineScript::~EngineScript()
+{
+    reset_engine_factory();
+}
+
+} // namespace kestrow::test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace kestrow::test {
+
+// An engine that replays a script: hook events, then a status, a description or a
+// failure, and a cookie jar (or none). It records the options it was opened with.
+struct EngineScript
+{
+    std::vector<std::variant<ProgressEvent, PostprocessEvent>> events;
+    std::function<void()> during; // runs after the events, inside the operation
+    int status = 0;
+    QJsonObject description;
+    std::optional<QString> failure;
+    std::optional<QByteArray> jar = QByteArray("# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tsess\ts1\n");
+
+    std::optional<EngineOptions> opened_with;
+    int opened = 0;
+
+    // Makes the engine factory open scripted engines until the object is destroyed.
+    void install();
+    ~EngineScript();
+};
+
+} // namespace kestrow::test
