@@ -89,3 +89,46 @@ QStringList Sandbox::console() const
 }
 
 } // namespace kestrow::test
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace kestrow::test {
+
+MediaServer::MediaServer()
+{
+    const QString media = qEnvironmentVariable("KESTROW_TEST_MEDIA");
+    const QString script = qEnvironmentVariable("KESTROW_TEST_SUPPORT") + QStringLiteral("/media_server.py");
+    m_process.start(QStringLiteral("python3"), {script, media});
+    if (!m_process.waitForStarted(10000))
+        return;
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
+    }
+    m_port = m_process.readLine().trimmed().toInt();
+}
+
+MediaServer::~MediaServer()
+{
+    m_process.closeWriteChannel();
+    if (!m_process.waitForFinished(3000)) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+QString MediaServer::url(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+}
+
+QJsonObject probe_media(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                           QStringLiteral("stream=codec_type,codec_name,height,bit_rate:format=bit_rate"),
+                                           QStringLiteral("-of"), QStringLiteral("json"), path});
+    probe.waitForFinished(30000);
+    return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+}
+
+} // namespace kestrow::test

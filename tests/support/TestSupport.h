@@ -50,3 +50,27 @@ private:
 QByteArray cookie_header();
 
 } // namespace kestrow::test
+
+#include <QJsonObject>
+#include <QProcess>
+
+namespace kestrow::test {
+
+// The test media, made once per build tree, served from 127.0.0.1.
+class MediaServer
+{
+public:
+    MediaServer(); // QVERIFY started() before use
+    ~MediaServer();
+    bool started() const { return m_port > 0; }
+    QString url(const QString &path) const; // path like "/c/dash.html"
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// Streams of a media file as ffprobe sees them.
+QJsonObject probe_media(const QString &path);
+
+} // namespace kestrow::test

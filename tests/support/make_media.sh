@@ -3,7 +3,7 @@
 # streams, one AAC audio stream and a muxed 360p mp4, and HTML pages that point at it.
 set -euo pipefail
 OUT="$1"
-STAMP="$OUT/.complete-v2"
+STAMP="$OUT/.complete-v3"
 [ -f "$STAMP" ] && exit 0
 rm -rf "$OUT"
 mkdir -p "$OUT/c/dash"
@@ -29,4 +29,6 @@ HTML
 }
 page dash.html "Local Test Clip" "__BASE__/c/dash/manifest-muxed.mpd"
 page slow.html "Slow Test Clip" "__BASE__/slow/c/dash/manifest-muxed.mpd"
+# A title far past the file-name limit, full of characters that file names cannot hold.
+page long.html "$(printf 'Ä/%.0s' $(seq 150))" "__BASE__/c/dash/manifest-muxed.mpd"
 touch "$STAMP"
