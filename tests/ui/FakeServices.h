@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/UiServices.h"
+
+#include <QStringList>
+
+namespace kestrow::test {
+
+// Records every box instead of showing it; answers the chooser and clipboard as told.
+struct FakeServicesState
+{
+    QStringList boxes; // "warning|title|text" or "error|title|text"
+    std::optional<QString> folder_answer;
+    QString last_start_dir;
+    QString last_chooser_title;
+    std::optional<QString> clipboard;
+};
+
+class FakeServices : public UiServices
+{
+public:
+    explicit FakeServices(FakeServicesState &state) : m_state(state) {}
+    std::optional<QString> choose_folder(QWidget *, const QString &title, const QString &start_dir) override
+    {
+        m_state.last_chooser_title = title;
+        m_state.last_start_dir = start_dir;
+        return m_state.folder_answer;
+    }
+    void show_warning(QWidget *, const QString &title, const QString &text) override
+    {
+        m_state.boxes << QStringLiteral("warning|%1|%2").arg(title, text);
+    }
+    void show_error(QWidget *, const QString &title, const QString &text) override
+    {
+        m_state.boxes << QStringLiteral("error|%1|%2").arg(title, text);
+    }
+    std::optional<QString> clipboard_text() override { return m_state.clipboard; }
+
+private:
+    FakeServicesState &m_state;
+};
+
+} // namespace kestrow::test

@@ -1,0 +1,282 @@
+#include "common/Error.h"
+#include "settings/AppSettings.h"
+#include "support/TestSupport.h"
+#include "ui/DownloaderApp.h"
+#include "ui/FakeServices.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <thread>
+
+using namespace kestrow;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString SETTINGS = u"/Library/Application Support/Vantreel/settings.json"_s;
+
+// One window with a throw-away HOME.
+struct Window
+{
+    test::ScopedHome home;
+    test::FakeServicesState services;
+    std::unique_ptr<QWidget> root;
+    DownloaderApp *app = nullptr;
+
+    explicit Window(const QByteArray &settings = {})
+    {
+        if (!settings.isNull())
+            test::write_file(home.path() + SETTINGS, settings);
+        root = std::make_unique<QWidget>();
+        app = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services));
+        root->show();
+        QVERIFY(QTest::qWaitForWindowExposed(root.get()));
+    }
+    QString saved() const { return QString::fromUtf8(test::read_file(home.path() + SETTINGS)); }
+};
+
+int top_in_root(QWidget *widget, QWidget *root)
+{
+    return widget->mapTo(root, QPoint(0, 0)).y();
+}
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void start_state();
+    void every_control_has_an_accessible_name();
+    void cards_switch_in_place();
+    void size_limits();
+    void lines_logged_from_a_worker_arrive_in_order();
+    void click_in_url_field_selects_all();
+    void click_anywhere_opens_a_choice_box();
+    void folder_field_rules_data();
+    void folder_field_rules();
+    void browse_mapping_data();
+    void browse_mapping();
+    void bad_settings_start_with_the_default();
+    void settings_folder_that_cannot_be_made_stops_start_up();
+};
+
+void TestWindow::start_state()
+{
+    Window w(R"({"saved_path": "~/Media"})");
+    DownloaderApp &app = *w.app;
+    QCOMPARE(w.root->windowTitle(), u"Kestrow v1.0.0 (2026-09-20) - Dorvel"_s);
+    QCOMPARE(w.root->size(), QSize(720, 600));
+    QCOMPARE(app.saved_path_var.get(), u"~/Media"_s);
+    QCOMPARE(app.download_type_var.get(), u"Audio"_s);
+    QCOMPARE(app.video_quality_var.get(), u"Max 1080p"_s);
+    QCOMPARE(app.audio_format_var.get(), u"MP3"_s);
+    QCOMPARE(app.audio_bitrate_var.get(), u"Auto"_s);
+    QCOMPARE(app.video_format_var.get(), QString());
+    QCOMPARE(app.video_format_combo->count(), 0);
+    QCOMPARE(app.url_var.get(), QString());
+    QCOMPARE(app.progress_value(), 0.0);
+    QCOMPARE(app.progress_label->text(), u"0%"_s);
+    QVERIFY(app.log_text->toPlainText().isEmpty());
+    QVERIFY(app.audio_frame->isVisible());
+    QVERIFY(!app.video_frame->isVisible());
+    // The Audio card sits between the type row and the buttons.
+    QVERIFY(top_in_root(app.audio_frame, w.root.get())
+            > top_in_root(app.download_type_combo, w.root.get()) + app.download_type_combo->height());
+    QVERIFY(top_in_root(app.audio_frame, w.root.get()) + app.audio_frame->height()
+            < top_in_root(app.download_button, w.root.get()));
+    for (QPushButton *button : {app.analyze_button, app.download_button, app.paste_download_button, app.browse_button})
+        QVERIFY(button->isEnabled());
+    QCOMPARE(app.download_button->size(), QSize(120, 36));
+    QCOMPARE(app.paste_download_button->size(), QSize(150, 36));
+    QCOMPARE(app.analyze_button->size(), QSize(100, 32));
+    QCOMPARE(app.url_entry->height(), 32);
+    QCOMPARE(app.progress->height(), 12);
+    // The log fills the rest of the window.
+    QVERIFY(app.log_text->height() > 100);
+    QVERIFY(app.log_text->isEnabled());
+}
+
+void TestWindow::every_control_has_an_accessible_name()
+{
+    Window w;
+    for (QWidget *widget : w.root->findChildren<QWidget *>()) {
+        if (qobject_cast<QPushButton *>(widget) || qobject_cast<QComboBox *>(widget)
+            || qobject_cast<QProgressBar *>(widget) || qobject_cast<QPlainTextEdit *>(widget)
+            || qobject_cast<QLineEdit *>(widget))
+            QVERIFY2(!widget->accessibleName().isEmpty(), widget->metaObject()->className());
+    }
+    QCOMPARE(w.app->paste_download_button->accessibleName(), u"Paste & Download"_s);
+}
+
+void TestWindow::cards_switch_in_place()
+{
+    Window w;
+    DownloaderApp &app = *w.app;
+    const int audio_top = top_in_root(app.audio_frame, w.root.get());
+    app.download_type_combo->setCurrentIndex(0);
+    Q_EMIT app.download_type_combo->textActivated(u"Video"_s);
+    QTRY_VERIFY(app.video_frame->isVisible());
+    QVERIFY(!app.audio_frame->isVisible());
+    QCOMPARE(top_in_root(app.video_frame, w.root.get()), audio_top);
+    app.download_type_combo->setCurrentIndex(1);
+    Q_EMIT app.download_type_combo->textActivated(u"Audio"_s);
+    QTRY_VERIFY(app.audio_frame->isVisible());
+    QVERIFY(!app.video_frame->isVisible());
+    QCOMPARE(top_in_root(app.audio_frame, w.root.get()), audio_top);
+}
+
+void TestWindow::size_limits()
+{
+    Window w;
+    QCOMPARE(w.root->minimumSize(), QSize(650, 560));
+    QCOMPARE(w.root->maximumSize(), QSize(1200, 900));
+    w.root->resize(300, 200);
+    QCOMPARE(w.root->size(), QSize(650, 560));
+    w.root->resize(2000, 2000);
+    QCOMPARE(w.root->size(), QSize(1200, 900));
+}
+
+void TestWindow::lines_logged_from_a_worker_arrive_in_order()
+{
+    Window w;
+    QStringList expected;
+    for (int i = 0; i < 2000; ++i)
+        expected << u"line %1"_s.arg(i);
+    std::thread worker([&] {
+        for (const QString &line : expected)
+            w.app->log(line);
+    });
+    worker.join();
+    QTRY_COMPARE(w.app->log_text->toPlainText(), expected.join(u"\n"_s));
+    QScrollBar *bar = w.app->log_text->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->maximum() > 0);
+}
+
+void TestWindow::click_in_url_field_selects_all()
+{
+    Window w;
+    w.app->url_var.set(u"https://youtu.be/abc"_s);
+    QTest::mouseClick(w.app->url_entry, Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_COMPARE(w.app->url_entry->selectedText(), u"https://youtu.be/abc"_s);
+}
+
+void TestWindow::click_anywhere_opens_a_choice_box()
+{
+    Window w;
+    QComboBox *combo = w.app->audio_bitrate_combo;
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(combo->view()->isVisible());
+    combo->hidePopup();
+    // The user can only pick; the text cannot be typed over.
+    QVERIFY(combo->lineEdit()->isReadOnly());
+}
+
+void TestWindow::folder_field_rules_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("with_return");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("empty, Return") << "" << true << u"~/Downloads"_s << u"~/Downloads"_s;
+    QTest::newRow("blank, focus out") << "   " << false << u"~/Downloads"_s << u"~/Downloads"_s;
+    QTest::newRow("spaces around, focus out") << "  /data/x  " << false << u"  /data/x  "_s << u"/data/x"_s;
+    QTest::newRow("non-ascii, Return") << u"~/Música"_s << true << u"~/Música"_s << u"~/Música"_s;
+}
+
+void TestWindow::folder_field_rules()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, with_return);
+    Window w;
+    DownloaderApp &app = *w.app;
+    app.saved_path_entry->setFocus();
+    QTRY_VERIFY(app.saved_path_entry->hasFocus());
+    app.saved_path_var.set(typed);
+    if (with_return)
+        QTest::keyClick(app.saved_path_entry, Qt::Key_Return);
+    else
+        app.url_entry->setFocus();
+    QFETCH(QString, field);
+    QFETCH(QString, saved);
+    QTRY_COMPARE(app.saved_path_var.get(), field);
+    QCOMPARE(w.saved(), QString::fromUtf8(AppSettings::serialize(saved)));
+}
+
+void TestWindow::browse_mapping_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("answer"); // "HOME" stands for the home folder; empty: cancel
+    QTest::addColumn<QString>("start");  // where the chooser opens
+    QTest::addColumn<QString>("result");
+    QTest::newRow("home itself") << u"~/Downloads"_s << u"HOME"_s << u"HOME"_s << u"~"_s;
+    QTest::newRow("inside home") << u"~"_s << u"HOME/Music/Clips"_s << u"HOME"_s << u"~/Music/Clips"_s;
+    QTest::newRow("elsewhere") << u"~/missing/folder"_s << u"/srv/media"_s << u"HOME"_s << u"/srv/media"_s;
+    QTest::newRow("home as a prefix only") << u""_s << u"HOME-other/x"_s << u"HOME"_s << u"HOME-other/x"_s;
+    QTest::newRow("cancel") << u"~/Downloads"_s << u""_s << u"HOME"_s << u"~/Downloads"_s;
+    QTest::newRow("existing folder") << u"  ~/Music "_s << u""_s << u"HOME/Music"_s << u"  ~/Music "_s;
+}
+
+void TestWindow::browse_mapping()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, answer);
+    QFETCH(QString, start);
+    QFETCH(QString, result);
+    Window w;
+    const QString home = QDir::homePath();
+    QDir().mkpath(home + u"/Music"_s);
+    answer.replace(u"HOME"_s, home);
+    start.replace(u"HOME"_s, home);
+    result.replace(u"HOME"_s, home);
+    w.app->saved_path_var.set(field);
+    w.services.folder_answer = answer.isEmpty() ? std::nullopt : std::optional(answer);
+    const QString before = w.saved();
+    w.app->browse_saved_path();
+    QCOMPARE(w.services.last_chooser_title, u"Select download folder"_s);
+    QCOMPARE(w.services.last_start_dir, start);
+    QCOMPARE(w.app->saved_path_var.get(), result);
+    if (answer.isEmpty())
+        QCOMPARE(w.saved(), before);
+    else
+        QCOMPARE(w.saved(), QString::fromUtf8(AppSettings::serialize(result)));
+}
+
+void TestWindow::bad_settings_start_with_the_default()
+{
+    for (const QByteArray &content : {QByteArray("[1,2]"), QByteArray("\xc3\x28 not utf-8 {"), QByteArray(2 << 20, '{')}) {
+        Window w(content);
+        QCOMPARE(w.app->saved_path_var.get(), u"~/Downloads"_s);
+    }
+    test::ScopedHome home;
+    QDir().mkpath(home.path() + SETTINGS); // a directory where the file belongs
+    QWidget root;
+    test::FakeServicesState state;
+    DownloaderApp app(&root, std::make_unique<test::FakeServices>(state));
+    QCOMPARE(app.saved_path_var.get(), u"~/Downloads"_s);
+}
+
+void TestWindow::settings_folder_that_cannot_be_made_stops_start_up()
+{
+    test::ScopedHome home;
+    test::write_file(home.path() + u"/Library"_s, "not a folder");
+    QWidget root;
+    test::FakeServicesState state;
+    QVERIFY_THROWS_EXCEPTION(Error, DownloaderApp(&root, std::make_unique<test::FakeServices>(state)));
+}
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
