@@ -9,6 +9,8 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include "common/Numbers.h"
+
 #include <cmath>
 
 namespace kestrow {
@@ -506,10 +508,10 @@ QString Downloader::_speed_str(std::optional<double> speed)
     double value = *speed;
     for (const char *unit : {"B/s", "KB/s", "MB/s", "GB/s"}) {
         if (value < 1024)
-            return QString::number(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit);
+            return fixed(value, 1) + QLatin1Char(' ') + QLatin1String(unit);
         value /= 1024;
     }
-    return QString::number(value, 'f', 1) + QStringLiteral(" TB/s");
+    return fixed(value, 1) + QStringLiteral(" TB/s");
 }
 
 QString Downloader::_eta_str(std::optional<double> eta)

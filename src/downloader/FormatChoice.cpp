@@ -1,5 +1,7 @@
 #include "downloader/FormatChoice.h"
 
+#include "common/Numbers.h"
+
 #include <cmath>
 
 namespace kestrow::format_choice {
@@ -41,7 +43,7 @@ QString audio_log_line(const AudioFormatEntry &entry)
 {
     QString line = QStringLiteral("%1Kbps %2 %3").arg(rounded(entry.abr)).arg(entry.ext, entry.acodec);
     if (entry.filesize && *entry.filesize != 0)
-        line += QStringLiteral(" %1MB").arg(*entry.filesize / 1024 / 1024, 0, 'f', 1);
+        line += QStringLiteral(" %1MB").arg(fixed(*entry.filesize / 1024 / 1024, 1));
     return line;
 }
 
@@ -98,7 +100,7 @@ QString progress_label(double percent, const QString &speed, const QString &eta)
 {
     if (percent >= 100)
         return QStringLiteral("100%");
-    QString text = QStringLiteral("%1%").arg(percent, 0, 'f', 1);
+    QString text = fixed(percent, 1) + QLatin1Char('%');
     if (!speed.isEmpty())
         text += BULLET + speed;
     if (!eta.isEmpty())

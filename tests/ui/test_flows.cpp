@@ -1,0 +1,401 @@
+// Analyze, Download and Paste & Download through the real window and a scripted engine.
+#include "common/ChildProcess.h"
+#include "downloader/FormatChoice.h"
+#include "support/ScriptedEngine.h"
+#include "support/TestSupport.h"
+#include "ui/DownloaderApp.h"
+#include "ui/FakeServices.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kestrow;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QJsonObject description(const char *formats, const char *title = "Clip")
+{
+    QJsonObject info;
+    info.insert(u"title"_s, QString::fromUtf8(title));
+    info.insert(u"duration"_s, 125.0);
+    info.insert(u"formats"_s, QJsonDocument::fromJson(QByteArray(formats)).array());
+    return info;
+}
+
+const char *const FORMATS = R"([
+  {"format_id":"a1","ext":"webm","acodec":"opus","vcodec":"none","abr":129.4,"filesize":3565158},
+  {"format_id":"v360","ext":"mp4","vcodec":"avc1","acodec":"mp4a","height":360,"fps":30,"tbr":600},
+  {"format_id":"v720","ext":"mp4","vcodec":"avc1","acodec":"none","height":720,"fps":29.97,"tbr":800.6},
+  {"format_id":"v1080","ext":"mp4","vcodec":"avc1","acodec":"none","height":1080,"fps":30,"tbr":2000}])";
+
+struct Flow
+{
+    test::Sandbox sandbox;
+    test::EngineScript script;
+    test::FakeServicesState services;
+    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
+    DownloaderApp *app = nullptr;
+
+    Flow()
+    {
+        script.description = description(FORMATS);
+        script.install();
+        app = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services));
+    }
+    QStringList log() const { return app->log_text->toPlainText().split(u"\n"_s, Qt::SkipEmptyParts); }
+    bool buttons(bool enabled) const
+    {
+        return app->analyze_button->isEnabled() == enabled && app->download_button->isEnabled() == enabled
+               && app->paste_download_button->isEnabled() == enabled;
+    }
+    // Waits for the job to end and every posted line to arrive.
+    bool settle()
+    {
+        if (!QTest::qWaitFor([this] { return buttons(true); }, 10000))
+            return false;
+        QTest::qWait(20);
+        return true;
+    }
+    bool analyze(const QString &url)
+    {
+        app->url_var.set(url);
+        app->start_analyze();
+        return settle();
+    }
+};
+
+VideoFormatEntry entry(int height)
+{
+    VideoFormatEntry e;
+    e.height = height;
+    e.ext = u"mp4"_s;
+    e.format_id = QString::number(height);
+    return e;
+}
+
+} // namespace
+
+class TestFlows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void quality_rule_data();
+    void quality_rule();
+    void analyze_fills_the_format_list_and_log();
+    void quality_switch_after_and_before_analysis();
+    void empty_link_warns_and_starts_nothing_data();
+    void empty_link_warns_and_starts_nothing();
+    void mobile_link_is_made_canonical_before_the_worker();
+    void failed_analysis_keeps_the_previous_list();
+    void download_right_after_analyze_reuses_it();
+    void changed_link_analyses_first();
+    void video_with_no_format_warns();
+    void auto_bitrate_data();
+    void auto_bitrate();
+    void progress_label_data();
+    void progress_label();
+    void progress_flood_keeps_the_newest();
+    void failed_download_leaves_the_bar();
+    void paste_and_download_data();
+    void paste_and_download();
+    void settings_that_cannot_be_saved_do_not_stop_a_download();
+};
+
+void TestFlows::quality_rule_data()
+{
+    QTest::addColumn<QList<int>>("heights");
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<int>("picked"); // 0: nothing
+    QTest::newRow("1080 and 720 with two above") << QList<int>{2160, 1440, 1080, 720} << u"Max 1080p"_s << 1080;
+    QTest::newRow("best quality takes the first") << QList<int>{2160, 1440, 1080, 720} << u"Best quality"_s << 2160;
+    QTest::newRow("720 and one above") << QList<int>{1440, 720} << u"Max 1080p"_s << 720;
+    QTest::newRow("only above 1080") << QList<int>{2160, 1440} << u"Max 1080p"_s << 1440;
+    QTest::newRow("empty list") << QList<int>{} << u"Max 1080p"_s << 0;
+}
+
+void TestFlows::quality_rule()
+{
+    QFETCH(QList<int>, heights);
+    QFETCH(QString, quality);
+    QFETCH(int, picked);
+    Flow flow;
+    for (const int height : heights)
+        flow.app->video_formats << entry(height);
+    flow.app->video_quality_var.set(quality);
+    const std::optional<VideoFormatEntry> pick = flow.app->get_default_video_format();
+    QCOMPARE(pick ? pick->height : 0, picked);
+}
+
+void TestFlows::analyze_fills_the_format_list_and_log()
+{
+    Flow flow;
+    QVERIFY(flow.analyze(u"http://127.0.0.1/clip"_s));
+    DownloaderApp &app = *flow.app;
+    QStringList labels;
+    for (int i = 0; i < app.video_format_combo->count(); ++i)
+        labels << app.video_format_combo->itemText(i);
+    QCOMPARE(labels, (QStringList{u"1080p • MP4 • 30fps • 2000 kbps"_s, u"720p • MP4 • 29fps • 800 kbps"_s,
+                                  u"360p • MP4 • 30fps • 600 kbps"_s}));
+    QCOMPARE(app.video_format_var.get(), u"1080p • MP4 • 30fps • 2000 kbps"_s);
+    QCOMPARE(app.analyzed_url, std::optional(u"http://127.0.0.1/clip"_s));
+    QCOMPARE(app.source_bitrate, std::optional(129));
+    const QStringList log = flow.log();
+    const qsizetype at = log.indexOf(u"Source audio: 129 kbps"_s);
+    QVERIFY2(at > 0, qPrintable(log.join(u"\n"_s)));
+    QCOMPARE(log.mid(at), (QStringList{u"Source audio: 129 kbps"_s, u"Video formats: 3"_s,
+                                       u"  1080p mp4 video only 30fps 2000Kbps"_s,
+                                       u"  720p mp4 video only 29fps 801Kbps"_s,
+                                       u"  360p mp4 video+audio 30fps 600Kbps"_s, u"Audio formats: 1"_s,
+                                       u"  129Kbps webm opus 3.4MB"_s}));
+    QCOMPARE(log.first(), u"Analyzing URL: http://127.0.0.1/clip"_s);
+    QVERIFY(log.contains(u"Duration: 2:05"_s));
+    QCOMPARE(app.progress_label->text(), u"0%"_s);
+}
+
+void TestFlows::quality_switch_after_and_before_analysis()
+{
+    Flow flow;
+    DownloaderApp &app = *flow.app;
+    app.video_quality_var.set(u"Best quality"_s);
+    app.on_video_quality_changed(u"Best quality"_s);
+    QCOMPARE(app.video_format_var.get(), QString()); // nothing analysed yet
+    flow.script.description = description(R"([
+        {"format_id":"4k","ext":"mp4","vcodec":"avc1","height":2160},
+        {"format_id":"hd","ext":"mp4","vcodec":"avc1","height":1080}])");
+    QVERIFY(flow.analyze(u"http://127.0.0.1/clip"_s));
+    QCOMPARE(app.video_format_var.get(), u"2160p • MP4"_s);
+    app.video_quality_var.set(u"Max 1080p"_s);
+    app.on_video_quality_changed(u"Max 1080p"_s);
+    QCOMPARE(app.video_format_var.get(), u"1080p • MP4"_s);
+}
+
+void TestFlows::empty_link_warns_and_starts_nothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("analyze") << u"analyze"_s << u"warning|Analyze|Please enter a YouTube URL."_s;
+    QTest::newRow("download") << u"download"_s << u"warning|Download|Please enter a YouTube URL."_s;
+}
+
+void TestFlows::empty_link_warns_and_starts_nothing()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, box);
+    Flow flow;
+    for (const QString &text : {QString(), u"  \t "_s}) {
+        flow.app->url_var.set(text);
+        QTest::mouseClick(button == u"analyze"_s ? flow.app->analyze_button : flow.app->download_button, Qt::LeftButton);
+        QCOMPARE(flow.services.boxes.takeLast(), box);
+        QVERIFY(flow.buttons(true));
+    }
+    QTest::qWait(50);
+    QCOMPARE(flow.script.opened, 0);
+}
+
+void TestFlows::mobile_link_is_made_canonical_before_the_worker()
+{
+    Flow flow;
+    flow.app->url_var.set(u"  https://m.youtube.com/watch?v=abc123&t=9 "_s);
+    flow.app->start_analyze();
+    QCOMPARE(flow.app->url_var.get(), u"https://www.youtube.com/watch?v=abc123"_s);
+    QVERIFY(flow.buttons(false));
+    QVERIFY(flow.settle());
+    QVERIFY(flow.log().contains(u"Platform: YouTube"_s));
+}
+
+void TestFlows::failed_analysis_keeps_the_previous_list()
+{
+    Flow flow;
+    QVERIFY(flow.analyze(u"http://127.0.0.1/first"_s));
+    const int count = flow.app->video_format_combo->count();
+    const QString chosen = flow.app->video_format_var.get();
+    flow.script.failure = u"Unsupported URL: http://127.0.0.1/second"_s;
+    QVERIFY(flow.analyze(u"http://127.0.0.1/second"_s));
+    QCOMPARE(flow.services.boxes, QStringList{u"error|Analyze failed|Unsupported URL: http://127.0.0.1/second"_s});
+    QCOMPARE(flow.log().last(), u"Analyze failed: Unsupported URL: http://127.0.0.1/second"_s);
+    QCOMPARE(flow.app->video_format_combo->count(), count);
+    QCOMPARE(flow.app->video_format_var.get(), chosen);
+    QCOMPARE(flow.app->analyzed_url, std::optional(u"http://127.0.0.1/first"_s));
+}
+
+void TestFlows::download_right_after_analyze_reuses_it()
+{
+    Flow flow;
+    QVERIFY(flow.analyze(u"http://127.0.0.1/clip"_s));
+    const QStringList analysis_log = flow.log();
+    flow.app->audio_bitrate_var.set(u"Auto"_s);
+    QTest::mouseClick(flow.app->download_button, Qt::LeftButton);
+    QCOMPARE(flow.app->progress_label->text(), u"0%"_s);
+    QVERIFY(flow.settle());
+    QCOMPARE(flow.script.opened, 2); // one analysis, one download
+    QVERIFY(!flow.script.opened_with->skip_download);
+    // Auto takes the largest standard bitrate not above the source's 129.
+    QCOMPARE(flow.script.opened_with->postprocessors.at(0).preferredquality, std::optional(u"128"_s));
+    QCOMPARE(flow.log().mid(0, analysis_log.size()), analysis_log);
+    QCOMPARE(flow.log().at(analysis_log.size()), u"Downloading..."_s);
+    QCOMPARE(flow.app->progress_label->text(), u"100%"_s);
+    QCOMPARE(flow.app->progress_value(), 1.0);
+}
+
+void TestFlows::changed_link_analyses_first()
+{
+    Flow flow;
+    QVERIFY(flow.analyze(u"http://127.0.0.1/first"_s));
+    flow.script.during = [] { QThread::msleep(200); };
+    flow.app->url_var.set(u"http://127.0.0.1/second"_s);
+    flow.app->download_type_var.set(u"Video"_s);
+    flow.app->start_download();
+    QCOMPARE(flow.app->progress_label->text(), u"Analyzing..."_s);
+    QVERIFY(flow.buttons(false));
+    QVERIFY(flow.log().isEmpty()); // cleared for the new analysis
+    QVERIFY(flow.settle());
+    QCOMPARE(flow.script.opened, 3);
+    QCOMPARE(flow.script.opened_with->format, std::optional(u"bestvideo[ext=mp4][height=1080]+bestaudio"_s));
+    QCOMPARE(flow.app->analyzed_url, std::optional(u"http://127.0.0.1/second"_s));
+}
+
+void TestFlows::video_with_no_format_warns()
+{
+    Flow flow;
+    flow.script.description = description(R"([{"format_id":"w","ext":"webm","vcodec":"vp9","height":1080}])");
+    flow.app->download_type_var.set(u"Video"_s);
+    flow.app->url_var.set(u"http://127.0.0.1/clip"_s);
+    flow.app->start_download();
+    QVERIFY(flow.settle());
+    QCOMPARE(flow.services.boxes, QStringList{u"warning|Download|Please select a video format."_s});
+    QVERIFY(flow.log().contains(u"Video formats: 0"_s));
+    QCOMPARE(flow.app->video_format_var.get(), QString());
+    QCOMPARE(flow.script.opened, 1);
+}
+
+void TestFlows::auto_bitrate_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("source"); // 0: none
+    QTest::addColumn<int>("expected");
+    QTest::newRow("160") << u"Auto"_s << 160 << 160;
+    QTest::newRow("150") << u"Auto"_s << 150 << 128;
+    QTest::newRow("48") << u"Auto"_s << 48 << 64;
+    QTest::newRow("none") << u"Auto"_s << 0 << 128;
+    QTest::newRow("400") << u"Auto"_s << 400 << 320;
+    QTest::newRow("256 kbps") << u"256 kbps"_s << 48 << 256;
+    QTest::newRow("unreadable") << u"lots"_s << 48 << 128;
+}
+
+void TestFlows::auto_bitrate()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, source);
+    Flow flow;
+    flow.app->source_bitrate = source ? std::optional(source) : std::nullopt;
+    flow.app->audio_bitrate_var.set(choice);
+    QTEST(flow.app->get_selected_audio_bitrate(), "expected");
+}
+
+void TestFlows::progress_label_data()
+{
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("eta");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("bar");
+    QTest::newRow("all parts") << 42.5 << u"1.2 MB/s"_s << u"3m 5s"_s << u"42.5% • 1.2 MB/s • ETA 3m 5s"_s << 0.425;
+    QTest::newRow("no speed or eta") << 7.25 << "" << "" << u"7.2%"_s << 0.073;
+    QTest::newRow("eta only") << 0.0 << "" << u"0s"_s << u"0.0% • ETA 0s"_s << 0.0;
+    QTest::newRow("exactly 100") << 100.0 << u"1.0 KB/s"_s << "" << u"100%"_s << 1.0;
+    QTest::newRow("above 100") << 150.0 << "" << "" << u"100%"_s << 1.0;
+}
+
+void TestFlows::progress_label()
+{
+    QFETCH(double, percent);
+    QFETCH(QString, speed);
+    QFETCH(QString, eta);
+    QFETCH(QString, label);
+    QFETCH(double, bar);
+    Flow flow;
+    flow.app->update_progress(percent, speed, eta);
+    QTRY_COMPARE(flow.app->progress_label->text(), label);
+    QVERIFY(qAbs(flow.app->progress_value() - bar) < 0.0011);
+}
+
+void TestFlows::progress_flood_keeps_the_newest()
+{
+    Flow flow;
+    std::thread worker([&] {
+        for (int i = 0; i <= 100000; ++i)
+            flow.app->update_progress(i / 1000.0, u"1.0 MB/s"_s, u"1s"_s);
+    });
+    worker.join();
+    QTRY_COMPARE(flow.app->progress_label->text(), u"100%"_s);
+}
+
+void TestFlows::failed_download_leaves_the_bar()
+{
+    Flow flow;
+    QVERIFY(flow.analyze(u"http://127.0.0.1/clip"_s));
+    ProgressEvent half;
+    half.status = u"downloading"_s;
+    half.downloaded_bytes = 50;
+    half.total_bytes = 200;
+    flow.script.events = {half};
+    flow.script.status = 2;
+    flow.app->start_download();
+    QVERIFY(flow.settle());
+    QCOMPARE(flow.log().last(), u"Download failed: yt-dlp returned exit code 2"_s);
+    QCOMPARE(flow.log().filter(u"Download failed: "_s).size(), 1);
+    QCOMPARE(flow.app->progress_label->text(), u"25.0%"_s);
+    QCOMPARE(flow.app->progress_value(), 0.25);
+    QVERIFY(flow.services.boxes.isEmpty());
+}
+
+void TestFlows::paste_and_download_data()
+{
+    QTest::addColumn<std::optional<QString>>("clipboard");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("no text") << std::optional<QString>() << u"warning|Paste & Download|Clipboard does not contain text."_s << "";
+    QTest::newRow("blank") << std::optional(u"  \n "_s) << u"warning|Paste & Download|Clipboard is empty."_s << "";
+    QTest::newRow("padded link") << std::optional(u"  https://youtu.be/abc?si=1  "_s) << ""
+                                 << u"https://www.youtube.com/watch?v=abc"_s;
+}
+
+void TestFlows::paste_and_download()
+{
+    QFETCH(std::optional<QString>, clipboard);
+    QFETCH(QString, box);
+    QFETCH(QString, field);
+    Flow flow;
+    flow.services.clipboard = clipboard;
+    QTest::mouseClick(flow.app->paste_download_button, Qt::LeftButton);
+    QVERIFY(flow.settle());
+    QCOMPARE(flow.services.boxes, box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(flow.app->url_var.get(), field);
+    QCOMPARE(flow.script.opened, field.isEmpty() ? 0 : 2);
+    if (!field.isEmpty())
+        QVERIFY(flow.log().contains(u"Downloading..."_s));
+}
+
+void TestFlows::settings_that_cannot_be_saved_do_not_stop_a_download()
+{
+    Flow flow;
+    QVERIFY(flow.analyze(u"http://127.0.0.1/clip"_s));
+    // The settings folder can no longer be made.
+    QDir(QDir::homePath() + u"/Library"_s).removeRecursively();
+    test::write_file(QDir::homePath() + u"/Library"_s, "in the way");
+    flow.app->saved_path_var.set(u"  "_s + flow.sandbox.root() + u"/typed  "_s);
+    flow.app->start_download();
+    QVERIFY(flow.settle());
+    QCOMPARE(flow.log().last(), u"Download completed, but the final file path could not be determined."_s);
+    QCOMPARE(flow.script.opened_with->outtmpl->left(flow.sandbox.root().size() + 7), flow.sandbox.root() + u"/typed/"_s);
+}
+
+QTEST_MAIN(TestFlows)
+#include "test_flows.moc"
