@@ -1,0 +1,149 @@
+// The real window with the real yt-dlp and FFmpeg, on media served from 127.0.0.1.
+#include "common/ChildProcess.h"
+#include "support/TestSupport.h"
+#include "ui/DownloaderApp.h"
+#include "ui/FakeServices.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kestrow;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Processes whose command line mentions text (the engine and its ffmpeg name the output folder).
+QStringList processes_mentioning(const QString &text)
+{
+    QStringList found;
+    const QByteArray needle = text.toUtf8();
+    for (const QString &pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        if (!pid.front().isDigit() || pid.toLongLong() == QCoreApplication::applicationPid())
+            continue;
+        QByteArray cmdline = test::read_file(u"/proc/"_s + pid + u"/cmdline"_s);
+        if (cmdline.replace('\0', ' ').contains(needle))
+            found << pid + u": "_s + QString::fromUtf8(cmdline.left(120));
+    }
+    return found;
+}
+
+struct EndToEnd
+{
+    test::Sandbox sandbox{true};
+    test::FakeServicesState services;
+    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
+    DownloaderApp *app = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services));
+    QString folder = sandbox.root() + u"/out"_s;
+
+    EndToEnd() { app->saved_path_var.set(folder); }
+    QStringList log() const { return app->log_text->toPlainText().split(u"\n"_s, Qt::SkipEmptyParts); }
+    bool idle(int ms = 60000)
+    {
+        const bool done = QTest::qWaitFor([this] { return app->download_button->isEnabled(); }, ms);
+        QTest::qWait(20);
+        return done;
+    }
+};
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_server = std::make_unique<test::MediaServer>();
+        QVERIFY(m_server->started());
+    }
+    void paste_and_download_mp3();
+    void video_720_after_analyze();
+    void closing_during_a_download_ends_everything();
+
+private:
+    std::unique_ptr<test::MediaServer> m_server;
+};
+
+void TestEndToEnd::paste_and_download_mp3()
+{
+    EndToEnd e;
+    e.services.clipboard = u"  "_s + m_server->url(u"/c/dash.html"_s) + u"\n"_s;
+    QTest::mouseClick(e.app->paste_download_button, Qt::LeftButton);
+    QCOMPARE(e.app->progress_label->text(), u"Analyzing..."_s);
+    QVERIFY(e.idle());
+    const QString path = e.folder + u"/Local Test Clip 128Kbps.mp3"_s;
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(e.log().join(u"\n"_s)));
+    QCOMPARE(e.log().last(), u"Download completed: "_s + path);
+    QVERIFY(e.log().contains(u"Converting audio with FFmpeg..."_s));
+    QCOMPARE(e.app->progress_label->text(), u"100%"_s);
+    QVERIFY(e.services.boxes.isEmpty());
+}
+
+void TestEndToEnd::video_720_after_analyze()
+{
+    EndToEnd e;
+    e.app->url_var.set(m_server->url(u"/c/dash.html"_s));
+    QTest::mouseClick(e.app->analyze_button, Qt::LeftButton);
+    QVERIFY(e.idle());
+    QCOMPARE(e.app->video_format_combo->count(), 3);
+    e.app->download_type_var.set(u"Video"_s);
+    e.app->update_audio_ui();
+    e.app->video_format_combo->setCurrentIndex(1);
+    QCOMPARE(e.app->video_format_var.get(), u"720p • MP4 • 30fps • 1000 kbps"_s);
+    QTest::mouseClick(e.app->download_button, Qt::LeftButton);
+    QVERIFY(e.idle());
+    const QString path = e.folder + u"/Local Test Clip 720p.mp4"_s;
+    QCOMPARE(e.log().last(), u"Download completed: "_s + path);
+    const QJsonObject probe = test::probe_media(path);
+    QStringList streams;
+    for (const QJsonValue &stream : probe.value(u"streams"_s).toArray()) {
+        const QJsonObject s = stream.toObject();
+        streams << s.value(u"codec_type"_s).toString() + QString::number(s.value(u"height"_s).toInt());
+    }
+    streams.sort();
+    QCOMPARE(streams, (QStringList{u"audio0"_s, u"video720"_s}));
+}
+
+void TestEndToEnd::closing_during_a_download_ends_everything()
+{
+    QTemporaryDir tmp;
+    const QByteArray old_tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    auto e = std::make_unique<EndToEnd>();
+    const QString settings = QDir::homePath() + u"/Library/Application Support/Vantreel/settings.json"_s;
+    e->app->url_var.set(m_server->url(u"/c/slow.html"_s));
+    e->app->download_type_var.set(u"Video"_s);
+    e->app->start_download();
+    // Wait until bytes are flowing through the slow route.
+    QVERIFY(QTest::qWaitFor([&] { return e->app->progress_label->text().contains(u"/s"_s); }, 30000));
+    QVERIFY(!processes_mentioning(e->folder).isEmpty());
+    const QByteArray settings_before = test::read_file(settings);
+    const QByteArray cookies = test::read_file(e->sandbox.cookie_file()); // as the analysis left it
+
+    QElapsedTimer clock;
+    clock.start();
+    e->root.reset(); // closing the window destroys it, and the window ends the job
+    const qint64 took = clock.elapsed();
+    qInfo("closing took %lld ms", took);
+    QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+    QTest::qWait(100);
+    QCOMPARE(processes_mentioning(e->folder), QStringList());
+    QCOMPARE(ChildProcess::running_count(), 0);
+    // No private cookie copy left behind; the user's files are whole.
+    QCOMPARE(QDir(tmp.path()).entryList({u"kestrow-*"_s}, QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QCOMPARE(test::read_file(e->sandbox.cookie_file()), cookies);
+    QCOMPARE(test::read_file(settings), settings_before);
+    e.reset();
+    qputenv("TMPDIR", old_tmp);
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "test_end_to_end.moc"
