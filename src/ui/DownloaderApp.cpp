@@ -436,15 +436,24 @@ double DownloaderApp::progress_value() const
 
 // ---- Analyze
 
+std::optional<QString> DownloaderApp::take_link(const QString &box_title)
+{
+    const QString url = url_var.get().trimmed();
+    if (url.isEmpty()) {
+        m_services->show_warning(root, box_title, QStringLiteral("Please enter a YouTube URL."));
+        return std::nullopt;
+    }
+    const QString canonical = Downloader::normalize_url(url);
+    url_var.set(canonical);
+    return canonical;
+}
+
 void DownloaderApp::start_analyze()
 {
-    QString url = url_var.get().trimmed();
-    if (url.isEmpty()) {
-        m_services->show_warning(root, QStringLiteral("Analyze"), QStringLiteral("Please enter a YouTube URL."));
+    const std::optional<QString> link = take_link(QStringLiteral("Analyze"));
+    if (!link)
         return;
-    }
-    url = Downloader::normalize_url(url);
-    url_var.set(url);
+    const QString url = *link;
     set_job_buttons_enabled(false);
     set_progress(0, QStringLiteral("0%"));
     log_text->clear();
@@ -555,13 +564,10 @@ void DownloaderApp::on_video_quality_changed(const QString &)
 
 void DownloaderApp::start_download()
 {
-    QString url = url_var.get().trimmed();
-    if (url.isEmpty()) {
-        m_services->show_warning(root, QStringLiteral("Download"), QStringLiteral("Please enter a YouTube URL."));
+    const std::optional<QString> link = take_link(QStringLiteral("Download"));
+    if (!link)
         return;
-    }
-    url = Downloader::normalize_url(url);
-    url_var.set(url);
+    const QString url = *link;
     const QString type = download_type_var.get();
     if (!video_info || analyzed_url != url) {
         set_job_buttons_enabled(false);

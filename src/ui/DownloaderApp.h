@@ -129,6 +129,8 @@ private:
     void start_worker(std::function<void()> body);
     void set_job_buttons_enabled(bool enabled);
     void set_progress(double fraction, const QString &label);
+    // The link in the field, trimmed and made canonical there; warns when it is empty.
+    std::optional<QString> take_link(const QString &box_title);
     std::optional<Analysis> run_analysis(const QString &url); // worker; posts a failure itself
     QString label_of(qsizetype index) const;
 

@@ -8,8 +8,6 @@
 #include <QJsonDocument>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
@@ -281,19 +279,13 @@ void TestDownloader::jar_missing_or_unwritable()
     // costs one log line, never the job, and leaves the old file whole.
     script.jar = QByteArray(4096, '#');
     recorder.lines.clear();
-    rlimit old_limit{};
-    getrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old_limit;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
     bool ok = false;
     try {
+        test::FileSizeLimit limit(100);
         ok = downloader.download(u"http://127.0.0.1/x"_s, u"audio"_s, std::nullopt, u"original"_s, std::nullopt,
                                  sandbox.root() + u"/out"_s);
     } catch (...) {
     }
-    setrlimit(RLIMIT_FSIZE, &old_limit);
     QVERIFY(ok);
     QCOMPARE(recorder.lines.filter(u"Could not save cookies.txt: "_s).size(), 1);
     QCOMPARE(test::read_file(sandbox.cookie_file()), test::cookie_header());

@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace kestrow;
 using kestrow::test::ScopedHome;
@@ -85,14 +83,11 @@ void TestSettings::failed_write_keeps_old_file()
     ScopedHome home;
     QVERIFY(AppSettings::save({QStringLiteral("/old")}));
     const QByteArray before = test::read_file(home.path() + REL);
-    rlimit old_limit{};
-    getrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old_limit;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = AppSettings::save({QStringLiteral("/a/much/longer/folder/than/sixteen/bytes")});
-    setrlimit(RLIMIT_FSIZE, &old_limit);
+    bool saved = true;
+    {
+        test::FileSizeLimit limit(16);
+        saved = AppSettings::save({QStringLiteral("/a/much/longer/folder/than/sixteen/bytes")});
+    }
     QVERIFY(!saved);
     QCOMPARE(test::read_file(home.path() + REL), before);
     QCOMPARE(AppSettings::load().saved_path, std::optional<QString>(QStringLiteral("/old")));

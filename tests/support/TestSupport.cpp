@@ -132,3 +132,29 @@ QJsonObject probe_media(const QString &path)
 }
 
 } // namespace kestrow::test
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace kestrow::test {
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_old_cur = limit.rlim_cur;
+    m_old_max = limit.rlim_max;
+    std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    limit.rlim_cur = m_old_cur;
+    limit.rlim_max = m_old_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+} // namespace kestrow::test

@@ -74,3 +74,20 @@ private:
 QJsonObject probe_media(const QString &path);
 
 } // namespace kestrow::test
+
+namespace kestrow::test {
+
+// Makes writes past a few bytes fail while it lives. Tests run as root, for whom
+// mode bits stop nothing; a file-size limit does.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+
+private:
+    unsigned long long m_old_cur = 0;
+    unsigned long long m_old_max = 0;
+};
+
+} // namespace kestrow::test
