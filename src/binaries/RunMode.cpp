@@ -20,6 +20,11 @@ QString resolved(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+QString exe_dir_path(const RunMode &mode)
+{
+    return mode.executable_dir + QLatin1Char('/');
+}
+
 bool is_inside(const QString &path, const QString &dir)
 {
     return path == dir || path.startsWith(dir + QLatin1Char('/'));
@@ -35,6 +40,7 @@ bool is_inside(const QString &path, const QString &dir)
 // packaged, whatever folders with a src/ happen to sit above it; its project
 // root is the executable's own directory, since none of our packages has an
 // unpacked-data directory. An executable in Contents/MacOS is a macOS bundle.
+// A system-wide package marks itself with a file beside the executable.
 RunMode RunMode::detect(const QString &executable_path, const QString &source_dir,
                         const QString &build_dir)
 {
@@ -49,6 +55,7 @@ RunMode RunMode::detect(const QString &executable_path, const QString &source_di
     mode.macos_bundle = mode.packaged && dir.dirName() == QStringLiteral("MacOS") && dir.cdUp()
                         && dir.dirName() == QStringLiteral("Contents");
     mode.project_root = from_checkout ? source : mode.executable_dir;
+    mode.system_install = mode.packaged && QFileInfo::exists(exe_dir_path(mode) + SYSTEM_INSTALL_MARKER);
     return mode;
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -177,6 +178,9 @@ QString Downloader::get_cookie_file()
 {
     const RunMode mode = RunMode::current();
     const QString name = QStringLiteral("cookies.txt");
+    if (mode.system_install)
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestrow/")
+               + name;
     if (mode.packaged && mode.macos_bundle)
         return QDir::cleanPath(mode.executable_dir + QStringLiteral("/../Resources/") + name);
     if (mode.packaged && mode.unpacked_data_dir)

@@ -1,0 +1,10 @@
+# The tarball is one relocatable folder; the .deb lives in /opt/kestrow.
+if(CPACK_GENERATOR STREQUAL "TGZ")
+    set(CPACK_COMPONENTS_ALL main portable)
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+    set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+elseif(CPACK_GENERATOR STREQUAL "DEB")
+    set(CPACK_COMPONENTS_ALL main system)
+    set(CPACK_SET_DESTDIR ON)
+    set(CPACK_INSTALL_PREFIX /opt/kestrow)
+endif()
