@@ -1,0 +1,258 @@
+// Kestrow against the bare engine, measured side by side in one run.
+//   kestrow_bench analyze URL RUNS
+//   kestrow_bench download URL RUNS FOLDER
+//   kestrow_bench startup PROGRAM RUNS      (needs DISPLAY)
+//   kestrow_bench stall URL FOLDER          (needs DISPLAY)
+// KESTROW_BENCH_ROOT names the project root the jobs run in (its cookies.txt and bin/),
+// so the checkout's own cookies.txt is never touched.
+#include "common/ChildProcess.h"
+#include "binaries/RunMode.h"
+#include "common/Console.h"
+#include "downloader/Downloader.h"
+#include "engine/YtDlpArguments.h"
+#include "ui/DownloaderApp.h"
+#include "ui/UiServices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QThread>
+#include <QPushButton>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+using namespace kestrow;
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double time_ms(const std::function<void()> &work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// Runs both sides alternately after one warm-up of each; prints "name ours bare ratio".
+void compare(const char *name, int runs, const std::function<void()> &ours, const std::function<void()> &bare)
+{
+    ours();
+    bare();
+    std::vector<double> a, b;
+    for (int i = 0; i < runs; ++i) {
+        a.push_back(time_ms(ours));
+        b.push_back(time_ms(bare));
+    }
+    std::printf("%s %.1f %.1f %.3f\n", name, median(a), median(b), median(a) / median(b));
+}
+
+void run_bare(const QString &program, const QStringList &arguments)
+{
+    ChildProcess::Spec spec;
+    spec.program = program;
+    spec.arguments = arguments;
+    QByteArray out;
+    spec.on_stdout = [&out](const QByteArray &bytes) { out += bytes; };
+    spec.on_stderr = [](const QByteArray &) {};
+    ChildProcess::run(spec);
+}
+
+int analyze(const QString &url, int runs)
+{
+    const QString engine = BundledBinaries::get_bundle_binary(QStringLiteral("yt-dlp")).value_or(QString());
+    compare("analyze", runs,
+            [&] {
+                Downloader downloader([](const QString &) {});
+                const MediaInfo info = downloader.analyze(url);
+                Downloader::get_video_formats(info);
+                Downloader::get_audio_formats(info);
+                Downloader::get_best_audio_bitrate(info);
+            },
+            [&] {
+                QByteArray out;
+                ChildProcess::Spec spec;
+                spec.program = engine;
+                spec.arguments = {QStringLiteral("-J"), QStringLiteral("--"), url};
+                spec.on_stdout = [&out](const QByteArray &bytes) { out += bytes; };
+                spec.on_stderr = [](const QByteArray &) {};
+                ChildProcess::run(spec);
+                QJsonDocument::fromJson(out);
+            });
+    return 0;
+}
+
+int download(const QString &url, int runs, const QString &folder)
+{
+    const QString ours_dir = folder + QStringLiteral("/ours");
+    const QString bare_dir = folder + QStringLiteral("/bare");
+    // The bare side runs the command the adapter builds for the same job.
+    Downloader setup([](const QString &) {});
+    const auto [deno, ffmpeg] = setup.prepare(false);
+    EngineOptions options = setup.create_options(deno, ffmpeg);
+    options.cookiefile = Downloader::get_cookie_file();
+    options.format = QStringLiteral("bestaudio/best");
+    options.outtmpl = bare_dir + QStringLiteral("/%(title)s 192Kbps.%(ext)s");
+    options.postprocessors = {{AUDIO_EXTRACTION_KEY, QStringLiteral("mp3"), QStringLiteral("192")}};
+    YtDlpCommandInput input;
+    input.urls = {url};
+    input.marker = QStringLiteral("@@KR-0123456789abcdef@@");
+    input.cookie_copy = folder + QStringLiteral("/bare-cookies.txt");
+    input.ca_bundle_exists = QFileInfo(options.ca_certs).isFile();
+    QString version;
+    const QString engine = BundledBinaries::setup_engine({}, &version).value_or(QString());
+    input.capabilities = YtDlpCapabilities::for_version(version);
+    const YtDlpCommand command = build_ytdlp_command(options, input);
+    compare("download_mp3", runs,
+            [&] {
+                QDir(ours_dir).removeRecursively();
+                Downloader([](const QString &) {}, [](double, const QString &, const QString &) {})
+                    .download(url, QStringLiteral("audio"), std::nullopt, QStringLiteral("mp3"), 192, ours_dir);
+            },
+            [&] {
+                QDir(bare_dir).removeRecursively();
+                QFile::copy(options.cookiefile.value(), input.cookie_copy);
+                run_bare(engine, command.arguments);
+                QFile::remove(input.cookie_copy);
+            });
+    return 0;
+}
+
+// Launch to first mapped top-level window, and resident memory when idle.
+int startup(const QString &program, int runs)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+    std::vector<double> times, memory;
+    const QByteArray path = program.toLocal8Bit();
+    for (int i = 0; i <= runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        pid_t pid = 0;
+        char *argv[] = {const_cast<char *>(path.constData()), nullptr};
+        posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, environ);
+        for (;;) {
+            xcb_generic_event_t *event = xcb_wait_for_event(connection);
+            if (!event)
+                break;
+            const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY
+                                && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
+            free(event);
+            if (mapped)
+                break;
+        }
+        const double ms = clock.nsecsElapsed() / 1e6;
+        QThread::msleep(1500);
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        status.open(QIODevice::ReadOnly);
+        double rss = 0;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                rss = line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        if (i > 0) { // the first is the warm-up
+            times.push_back(ms);
+            memory.push_back(rss);
+        }
+    }
+    std::printf("startup_ms %.1f\nidle_rss_mb %.1f\n", median(times), median(memory));
+    xcb_disconnect(connection);
+    return 0;
+}
+
+class NoDialogs : public UiServices
+{
+public:
+    std::optional<QString> choose_folder(QWidget *, const QString &, const QString &) override { return {}; }
+    void show_warning(QWidget *, const QString &, const QString &) override {}
+    void show_error(QWidget *, const QString &title, const QString &text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    }
+    std::optional<QString> clipboard_text() override { return {}; }
+};
+
+// The longest gap between UI-thread timer ticks during a fast download with a full log.
+int stall(const QString &url, const QString &folder)
+{
+    QWidget root;
+    DownloaderApp app(&root, std::make_unique<NoDialogs>());
+    root.show();
+    for (int i = 0; i < 10000; ++i)
+        app.log(QStringLiteral("filler line %1 of the log, long enough to wrap like real output does").arg(i));
+    QCoreApplication::processEvents();
+    app.saved_path_var.set(folder);
+    app.url_var.set(url);
+    app.audio_format_var.set(QStringLiteral("Original"));
+    QElapsedTimer clock;
+    qint64 last = 0, worst = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        worst = std::max(worst, now - last);
+        last = now;
+    });
+    app.start_download();
+    clock.start();
+    tick.start(1);
+    QElapsedTimer limit;
+    limit.start();
+    while (!app.download_button->isEnabled() && limit.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    std::printf("stall_ms %.1f\nprogress_label %s\n", worst / 1e6, qPrintable(app.progress_label->text()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    Console::set_sink([](const QByteArray &) {});
+    if (qEnvironmentVariableIsSet("KESTROW_BENCH_ROOT")) {
+        RunMode mode = RunMode::current();
+        mode.project_root = qEnvironmentVariable("KESTROW_BENCH_ROOT");
+        RunMode::set_current_for_tests(mode);
+    }
+    const QStringList args = application.arguments();
+    const QString mode = args.value(1);
+    if (mode == QStringLiteral("analyze"))
+        return analyze(args.value(2), args.value(3).toInt());
+    if (mode == QStringLiteral("download"))
+        return download(args.value(2), args.value(3).toInt(), args.value(4));
+    if (mode == QStringLiteral("startup"))
+        return startup(args.value(2), args.value(3).toInt());
+    if (mode == QStringLiteral("stall"))
+        return stall(args.value(2), args.value(3));
+    std::fprintf(stderr, "usage: kestrow_bench analyze|download|startup|stall ...\n");
+    return 2;
+}
