@@ -42,33 +42,32 @@ struct VersionProbe
     QString error;
 };
 
-VersionProbe probe_version(const QString &path, const QString &version_argument)
+ChildProcess::Spec version_spec(const QString &path, const QString &version_argument, QByteArray *output)
 {
-    QByteArray output;
     ChildProcess::Spec spec;
     spec.program = path;
     spec.arguments = {version_argument};
     spec.merge_channels = true;
     spec.timeout_ms = BundledBinaries::seam().version_timeout_ms;
-    spec.on_stdout = [&output](const QByteArray &bytes) { output += bytes; };
-    const ChildProcess::Result result = ChildProcess::run(spec);
+    spec.on_stdout = [output](const QByteArray &bytes) { *output += bytes; };
+    return spec;
+}
+
+VersionProbe probe_from(const ChildProcess::Result &result, const QByteArray &output)
+{
     VersionProbe probe;
     if (!result.started || result.timed_out || result.cancelled) {
         probe.error = result.error;
         return probe;
     }
     probe.ok = true;
-    const QString text = QString::fromUtf8(output).trimmed();
-    probe.first_line = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    probe.first_line = QString::fromUtf8(output).trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
     return probe;
 }
 
-bool run_test(const QString &path, const QString &display_name, const QString &version_argument,
-              QString *first_line)
+// The console line of a test run; true when the tool could be run.
+bool report_test(const QString &display_name, const VersionProbe &probe)
 {
-    const VersionProbe probe = probe_version(path, version_argument);
-    if (first_line)
-        *first_line = probe.first_line;
     if (!probe.ok) {
         Console::print(QStringLiteral("%1 test failed: %2").arg(display_name, probe.error));
         return false;
@@ -79,6 +78,10 @@ bool run_test(const QString &path, const QString &display_name, const QString &v
 }
 
 } // namespace
+
+const ToolSpec ToolSpec::DENO{QStringLiteral("deno"), QStringLiteral("Deno"), QStringLiteral("--version")};
+const ToolSpec ToolSpec::FFMPEG{QStringLiteral("ffmpeg"), QStringLiteral("FFmpeg"), QStringLiteral("-version")};
+const ToolSpec ToolSpec::ENGINE{QStringLiteral("yt-dlp"), QStringLiteral("yt-dlp"), QStringLiteral("--version")};
 
 SystemSeam SystemSeam::real()
 {
@@ -232,50 +235,75 @@ void BundledBinaries::add_to_path(const QString &path)
 bool BundledBinaries::test_binary(const QString &path, const QString &display_name,
                                   const QString &version_argument)
 {
-    return run_test(path, display_name, version_argument, nullptr);
+    QByteArray output;
+    const ChildProcess::Result result = ChildProcess::run(version_spec(path, version_argument, &output));
+    return report_test(display_name, probe_from(result, output));
 }
 
-std::optional<QString> BundledBinaries::setup_binary(const QString &name,
-                                                     const QString &display_name,
-                                                     const QString &version_argument,
-                                                     const LogCallback &log_callback,
-                                                     QString *version_line)
+QList<ToolSetup> BundledBinaries::setup_binaries(const QList<ToolSpec> &tools, const LogCallback &log_callback)
 {
-    Console::print(QStringLiteral("%1 platform: %2").arg(display_name, get_platform()));
-    Console::print(QStringLiteral("%1 target architecture: %2").arg(display_name, get_architecture()));
-    const std::optional<QString> path = get_bundle_binary(name);
-    if (!path) {
-        const QString message = QStringLiteral("%1 not found.").arg(display_name);
-        Console::print(message);
-        if (log_callback)
-            log_callback(message);
-        return std::nullopt;
+    QList<ToolSetup> setups(tools.size());
+    QList<QStringList> lines(tools.size());
+    std::vector<ChildProcess::Spec> tests;
+    std::vector<QByteArray> outputs(tools.size());
+    for (qsizetype i = 0; i < tools.size(); ++i) {
+        const ToolSpec &tool = tools[i];
+        lines[i] << QStringLiteral("%1 platform: %2").arg(tool.display_name, get_platform())
+                 << QStringLiteral("%1 target architecture: %2").arg(tool.display_name, get_architecture());
+        setups[i].path = get_bundle_binary(tool.name);
+        if (!setups[i].path) {
+            const QString message = QStringLiteral("%1 not found.").arg(tool.display_name);
+            lines[i] << message;
+            if (log_callback)
+                log_callback(message);
+            continue;
+        }
+        ensure_executable(*setups[i].path);
+        add_to_path(*setups[i].path);
+        lines[i] << QStringLiteral("%1: %2").arg(tool.display_name, *setups[i].path);
+        tests.push_back(version_spec(*setups[i].path, tool.version_argument, &outputs[i]));
     }
-    ensure_executable(*path);
-    add_to_path(*path);
-    Console::print(QStringLiteral("%1: %2").arg(display_name, *path));
-    // One run serves both the console line and the caller that wants the version.
-    run_test(*path, display_name, version_argument, version_line);
-    return path;
+    // The test runs' results are only reported: a tool that fails its test is still used.
+    const std::vector<ChildProcess::Result> results = ChildProcess::run_all(tests);
+    size_t next = 0;
+    for (qsizetype i = 0; i < tools.size(); ++i) {
+        for (const QString &line : std::as_const(lines[i]))
+            Console::print(line);
+        if (!setups[i].path)
+            continue;
+        const VersionProbe probe = probe_from(results[next++], outputs[i]);
+        report_test(tools[i].display_name, probe);
+        setups[i].version_line = probe.first_line;
+    }
+    return setups;
+}
+
+std::optional<QString> BundledBinaries::setup_binary(const QString &name, const QString &display_name,
+                                                     const QString &version_argument,
+                                                     const LogCallback &log_callback, QString *version_line)
+{
+    const ToolSetup setup = setup_binaries({{name, display_name, version_argument}}, log_callback).front();
+    if (version_line)
+        *version_line = setup.version_line;
+    return setup.path;
 }
 
 std::optional<QString> BundledBinaries::setup_deno(const LogCallback &log_callback)
 {
-    return setup_binary(QStringLiteral("deno"), QStringLiteral("Deno"), QStringLiteral("--version"),
-                        log_callback);
+    return setup_binaries({ToolSpec::DENO}, log_callback).front().path;
 }
 
 std::optional<QString> BundledBinaries::setup_ffmpeg(const LogCallback &log_callback)
 {
-    return setup_binary(QStringLiteral("ffmpeg"), QStringLiteral("FFmpeg"),
-                        QStringLiteral("-version"), log_callback);
+    return setup_binaries({ToolSpec::FFMPEG}, log_callback).front().path;
 }
 
-std::optional<QString> BundledBinaries::setup_engine(const LogCallback &log_callback,
-                                                     QString *version_line)
+std::optional<QString> BundledBinaries::setup_engine(const LogCallback &log_callback, QString *version_line)
 {
-    return setup_binary(QStringLiteral("yt-dlp"), QStringLiteral("yt-dlp"),
-                        QStringLiteral("--version"), log_callback, version_line);
+    const ToolSetup setup = setup_binaries({ToolSpec::ENGINE}, log_callback).front();
+    if (version_line)
+        *version_line = setup.version_line;
+    return setup.path;
 }
 
 } // namespace kestrow

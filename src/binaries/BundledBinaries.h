@@ -26,6 +26,24 @@ struct SystemSeam
     static SystemSeam real();
 };
 
+// One tool: its base file name, the name shown, and the argument that makes it print its version.
+struct ToolSpec
+{
+    QString name;
+    QString display_name;
+    QString version_argument;
+
+    static const ToolSpec DENO;
+    static const ToolSpec FFMPEG;
+    static const ToolSpec ENGINE;
+};
+
+struct ToolSetup
+{
+    std::optional<QString> path;
+    QString version_line; // first line of the version answer
+};
+
 // Finds FFmpeg, Deno and the engine beside the program, in the project folders or
 // on PATH; makes them executable, puts them on PATH and test-runs them.
 class BundledBinaries
@@ -47,6 +65,9 @@ public:
                                                const QString &version_argument,
                                                const LogCallback &log_callback = {},
                                                QString *version_line = nullptr);
+    // Several tools at once: each is found and prepared in turn, their test runs go
+    // together, and the console shows each tool's lines in order, as one by one.
+    static QList<ToolSetup> setup_binaries(const QList<ToolSpec> &tools, const LogCallback &log_callback = {});
     static std::optional<QString> setup_deno(const LogCallback &log_callback = {});
     static std::optional<QString> setup_ffmpeg(const LogCallback &log_callback = {});
     static std::optional<QString> setup_engine(const LogCallback &log_callback = {},

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <memory>
 #include <set>
 
 #include <csignal>
@@ -29,93 +30,133 @@ void kill_group(qint64 pgid)
 
 } // namespace
 
+namespace {
+
+// One program of a run: its process, its limit and what became of it.
+struct Child
+{
+    const ChildProcess::Spec *spec = nullptr;
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    std::unique_ptr<QTimer> timer = std::make_unique<QTimer>();
+    ChildProcess::Result result;
+    qint64 pgid = 0;
+
+    void drain()
+    {
+        const QByteArray out = process->readAllStandardOutput();
+        if (!out.isEmpty() && spec->on_stdout)
+            spec->on_stdout(out);
+        if (spec->merge_channels)
+            return;
+        const QByteArray err = process->readAllStandardError();
+        if (!err.isEmpty() && spec->on_stderr)
+            spec->on_stderr(err);
+    }
+};
+
+bool refusing_starts()
+{
+    std::lock_guard lock(g_mutex);
+    return g_refuse_starts;
+}
+
+} // namespace
+
 ChildProcess::Result ChildProcess::run(const Spec &spec)
 {
-    Result result;
-    {
-        std::lock_guard lock(g_mutex);
-        if (g_refuse_starts) {
-            result.cancelled = true;
-            result.error = QStringLiteral("the program is shutting down");
-            return result;
+    return run_all({spec}).front();
+}
+
+std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Spec> &specs)
+{
+    std::vector<Child> children(specs.size());
+    QEventLoop loop;
+    int running = 0;
+    for (size_t i = 0; i < specs.size(); ++i) {
+        Child &child = children[i];
+        const Spec &spec = specs[i];
+        child.spec = &spec;
+        if (refusing_starts()) {
+            child.result.cancelled = true;
+            child.result.error = QStringLiteral("the program is shutting down");
+            continue;
+        }
+        QProcess &process = *child.process;
+        process.setProgram(spec.program);
+        process.setArguments(spec.arguments);
+        if (spec.environment)
+            process.setProcessEnvironment(*spec.environment);
+        process.setProcessChannelMode(spec.merge_channels ? QProcess::MergedChannels : QProcess::SeparateChannels);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setChildProcessModifier([] { ::setpgid(0, 0); });
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&child] { child.drain(); });
+        QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&child] { child.drain(); });
+        QObject::connect(&process, &QProcess::finished, &loop, [&child, &running, &loop] {
+            child.timer->stop(); // ended in time, whatever the others do
+            if (--running == 0)
+                loop.quit();
+        });
+        ++running;
+        process.start();
+        if (!process.waitForStarted(-1)) {
+            --running;
+            child.result.error = process.errorString();
+            continue;
+        }
+        child.result.started = true;
+        child.pgid = process.processId();
+        bool refuse = false;
+        {
+            std::lock_guard lock(g_mutex);
+            g_groups.insert(child.pgid);
+            refuse = g_refuse_starts;
+        }
+        if (refuse)
+            kill_group(child.pgid);
+        if (spec.timeout_ms >= 0) {
+            child.timer->setSingleShot(true);
+            QObject::connect(child.timer.get(), &QTimer::timeout, &loop, [&child] {
+                child.result.timed_out = true;
+                kill_group(child.pgid);
+            });
+            child.timer->start(spec.timeout_ms);
         }
     }
 
-    QProcess process;
-    process.setProgram(spec.program);
-    process.setArguments(spec.arguments);
-    if (spec.environment)
-        process.setProcessEnvironment(*spec.environment);
-    process.setProcessChannelMode(spec.merge_channels ? QProcess::MergedChannels
-                                                      : QProcess::SeparateChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
-
-    QEventLoop loop;
-    auto drain = [&] {
-        const QByteArray out = process.readAllStandardOutput();
-        if (!out.isEmpty() && spec.on_stdout)
-            spec.on_stdout(out);
-        if (spec.merge_channels)
-            return;
-        const QByteArray err = process.readAllStandardError();
-        if (!err.isEmpty() && spec.on_stderr)
-            spec.on_stderr(err);
-    };
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, drain);
-    QObject::connect(&process, &QProcess::readyReadStandardError, &loop, drain);
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-
-    process.start();
-    if (!process.waitForStarted(-1)) {
-        result.error = process.errorString();
-        return result;
-    }
-    result.started = true;
-    const qint64 pgid = process.processId();
-    bool refuse = false;
-    {
-        std::lock_guard lock(g_mutex);
-        g_groups.insert(pgid);
-        refuse = g_refuse_starts;
-    }
-    if (refuse)
-        kill_group(pgid);
-
-    QTimer timer;
-    timer.setSingleShot(true);
-    if (spec.timeout_ms >= 0) {
-        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-            result.timed_out = true;
-            kill_group(pgid);
-        });
-        timer.start(spec.timeout_ms);
-    }
-
-    if (process.state() != QProcess::NotRunning)
+    bool any_running = false;
+    for (const Child &child : children)
+        any_running = any_running || child.process->state() != QProcess::NotRunning;
+    if (any_running)
         loop.exec();
-    if (process.state() != QProcess::NotRunning) { // never leave a running QProcess behind
-        kill_group(pgid);
-        process.waitForFinished(-1);
-    }
-    drain();
-    // The leader is gone; end anything it left running in its group.
-    kill_group(pgid);
-    {
-        std::lock_guard lock(g_mutex);
-        g_groups.erase(pgid);
-        result.cancelled = g_refuse_starts;
-    }
 
-    result.crashed = process.exitStatus() == QProcess::CrashExit;
-    result.exit_code = process.exitCode();
-    if (result.timed_out)
-        result.error = QStringLiteral("timed out after %1 s").arg(spec.timeout_ms / 1000.0);
-    else if (result.cancelled)
-        result.error = QStringLiteral("ended because the program is shutting down");
-    else if (result.crashed)
-        result.error = process.errorString();
-    return result;
+    std::vector<Result> results;
+    for (Child &child : children) {
+        if (child.result.started) {
+            if (child.process->state() != QProcess::NotRunning) { // never leave a running QProcess behind
+                kill_group(child.pgid);
+                child.process->waitForFinished(-1);
+            }
+            child.drain();
+            // The leader is gone; end anything it left running in its group.
+            kill_group(child.pgid);
+            {
+                std::lock_guard lock(g_mutex);
+                g_groups.erase(child.pgid);
+                child.result.cancelled = g_refuse_starts;
+            }
+            Result &result = child.result;
+            result.crashed = child.process->exitStatus() == QProcess::CrashExit;
+            result.exit_code = child.process->exitCode();
+            if (result.timed_out)
+                result.error = QStringLiteral("timed out after %1 s").arg(child.spec->timeout_ms / 1000.0);
+            else if (result.cancelled)
+                result.error = QStringLiteral("ended because the program is shutting down");
+            else if (result.crashed)
+                result.error = child.process->errorString();
+        }
+        results.push_back(child.result);
+    }
+    return results;
 }
 
 void ChildProcess::end_all()

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace kestrow {
 
@@ -40,6 +41,8 @@ public:
     };
 
     static Result run(const Spec &spec);
+    // Runs several programs at once and returns when all have ended, results in order.
+    static std::vector<Result> run_all(const std::vector<Spec> &specs);
 
     // Ends every running group and refuses to start new programs. Safe from any thread.
     static void end_all();

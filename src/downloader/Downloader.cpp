@@ -225,12 +225,12 @@ std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bo
 {
     const LogCallback callback = log_details ? LogCallback([this](const QString &m) { log(m); })
                                              : LogCallback();
-    const std::optional<QString> deno = BundledBinaries::setup_deno(callback);
-    const std::optional<QString> ffmpeg = BundledBinaries::setup_ffmpeg(callback);
-    QString version;
-    const std::optional<QString> engine = BundledBinaries::setup_engine(callback, &version);
-    m_engine = engine ? std::optional<EngineTool>(EngineTool{*engine, version}) : std::nullopt;
-    return {deno, ffmpeg};
+    // Deno, then FFmpeg, then the engine, with their test runs going on together.
+    const QList<ToolSetup> tools =
+        BundledBinaries::setup_binaries({ToolSpec::DENO, ToolSpec::FFMPEG, ToolSpec::ENGINE}, callback);
+    const ToolSetup &engine = tools[2];
+    m_engine = engine.path ? std::optional<EngineTool>(EngineTool{*engine.path, engine.version_line}) : std::nullopt;
+    return {tools[0].path, tools[1].path};
 }
 
 QString Downloader::ca_bundle_path()

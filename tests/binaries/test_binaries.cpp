@@ -84,6 +84,7 @@ private Q_SLOTS:
     void missing_tool_is_logged();
     void hanging_tool_reports_test_failed_and_is_used();
     void tool_that_cannot_start();
+    void several_tools_test_together_and_report_in_order();
     void run_mode_detection_data();
     void run_mode_detection();
 
@@ -304,6 +305,30 @@ void TestBinaries::tool_that_cannot_start()
     test::write_file(tool, "#!/nonexistent/interpreter\n");
     QVERIFY(!BundledBinaries::test_binary(tool, QStringLiteral("Deno"), QStringLiteral("--version")));
     QVERIFY(m_fake.console.last().startsWith(QStringLiteral("Deno test failed: ")));
+}
+
+void TestBinaries::several_tools_test_together_and_report_in_order()
+{
+    BundledBinaries::seam().version_timeout_ms = 1500;
+    const QString slow = make_tool(m_dir->path() + u"/deno"_s, "#!/bin/sh\nsleep 1\necho deno 2.0\n");
+    const QString hang = make_tool(m_dir->path() + u"/ffmpeg"_s, "#!/bin/sh\nsleep 30\n");
+    QStringList logged;
+    QElapsedTimer clock;
+    clock.start();
+    const QList<ToolSetup> tools = BundledBinaries::setup_binaries(
+        {ToolSpec::DENO, ToolSpec::FFMPEG, ToolSpec::ENGINE}, [&](const QString &line) { logged << line; });
+    QVERIFY2(clock.elapsed() < 2500, "the test runs should go together"); // not 1 s + 1.5 s
+    QCOMPARE(tools[0].path, std::optional(slow));
+    QCOMPARE(tools[0].version_line, u"deno 2.0"_s);
+    QCOMPARE(tools[1].path, std::optional(hang)); // failed its test, still used
+    QCOMPARE(tools[2].path, std::nullopt);
+    QCOMPARE(logged, QStringList{u"yt-dlp not found."_s});
+    QCOMPARE(m_fake.console.size(), 11);
+    QCOMPARE(m_fake.console.mid(0, 4), (QStringList{u"Deno platform: linux"_s, u"Deno target architecture: x86_64"_s,
+                                                    u"Deno: "_s + slow, u"Deno version: deno 2.0"_s}));
+    QCOMPARE(m_fake.console[6], u"FFmpeg: "_s + hang);
+    QVERIFY(m_fake.console[7].startsWith(u"FFmpeg test failed: "_s));
+    QCOMPARE(m_fake.console[10], u"yt-dlp not found."_s);
 }
 
 void TestBinaries::run_mode_detection_data()
