@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QThread>
 
 namespace kestrow {
 
@@ -240,41 +241,80 @@ bool BundledBinaries::test_binary(const QString &path, const QString &display_na
     return report_test(display_name, probe_from(result, output));
 }
 
-QList<ToolSetup> BundledBinaries::setup_binaries(const QList<ToolSpec> &tools, const LogCallback &log_callback)
+void PendingToolSetup::wait()
 {
-    QList<ToolSetup> setups(tools.size());
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+        m_thread = nullptr;
+    }
+}
+
+PendingToolSetup::~PendingToolSetup()
+{
+    wait();
+}
+
+std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QList<ToolSpec> &tools,
+                                                                        const LogCallback &log_callback)
+{
+    auto pending = std::make_shared<PendingToolSetup>();
     QList<QStringList> lines(tools.size());
+    std::vector<qsizetype> tested; // which tools have a test run
     std::vector<ChildProcess::Spec> tests;
-    std::vector<QByteArray> outputs(tools.size());
+    auto outputs = std::make_shared<std::vector<QByteArray>>(tools.size());
     for (qsizetype i = 0; i < tools.size(); ++i) {
         const ToolSpec &tool = tools[i];
         lines[i] << QStringLiteral("%1 platform: %2").arg(tool.display_name, get_platform())
                  << QStringLiteral("%1 target architecture: %2").arg(tool.display_name, get_architecture());
-        setups[i].path = get_bundle_binary(tool.name);
-        if (!setups[i].path) {
+        const std::optional<QString> path = get_bundle_binary(tool.name);
+        pending->paths << path;
+        if (!path) {
             const QString message = QStringLiteral("%1 not found.").arg(tool.display_name);
             lines[i] << message;
             if (log_callback)
                 log_callback(message);
             continue;
         }
-        ensure_executable(*setups[i].path);
-        add_to_path(*setups[i].path);
-        lines[i] << QStringLiteral("%1: %2").arg(tool.display_name, *setups[i].path);
-        tests.push_back(version_spec(*setups[i].path, tool.version_argument, &outputs[i]));
+        ensure_executable(*path);
+        add_to_path(*path);
+        lines[i] << QStringLiteral("%1: %2").arg(tool.display_name, *path);
+        tested.push_back(i);
+        tests.push_back(version_spec(*path, tool.version_argument, &(*outputs)[i]));
     }
+    auto promises = std::make_shared<std::vector<std::promise<QString>>>(tools.size());
+    for (auto &promise : *promises)
+        pending->versions << promise.get_future().share();
+    QStringList display_names;
+    for (const ToolSpec &tool : tools)
+        display_names << tool.display_name;
     // The test runs' results are only reported: a tool that fails its test is still used.
-    const std::vector<ChildProcess::Result> results = ChildProcess::run_all(tests);
-    size_t next = 0;
-    for (qsizetype i = 0; i < tools.size(); ++i) {
-        for (const QString &line : std::as_const(lines[i]))
-            Console::print(line);
-        if (!setups[i].path)
-            continue;
-        const VersionProbe probe = probe_from(results[next++], outputs[i]);
-        report_test(tools[i].display_name, probe);
-        setups[i].version_line = probe.first_line;
-    }
+    pending->m_thread = QThread::create([=] {
+        const std::vector<ChildProcess::Result> results = ChildProcess::run_all(tests);
+        QList<QString> versions(display_names.size());
+        for (size_t t = 0; t < tested.size(); ++t)
+            versions[tested[t]] = probe_from(results[t], (*outputs)[tested[t]]).first_line;
+        for (qsizetype i = 0; i < display_names.size(); ++i)
+            (*promises)[i].set_value(versions[i]);
+        size_t t = 0;
+        for (qsizetype i = 0; i < display_names.size(); ++i) {
+            for (const QString &line : lines[i])
+                Console::print(line);
+            if (t < tested.size() && tested[t] == i)
+                report_test(display_names[i], probe_from(results[t++], (*outputs)[i]));
+        }
+    });
+    pending->m_thread->start();
+    return pending;
+}
+
+QList<ToolSetup> BundledBinaries::setup_binaries(const QList<ToolSpec> &tools, const LogCallback &log_callback)
+{
+    const std::shared_ptr<PendingToolSetup> pending = start_setup_binaries(tools, log_callback);
+    pending->wait();
+    QList<ToolSetup> setups;
+    for (qsizetype i = 0; i < tools.size(); ++i)
+        setups << ToolSetup{pending->paths[i], pending->versions[i].get()};
     return setups;
 }
 

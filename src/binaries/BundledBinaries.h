@@ -6,7 +6,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
+
+class QThread;
 
 namespace kestrow {
 
@@ -44,6 +48,24 @@ struct ToolSetup
     QString version_line; // first line of the version answer
 };
 
+// Tools found and prepared while their test runs still go on, on a thread of their
+// own; the console gets each tool's lines, in order, when the runs have ended.
+// Destroying it waits for them.
+class PendingToolSetup
+{
+public:
+    QList<std::optional<QString>> paths;
+    // Each tool's version line, ready once the test runs have ended.
+    QList<std::shared_future<QString>> versions;
+
+    void wait();
+    ~PendingToolSetup();
+
+private:
+    friend class BundledBinaries;
+    QThread *m_thread = nullptr;
+};
+
 // Finds FFmpeg, Deno and the engine beside the program, in the project folders or
 // on PATH; makes them executable, puts them on PATH and test-runs them.
 class BundledBinaries
@@ -68,6 +90,9 @@ public:
     // Several tools at once: each is found and prepared in turn, their test runs go
     // together, and the console shows each tool's lines in order, as one by one.
     static QList<ToolSetup> setup_binaries(const QList<ToolSpec> &tools, const LogCallback &log_callback = {});
+    // The same, returning as soon as the tools are found, with the test runs going on.
+    static std::shared_ptr<PendingToolSetup> start_setup_binaries(const QList<ToolSpec> &tools,
+                                                                  const LogCallback &log_callback = {});
     static std::optional<QString> setup_deno(const LogCallback &log_callback = {});
     static std::optional<QString> setup_ffmpeg(const LogCallback &log_callback = {});
     static std::optional<QString> setup_engine(const LogCallback &log_callback = {},

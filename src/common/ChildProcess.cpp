@@ -38,6 +38,7 @@ struct Child
     const ChildProcess::Spec *spec = nullptr;
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     std::unique_ptr<QTimer> timer = std::make_unique<QTimer>();
+    std::unique_ptr<QTimer> watch = std::make_unique<QTimer>();
     ChildProcess::Result result;
     qint64 pgid = 0;
 
@@ -93,6 +94,7 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Spec> 
         QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::finished, &loop, [&child, &running, &loop] {
             child.timer->stop(); // ended in time, whatever the others do
+            child.watch->stop();
             if (--running == 0)
                 loop.quit();
         });
@@ -120,6 +122,15 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Spec> 
                 kill_group(child.pgid);
             });
             child.timer->start(spec.timeout_ms);
+        }
+        if (spec.abort_when) {
+            QObject::connect(child.watch.get(), &QTimer::timeout, &loop, [&child] {
+                if (!child.result.aborted && child.spec->abort_when()) {
+                    child.result.aborted = true;
+                    kill_group(child.pgid);
+                }
+            });
+            child.watch->start(5);
         }
     }
 
@@ -149,6 +160,8 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Spec> 
             result.exit_code = child.process->exitCode();
             if (result.timed_out)
                 result.error = QStringLiteral("timed out after %1 s").arg(child.spec->timeout_ms / 1000.0);
+            else if (result.aborted)
+                result.error = QStringLiteral("ended on request");
             else if (result.cancelled)
                 result.error = QStringLiteral("ended because the program is shutting down");
             else if (result.crashed)

@@ -27,6 +27,8 @@ public:
         int timeout_ms = -1; // -1: no limit
         std::function<void(const QByteArray &)> on_stdout;
         std::function<void(const QByteArray &)> on_stderr;
+        // Polled while the program runs; once true, the program is ended.
+        std::function<bool()> abort_when;
     };
 
     struct Result
@@ -35,9 +37,10 @@ public:
         bool timed_out = false;
         bool crashed = false;   // ended by a signal
         bool cancelled = false; // ended by end_all()
+        bool aborted = false;   // ended because abort_when said so
         int exit_code = -1;
         QString error; // why it did not start, or how it ended abnormally
-        bool ended_normally() const { return started && !timed_out && !crashed && !cancelled; }
+        bool ended_normally() const { return started && !timed_out && !crashed && !cancelled && !aborted; }
     };
 
     static Result run(const Spec &spec);

@@ -225,12 +225,12 @@ std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bo
 {
     const LogCallback callback = log_details ? LogCallback([this](const QString &m) { log(m); })
                                              : LogCallback();
-    // Deno, then FFmpeg, then the engine, with their test runs going on together.
-    const QList<ToolSetup> tools =
-        BundledBinaries::setup_binaries({ToolSpec::DENO, ToolSpec::FFMPEG, ToolSpec::ENGINE}, callback);
-    const ToolSetup &engine = tools[2];
-    m_engine = engine.path ? std::optional<EngineTool>(EngineTool{*engine.path, engine.version_line}) : std::nullopt;
-    return {tools[0].path, tools[1].path};
+    // Deno, then FFmpeg, then the engine. Their test runs go on together while the job
+    // starts: only the engine's version matters to it, and the engine waits for that.
+    m_tools = BundledBinaries::start_setup_binaries({ToolSpec::DENO, ToolSpec::FFMPEG, ToolSpec::ENGINE}, callback);
+    const std::optional<QString> &engine = m_tools->paths[2];
+    m_engine = engine ? std::optional<EngineTool>(EngineTool{*engine, m_tools->versions[2]}) : std::nullopt;
+    return {m_tools->paths[0], m_tools->paths[1]};
 }
 
 QString Downloader::ca_bundle_path()

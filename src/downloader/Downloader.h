@@ -70,6 +70,7 @@ private:
     auto use_engine(const EngineOptions &options, const QString &cookie_file, Operation operation);
 
     std::optional<EngineTool> m_engine;
+    std::shared_ptr<PendingToolSetup> m_tools; // test runs may still be going on
 };
 
 } // namespace kestrow

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,7 +96,9 @@ public:
 struct EngineTool
 {
     QString path;
-    QString version; // first line of its version answer
+    // The first line of its version answer, which may still be on its way while the
+    // job starts; invalid when unknown.
+    std::shared_future<QString> version;
 };
 
 using EngineFactory = std::function<std::unique_ptr<EngineInstance>(

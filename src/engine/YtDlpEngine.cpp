@@ -96,6 +96,11 @@ YtDlpEngine::YtDlpEngine(EngineOptions options, EngineTool tool)
         throw Error(QStringLiteral("Could not create a private temporary folder: %1")
                         .arg(m_private_dir.errorString()));
     QFile::setPermissions(m_private_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    copy_cookies();
+}
+
+void YtDlpEngine::copy_cookies()
+{
     if (!m_options.cookiefile)
         return;
     // The engine writes its jar in place with no care for a crash; it only ever
@@ -161,13 +166,36 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
 
 YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QStringList &urls)
 {
+    const auto version_known = [this] {
+        return m_tool.version.valid() && m_tool.version.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    const auto capabilities = [this] {
+        return m_tool.version.valid() ? YtDlpCapabilities::for_version(m_tool.version.get()) : YtDlpCapabilities();
+    };
+    // Only the JavaScript runtimes depend on the version. While its answer is on its
+    // way, start as for a release without the newer options, and start again with
+    // them should the engine turn out to understand them.
+    if (m_options.js_runtimes.isEmpty() || version_known())
+        return run_once(operation, urls, capabilities(), {});
+    RunResult first = run_once(operation, urls, YtDlpCapabilities(),
+                               [&] { return version_known() && capabilities().js_runtimes; });
+    if (!first.aborted)
+        return first;
+    copy_cookies();
+    return run_once(operation, urls, capabilities(), {});
+}
+
+YtDlpEngine::RunResult YtDlpEngine::run_once(EngineOperation operation, const QStringList &urls,
+                                             const YtDlpCapabilities &capabilities,
+                                             const std::function<bool()> &abort_when)
+{
     YtDlpCommandInput input;
     input.operation = operation;
     input.urls = urls;
     input.marker = random_marker();
     input.cookie_copy = m_cookie_copy;
     input.ca_bundle_exists = !m_options.ca_certs.isEmpty() && QFileInfo(m_options.ca_certs).isFile();
-    input.capabilities = YtDlpCapabilities::for_version(m_tool.version);
+    input.capabilities = capabilities;
     const YtDlpCommand command = build_ytdlp_command(m_options, input);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -198,6 +226,7 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
             out_scanner.feed(bytes);
     };
     spec.on_stderr = [&](const QByteArray &bytes) { err_scanner.feed(bytes); };
+    spec.abort_when = abort_when;
     const ChildProcess::Result process = ChildProcess::run(spec);
     out_scanner.finish();
     err_scanner.finish();
@@ -205,6 +234,10 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
 
     if (!process.started)
         throw Error(QStringLiteral("Could not start %1: %2").arg(ENGINE_NAME, process.error));
+    if (process.aborted) {
+        result.aborted = true;
+        return result;
+    }
     if (process.cancelled)
         throw Error(QStringLiteral("%1 was stopped: %2").arg(ENGINE_NAME, process.error));
     if (process.crashed)

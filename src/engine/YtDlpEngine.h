@@ -32,8 +32,12 @@ private:
         int exit_code = -1;
         QByteArray stdout_bytes; // only when describing
         QString error_message;   // the engine's last "ERROR:" line
+        bool aborted = false;    // ended to start again with other options
     };
     RunResult run(EngineOperation operation, const QStringList &urls);
+    RunResult run_once(EngineOperation operation, const QStringList &urls, const YtDlpCapabilities &capabilities,
+                       const std::function<bool()> &abort_when);
+    void copy_cookies();
     void dispatch(const QJsonArray &record);
 
     EngineOptions m_options;

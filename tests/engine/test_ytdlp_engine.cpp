@@ -49,6 +49,8 @@ private Q_SLOTS:
     void missing_page_fails_with_the_engine_message();
     void link_starting_with_dash_starts_nothing();
     void long_title_and_percent_folder();
+    void engine_version_arriving_late_data();
+    void engine_version_arriving_late();
 
 private:
     std::unique_ptr<test::MediaServer> m_server;
@@ -209,6 +211,38 @@ void TestYtDlpEngine::long_title_and_percent_folder()
     QVERIFY(files[0].startsWith(u"Ä⧸Ä⧸"_s));
     QVERIFY(files[0].toUtf8().size() <= 255);
     QCOMPARE(job.lines.last(), u"Download completed: "_s + folder + u"/"_s + files[0]);
+}
+
+void TestYtDlpEngine::engine_version_arriving_late_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("newer engine: started again with the runtime") << u"2025.11.12"_s << 2;
+    QTest::newRow("older engine: the first start stands") << u"2023.03.04"_s << 1;
+}
+
+void TestYtDlpEngine::engine_version_arriving_late()
+{
+    // The job starts while the engine's version answer is still on its way.
+    QFETCH(QString, version);
+    QFETCH(int, runs);
+    test::Sandbox sandbox;
+    const QString bin = sandbox.root() + u"/bin"_s;
+    const QString calls = sandbox.root() + u"/calls"_s;
+    test::write_file(bin + u"/deno"_s, "#!/bin/sh\necho deno 2.0\n");
+    test::write_file(bin + u"/yt-dlp"_s, QStringLiteral(
+        "#!/bin/sh\nif [ \"$1\" = --version ]; then sleep 0.5; echo %1; exit 0; fi\n"
+        "echo \"$*\" >> '%2'\nsleep 1.5\necho '{\"title\": \"Fake\"}'\n").arg(version, calls).toUtf8());
+    QFile::setPermissions(bin + u"/yt-dlp"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QStringList lines;
+    const MediaInfo info = Downloader([&](const QString &m) { lines << m; }).analyze(u"http://127.0.0.1:1/x"_s);
+    QCOMPARE(info.value(u"title"_s).toString(), u"Fake"_s);
+    const QStringList made = QString::fromUtf8(test::read_file(calls)).split(u"\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(made.size(), runs);
+    QVERIFY(!made.first().contains(u"--js-runtimes"_s));
+    if (runs == 2)
+        QVERIFY(made.last().contains(u"--js-runtimes deno:"_s + bin + u"/deno"_s));
+    QVERIFY(sandbox.console().contains(u"yt-dlp version: "_s + version));
 }
 
 QTEST_GUILESS_MAIN(TestYtDlpEngine)
