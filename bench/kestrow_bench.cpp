@@ -82,24 +82,28 @@ void run_bare(const QString &program, const QStringList &arguments)
 int analyze(const QString &url, int runs)
 {
     const QString engine = BundledBinaries::get_bundle_binary(QStringLiteral("yt-dlp")).value_or(QString());
-    compare("analyze", runs,
-            [&] {
-                Downloader downloader([](const QString &) {});
-                const MediaInfo info = downloader.analyze(url);
-                Downloader::get_video_formats(info);
-                Downloader::get_audio_formats(info);
-                Downloader::get_best_audio_bitrate(info);
-            },
-            [&] {
-                QByteArray out;
-                ChildProcess::Spec spec;
-                spec.program = engine;
-                spec.arguments = {QStringLiteral("-J"), QStringLiteral("--"), url};
-                spec.on_stdout = [&out](const QByteArray &bytes) { out += bytes; };
-                spec.on_stderr = [](const QByteArray &) {};
-                ChildProcess::run(spec);
-                QJsonDocument::fromJson(out);
-            });
+    const auto ours = [&] {
+        Downloader downloader([](const QString &) {});
+        const MediaInfo info = downloader.analyze(url);
+        Downloader::get_video_formats(info);
+        Downloader::get_audio_formats(info);
+        Downloader::get_best_audio_bitrate(info);
+    };
+    const auto bare = [&](QStringList options) {
+        return [&engine, &url, options] {
+            QByteArray out;
+            ChildProcess::Spec spec;
+            spec.program = engine;
+            spec.arguments = options + QStringList{QStringLiteral("-J"), QStringLiteral("--"), url};
+            spec.on_stdout = [&out](const QByteArray &bytes) { out += bytes; };
+            spec.on_stderr = [](const QByteArray &) {};
+            ChildProcess::run(spec);
+            QJsonDocument::fromJson(out);
+        };
+    };
+    compare("analyze", runs, ours, bare({}));
+    // The same, against the engine asked for the verbose diagnostics every job asks for.
+    compare("analyze_verbose", runs, ours, bare({QStringLiteral("--verbose")}));
     return 0;
 }
 
@@ -209,16 +213,23 @@ int stall(const QString &url, const QString &folder)
     root.show();
     for (int i = 0; i < 10000; ++i)
         app.log(QStringLiteral("filler line %1 of the log, long enough to wrap like real output does").arg(i));
-    QCoreApplication::processEvents();
+    // Let the window show and lay out the full log before measuring.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     app.saved_path_var.set(folder);
     app.url_var.set(url);
     app.audio_format_var.set(QStringLiteral("Original"));
     QElapsedTimer clock;
-    qint64 last = 0, worst = 0;
+    qint64 last = 0, worst = 0, worst_at = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, now - last);
+        if (now - last > worst) {
+            worst = now - last;
+            worst_at = now;
+        }
         last = now;
     });
     app.start_download();
@@ -228,7 +239,8 @@ int stall(const QString &url, const QString &folder)
     limit.start();
     while (!app.download_button->isEnabled() && limit.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    std::printf("stall_ms %.1f\nprogress_label %s\n", worst / 1e6, qPrintable(app.progress_label->text()));
+    std::printf("stall_ms %.1f\nstall_at_ms %.1f\ntotal_ms %.1f\nprogress_label %s\n", worst / 1e6, worst_at / 1e6,
+                clock.nsecsElapsed() / 1e6, qPrintable(app.progress_label->text()));
     return 0;
 }
 

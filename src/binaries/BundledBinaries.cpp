@@ -50,6 +50,7 @@ ChildProcess::Spec version_spec(const QString &path, const QString &version_argu
     spec.arguments = {version_argument};
     spec.merge_channels = true;
     spec.timeout_ms = BundledBinaries::seam().version_timeout_ms;
+    spec.background = true; // test runs go on beside the job
     spec.on_stdout = [output](const QByteArray &bytes) { *output += bytes; };
     return spec;
 }

@@ -89,7 +89,12 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Spec> 
             process.setProcessEnvironment(*spec.environment);
         process.setProcessChannelMode(spec.merge_channels ? QProcess::MergedChannels : QProcess::SeparateChannels);
         process.setStandardInputFile(QProcess::nullDevice());
-        process.setChildProcessModifier([] { ::setpgid(0, 0); });
+        const bool background = spec.background;
+        process.setChildProcessModifier([background] {
+            ::setpgid(0, 0);
+            if (background)
+                [[maybe_unused]] const int ignored = ::nice(10);
+        });
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::finished, &loop, [&child, &running, &loop] {

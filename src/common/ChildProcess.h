@@ -25,6 +25,7 @@ public:
         std::optional<QProcessEnvironment> environment;
         bool merge_channels = false;
         int timeout_ms = -1; // -1: no limit
+        bool background = false; // lower priority, so it yields the processor to the job
         std::function<void(const QByteArray &)> on_stdout;
         std::function<void(const QByteArray &)> on_stderr;
         // Polled while the program runs; once true, the program is ended.
