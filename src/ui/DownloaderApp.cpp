@@ -26,6 +26,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+// The window's images live in a static library, whose resources must be registered by hand.
+static void init_ui_resources()
+{
+    Q_INIT_RESOURCE(ui);
+}
+
 namespace kestrow {
 
 namespace {
@@ -149,6 +155,7 @@ QFrame *make_option_card(const QString &first_label, QComboBox *first, const QSt
 DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> services)
     : QObject(root_window), root(root_window), m_services(std::move(services))
 {
+    init_ui_resources();
     root->setWindowTitle(Params::window_title());
     root->setMinimumSize(Params::size(QStringLiteral("windowMinSize")));
     root->setMaximumSize(Params::size(QStringLiteral("windowMaxSize")));

@@ -25,9 +25,8 @@ QPushButton[kstyle="light"]:hover { background: #E5E5E5; }
 QComboBox[kstyle="choice"] { border: 1px solid #C7C7C7; border-radius: 8px;
     padding: 0 6px; font-size: 12px; background: white; }
 QComboBox[kstyle="choice"] QLineEdit { border: none; background: transparent; font-size: 12px; }
-QComboBox[kstyle="choice"]::drop-down { border: none; width: 22px; }
-QComboBox[kstyle="choice"]::down-arrow { width: 0; height: 0; border-left: 4px solid transparent;
-    border-right: 4px solid transparent; border-top: 5px solid #555555; }
+QComboBox[kstyle="choice"]::drop-down { border: none; width: 24px; }
+QComboBox[kstyle="choice"]::down-arrow { image: url(:/kestrow/arrow-down.png); width: 10px; height: 6px; }
 QComboBox[kstyle="choice"] QAbstractItemView { font-size: 12px; }
 QPushButton[kstyle="download"], QPushButton[kstyle="paste"] { border: none; border-radius: 10px; color: white;
     font-size: 12px; font-weight: bold; }
