@@ -49,6 +49,8 @@ private Q_SLOTS:
     void missing_page_fails_with_the_engine_message();
     void link_starting_with_dash_starts_nothing();
     void long_title_and_percent_folder();
+    void engine_that_misbehaves_data();
+    void engine_that_misbehaves();
     void engine_version_arriving_late_data();
     void engine_version_arriving_late();
 
@@ -211,6 +213,54 @@ void TestYtDlpEngine::long_title_and_percent_folder()
     QVERIFY(files[0].startsWith(u"Ä⧸Ä⧸"_s));
     QVERIFY(files[0].toUtf8().size() <= 255);
     QCOMPARE(job.lines.last(), u"Download completed: "_s + folder + u"/"_s + files[0]);
+}
+
+void TestYtDlpEngine::engine_that_misbehaves_data()
+{
+    QTest::addColumn<QByteArray>("body"); // what the fake engine does when asked to work
+    QTest::addColumn<bool>("downloading");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("crashes") << QByteArray("kill -SEGV $$") << false << u"yt-dlp ended unexpectedly: "_s;
+    QTest::newRow("exits at once, says nothing") << QByteArray("exit 0") << false
+                                                 << u"yt-dlp gave no description of the link"_s;
+    QTest::newRow("fails without a message") << QByteArray("exit 3") << false << u"yt-dlp returned exit code 3"_s;
+    QTest::newRow("null description and an error") << QByteArray("echo null; echo 'ERROR: Unsupported URL: x' >&2; exit 1")
+                                                    << false << u"Unsupported URL: x"_s;
+    QTest::newRow("cut-off JSON") << QByteArray("printf '{\"title\": \"a'") << false
+                                  << u"yt-dlp gave no description of the link"_s;
+    QTest::newRow("download crashes") << QByteArray("kill -KILL $$") << true << u"yt-dlp ended unexpectedly: "_s;
+    QTest::newRow("download garbage records") << QByteArray("printf '@@KR-x@@[\"dl\",{bad}]\\n\\x01\\xff'; exit 0")
+                                              << true << QString();
+}
+
+void TestYtDlpEngine::engine_that_misbehaves()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, downloading);
+    QFETCH(QString, message);
+    test::Sandbox sandbox;
+    const QString engine = sandbox.root() + u"/bin/yt-dlp"_s;
+    test::write_file(engine, "#!/bin/sh\nif [ \"$1\" = --version ]; then echo 2023.03.04; exit 0; fi\n" + body + "\n");
+    QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray cookies = test::read_file(sandbox.cookie_file());
+    QStringList lines;
+    Downloader downloader([&](const QString &m) { lines << m; });
+    QString got;
+    try {
+        if (downloading)
+            downloader.download(u"http://127.0.0.1:1/x"_s, u"audio"_s, std::nullopt, u"original"_s, std::nullopt,
+                                sandbox.root() + u"/out"_s);
+        else
+            downloader.analyze(u"http://127.0.0.1:1/x"_s);
+    } catch (const Error &error) {
+        got = error.message();
+    }
+    QVERIFY2(message.isEmpty() ? got.isEmpty() : got.startsWith(message), qPrintable(got));
+    if (message.startsWith(u"yt-dlp ended unexpectedly"_s)) {
+        // An engine that died may have left a half-written jar: the cookie file is kept.
+        QVERIFY(lines.contains(u"Cookie jar is not available."_s));
+        QCOMPARE(test::read_file(sandbox.cookie_file()), cookies);
+    }
 }
 
 void TestYtDlpEngine::engine_version_arriving_late_data()
