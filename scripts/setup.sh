@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${KESTROW_BUILD_DIR:-$ROOT/build}"
 DENO_VERSION="2.9.6"
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev ffmpeg yt-dlp xvfb xauth x11-utils ca-certificates)
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev ffmpeg yt-dlp xvfb xauth x11-utils ca-certificates fonts-dejavu-core)
 
 fail() { printf 'kestrow setup: %s\n' "$*" >&2; exit 1; }
 
