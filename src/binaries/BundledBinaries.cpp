@@ -331,20 +331,20 @@ std::optional<QString> BundledBinaries::setup_binary(const QString &name, const 
 
 std::optional<QString> BundledBinaries::setup_deno(const LogCallback &log_callback)
 {
-    return setup_binaries({ToolSpec::DENO}, log_callback).front().path;
+    const ToolSpec &t = ToolSpec::DENO;
+    return setup_binary(t.name, t.display_name, t.version_argument, log_callback);
 }
 
 std::optional<QString> BundledBinaries::setup_ffmpeg(const LogCallback &log_callback)
 {
-    return setup_binaries({ToolSpec::FFMPEG}, log_callback).front().path;
+    const ToolSpec &t = ToolSpec::FFMPEG;
+    return setup_binary(t.name, t.display_name, t.version_argument, log_callback);
 }
 
 std::optional<QString> BundledBinaries::setup_engine(const LogCallback &log_callback, QString *version_line)
 {
-    const ToolSetup setup = setup_binaries({ToolSpec::ENGINE}, log_callback).front();
-    if (version_line)
-        *version_line = setup.version_line;
-    return setup.path;
+    const ToolSpec &t = ToolSpec::ENGINE;
+    return setup_binary(t.name, t.display_name, t.version_argument, log_callback, version_line);
 }
 
 } // namespace kestrow

@@ -41,7 +41,6 @@ public:
         bool aborted = false;   // ended because abort_when said so
         int exit_code = -1;
         QString error; // why it did not start, or how it ended abnormally
-        bool ended_normally() const { return started && !timed_out && !crashed && !cancelled && !aborted; }
     };
 
     static Result run(const Spec &spec);

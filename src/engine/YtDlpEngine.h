@@ -21,9 +21,6 @@ public:
     bool has_cookie_jar() const override;
     void save_cookie_jar(const QString &path) override;
 
-    // For tests: the private folder that holds the cookie copy.
-    QString private_dir() const { return m_private_dir.path(); }
-
 private:
     YtDlpEngine(EngineOptions options, EngineTool tool);
 
