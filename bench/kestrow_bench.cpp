@@ -70,13 +70,13 @@ void compare(const char *name, int runs, const std::function<void()> &ours, cons
 
 void run_bare(const QString &program, const QStringList &arguments)
 {
-    ChildProcess::Spec spec;
-    spec.program = program;
-    spec.arguments = arguments;
+    ChildProcess::Launch launch;
+    launch.program = program;
+    launch.arguments = arguments;
     QByteArray out;
-    spec.on_stdout = [&out](const QByteArray &bytes) { out += bytes; };
-    spec.on_stderr = [](const QByteArray &) {};
-    ChildProcess::run(spec);
+    launch.on_stdout = [&out](const QByteArray &bytes) { out += bytes; };
+    launch.on_stderr = [](const QByteArray &) {};
+    ChildProcess::run(launch);
 }
 
 int analyze(const QString &url, int runs)
@@ -92,12 +92,12 @@ int analyze(const QString &url, int runs)
     const auto bare = [&](QStringList options) {
         return [&engine, &url, options] {
             QByteArray out;
-            ChildProcess::Spec spec;
-            spec.program = engine;
-            spec.arguments = options + QStringList{QStringLiteral("-J"), QStringLiteral("--"), url};
-            spec.on_stdout = [&out](const QByteArray &bytes) { out += bytes; };
-            spec.on_stderr = [](const QByteArray &) {};
-            ChildProcess::run(spec);
+            ChildProcess::Launch launch;
+            launch.program = engine;
+            launch.arguments = options + QStringList{QStringLiteral("-J"), QStringLiteral("--"), url};
+            launch.on_stdout = [&out](const QByteArray &bytes) { out += bytes; };
+            launch.on_stderr = [](const QByteArray &) {};
+            ChildProcess::run(launch);
             QJsonDocument::fromJson(out);
         };
     };

@@ -43,16 +43,16 @@ struct VersionProbe
     QString error;
 };
 
-ChildProcess::Spec version_spec(const QString &path, const QString &version_argument, QByteArray *output)
+ChildProcess::Launch version_launch(const QString &path, const QString &version_argument, QByteArray *output)
 {
-    ChildProcess::Spec spec;
-    spec.program = path;
-    spec.arguments = {version_argument};
-    spec.merge_channels = true;
-    spec.timeout_ms = BundledBinaries::seam().version_timeout_ms;
-    spec.background = true; // test runs go on beside the job
-    spec.on_stdout = [output](const QByteArray &bytes) { *output += bytes; };
-    return spec;
+    ChildProcess::Launch launch;
+    launch.program = path;
+    launch.arguments = {version_argument};
+    launch.merge_channels = true;
+    launch.timeout_ms = BundledBinaries::seam().version_timeout_ms;
+    launch.background = true; // test runs go on beside the job
+    launch.on_stdout = [output](const QByteArray &bytes) { *output += bytes; };
+    return launch;
 }
 
 VersionProbe probe_from(const ChildProcess::Result &result, const QByteArray &output)
@@ -238,7 +238,7 @@ bool BundledBinaries::test_binary(const QString &path, const QString &display_na
                                   const QString &version_argument)
 {
     QByteArray output;
-    const ChildProcess::Result result = ChildProcess::run(version_spec(path, version_argument, &output));
+    const ChildProcess::Result result = ChildProcess::run(version_launch(path, version_argument, &output));
     return report_test(display_name, probe_from(result, output));
 }
 
@@ -262,7 +262,7 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
     auto pending = std::make_shared<PendingToolSetup>();
     QList<QStringList> lines(tools.size());
     std::vector<qsizetype> tested; // which tools have a test run
-    std::vector<ChildProcess::Spec> tests;
+    std::vector<ChildProcess::Launch> tests;
     auto outputs = std::make_shared<std::vector<QByteArray>>(tools.size());
     for (qsizetype i = 0; i < tools.size(); ++i) {
         const ToolSpec &tool = tools[i];
@@ -281,7 +281,7 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
         add_to_path(*path);
         lines[i] << QStringLiteral("%1: %2").arg(tool.display_name, *path);
         tested.push_back(i);
-        tests.push_back(version_spec(*path, tool.version_argument, &(*outputs)[i]));
+        tests.push_back(version_launch(*path, tool.version_argument, &(*outputs)[i]));
     }
     auto promises = std::make_shared<std::vector<std::promise<QString>>>(tools.size());
     for (auto &promise : *promises)

@@ -35,7 +35,7 @@ namespace {
 // One program of a run: its process, its limit and what became of it.
 struct Child
 {
-    const ChildProcess::Spec *spec = nullptr;
+    const ChildProcess::Launch *launch = nullptr;
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     std::unique_ptr<QTimer> timer = std::make_unique<QTimer>();
     std::unique_ptr<QTimer> watch = std::make_unique<QTimer>();
@@ -45,13 +45,13 @@ struct Child
     void drain()
     {
         const QByteArray out = process->readAllStandardOutput();
-        if (!out.isEmpty() && spec->on_stdout)
-            spec->on_stdout(out);
-        if (spec->merge_channels)
+        if (!out.isEmpty() && launch->on_stdout)
+            launch->on_stdout(out);
+        if (launch->merge_channels)
             return;
         const QByteArray err = process->readAllStandardError();
-        if (!err.isEmpty() && spec->on_stderr)
-            spec->on_stderr(err);
+        if (!err.isEmpty() && launch->on_stderr)
+            launch->on_stderr(err);
     }
 };
 
@@ -63,33 +63,33 @@ bool refusing_starts()
 
 } // namespace
 
-ChildProcess::Result ChildProcess::run(const Spec &spec)
+ChildProcess::Result ChildProcess::run(const Launch &launch)
 {
-    return run_all({spec}).front();
+    return run_all({launch}).front();
 }
 
-std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Spec> &specs)
+std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch> &launches)
 {
-    std::vector<Child> children(specs.size());
+    std::vector<Child> children(launches.size());
     QEventLoop loop;
     int running = 0;
-    for (size_t i = 0; i < specs.size(); ++i) {
+    for (size_t i = 0; i < launches.size(); ++i) {
         Child &child = children[i];
-        const Spec &spec = specs[i];
-        child.spec = &spec;
+        const Launch &launch = launches[i];
+        child.launch = &launch;
         if (refusing_starts()) {
             child.result.cancelled = true;
             child.result.error = QStringLiteral("the program is shutting down");
             continue;
         }
         QProcess &process = *child.process;
-        process.setProgram(spec.program);
-        process.setArguments(spec.arguments);
-        if (spec.environment)
-            process.setProcessEnvironment(*spec.environment);
-        process.setProcessChannelMode(spec.merge_channels ? QProcess::MergedChannels : QProcess::SeparateChannels);
+        process.setProgram(launch.program);
+        process.setArguments(launch.arguments);
+        if (launch.environment)
+            process.setProcessEnvironment(*launch.environment);
+        process.setProcessChannelMode(launch.merge_channels ? QProcess::MergedChannels : QProcess::SeparateChannels);
         process.setStandardInputFile(QProcess::nullDevice());
-        const bool background = spec.background;
+        const bool background = launch.background;
         process.setChildProcessModifier([background] {
             ::setpgid(0, 0);
             if (background)
@@ -120,17 +120,17 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Spec> 
         }
         if (refuse)
             kill_group(child.pgid);
-        if (spec.timeout_ms >= 0) {
+        if (launch.timeout_ms >= 0) {
             child.timer->setSingleShot(true);
             QObject::connect(child.timer.get(), &QTimer::timeout, &loop, [&child] {
                 child.result.timed_out = true;
                 kill_group(child.pgid);
             });
-            child.timer->start(spec.timeout_ms);
+            child.timer->start(launch.timeout_ms);
         }
-        if (spec.abort_when) {
+        if (launch.abort_when) {
             QObject::connect(child.watch.get(), &QTimer::timeout, &loop, [&child] {
-                if (!child.result.aborted && child.spec->abort_when()) {
+                if (!child.result.aborted && child.launch->abort_when()) {
                     child.result.aborted = true;
                     kill_group(child.pgid);
                 }
@@ -164,7 +164,7 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Spec> 
             result.crashed = child.process->exitStatus() == QProcess::CrashExit;
             result.exit_code = child.process->exitCode();
             if (result.timed_out)
-                result.error = QStringLiteral("timed out after %1 s").arg(child.spec->timeout_ms / 1000.0);
+                result.error = QStringLiteral("timed out after %1 s").arg(child.launch->timeout_ms / 1000.0);
             else if (result.aborted)
                 result.error = QStringLiteral("ended on request");
             else if (result.cancelled)

@@ -18,7 +18,7 @@ namespace kestrow {
 class ChildProcess
 {
 public:
-    struct Spec
+    struct Launch
     {
         QString program;
         QStringList arguments;
@@ -43,9 +43,9 @@ public:
         QString error; // why it did not start, or how it ended abnormally
     };
 
-    static Result run(const Spec &spec);
+    static Result run(const Launch &launch);
     // Runs several programs at once and returns when all have ended, results in order.
-    static std::vector<Result> run_all(const std::vector<Spec> &specs);
+    static std::vector<Result> run_all(const std::vector<Launch> &launches);
 
     // Ends every running group and refuses to start new programs. Safe from any thread.
     static void end_all();

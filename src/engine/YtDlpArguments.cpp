@@ -71,9 +71,9 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
         args << QStringLiteral("--ffmpeg-location") << *options.ffmpeg_location;
     if (input.capabilities.js_runtimes) {
         for (auto it = options.js_runtimes.cbegin(); it != options.js_runtimes.cend(); ++it) {
-            const QString spec = it.value().path.isEmpty() ? it.key()
+            const QString runtime = it.value().path.isEmpty() ? it.key()
                                                            : it.key() + QLatin1Char(':') + it.value().path;
-            args << QStringLiteral("--js-runtimes") << spec;
+            args << QStringLiteral("--js-runtimes") << runtime;
         }
     }
     if (!options.ca_certs.isEmpty() && input.ca_bundle_exists) {

@@ -215,19 +215,19 @@ YtDlpEngine::RunResult YtDlpEngine::run_once(EngineOperation operation, const QS
         Console::write_raw(text);
     });
 
-    ChildProcess::Spec spec;
-    spec.program = m_tool.path;
-    spec.arguments = command.arguments;
-    spec.environment = environment;
-    spec.on_stdout = [&](const QByteArray &bytes) {
+    ChildProcess::Launch launch;
+    launch.program = m_tool.path;
+    launch.arguments = command.arguments;
+    launch.environment = environment;
+    launch.on_stdout = [&](const QByteArray &bytes) {
         if (describing)
             result.stdout_bytes += bytes; // the description itself
         else
             out_scanner.feed(bytes);
     };
-    spec.on_stderr = [&](const QByteArray &bytes) { err_scanner.feed(bytes); };
-    spec.abort_when = abort_when;
-    const ChildProcess::Result process = ChildProcess::run(spec);
+    launch.on_stderr = [&](const QByteArray &bytes) { err_scanner.feed(bytes); };
+    launch.abort_when = abort_when;
+    const ChildProcess::Result process = ChildProcess::run(launch);
     out_scanner.finish();
     err_scanner.finish();
     result.error_message = errors.finish();
