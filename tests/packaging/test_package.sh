@@ -17,7 +17,7 @@ cp "$PROBE" "$APP/kestrow-probe"
 
 # A media server for the packaged engine to analyse.
 sleep 300 2>/dev/null | python3 "$SOURCE/tests/support/media_server.py" "$MEDIA" > "$TMP/port" 2>/dev/null &
-for _ in $(seq 50); do [ -s "$TMP/port" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$TMP/port" ] && break; sleep 0.1; done
 PORT="$(head -1 "$TMP/port")"
 
 out="$(cd / && HOME="$TMP/home" PATH=/usr/bin:/bin "$APP/kestrow-probe" --analyze "http://127.0.0.1:$PORT/setcookie/c/dash.html")"
