@@ -292,17 +292,16 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
     // The test runs' results are only reported: a tool that fails its test is still used.
     pending->m_thread = QThread::create([=] {
         const std::vector<ChildProcess::Result> results = ChildProcess::run_all(tests);
-        QList<QString> versions(display_names.size());
+        std::vector<std::optional<VersionProbe>> probes(display_names.size());
         for (size_t t = 0; t < tested.size(); ++t)
-            versions[tested[t]] = probe_from(results[t], (*outputs)[tested[t]]).first_line;
+            probes[tested[t]] = probe_from(results[t], (*outputs)[tested[t]]);
         for (qsizetype i = 0; i < display_names.size(); ++i)
-            (*promises)[i].set_value(versions[i]);
-        size_t t = 0;
+            (*promises)[i].set_value(probes[i] ? probes[i]->first_line : QString());
         for (qsizetype i = 0; i < display_names.size(); ++i) {
             for (const QString &line : lines[i])
                 Console::print(line);
-            if (t < tested.size() && tested[t] == i)
-                report_test(display_names[i], probe_from(results[t++], (*outputs)[i]));
+            if (probes[i])
+                report_test(display_names[i], *probes[i]);
         }
     });
     pending->m_thread->start();

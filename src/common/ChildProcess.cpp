@@ -1,13 +1,11 @@
 #include "common/ChildProcess.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
 
-#include <atomic>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <set>
 
 #include <csignal>
@@ -27,10 +25,6 @@ void kill_group(qint64 pgid)
     if (pgid > 0)
         ::kill(static_cast<pid_t>(-pgid), SIGKILL);
 }
-
-} // namespace
-
-namespace {
 
 // One program of a run: its process, its limit and what became of it.
 struct Child

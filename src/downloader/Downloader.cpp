@@ -228,9 +228,14 @@ std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bo
     // Deno, then FFmpeg, then the engine. Their test runs go on together while the job
     // starts: only the engine's version matters to it, and the engine waits for that.
     m_tools = BundledBinaries::start_setup_binaries({ToolSpec::DENO, ToolSpec::FFMPEG, ToolSpec::ENGINE}, callback);
-    const std::optional<QString> &engine = m_tools->paths[2];
-    m_engine = engine ? std::optional<EngineTool>(EngineTool{*engine, m_tools->versions[2]}) : std::nullopt;
     return {m_tools->paths[0], m_tools->paths[1]};
+}
+
+std::optional<EngineTool> Downloader::engine_tool() const
+{
+    if (!m_tools || !m_tools->paths[2])
+        return std::nullopt;
+    return EngineTool{*m_tools->paths[2], m_tools->versions[2]};
 }
 
 QString Downloader::ca_bundle_path()
@@ -270,7 +275,7 @@ template<typename Operation>
 auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_file,
                             Operation operation)
 {
-    const std::unique_ptr<EngineInstance> instance = engine_factory()(options, m_engine);
+    const std::unique_ptr<EngineInstance> instance = engine_factory()(options, engine_tool());
     try {
         auto result = operation(*instance);
         save_cookies(*instance, cookie_file);

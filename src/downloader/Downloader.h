@@ -69,8 +69,10 @@ private:
     template<typename Operation>
     auto use_engine(const EngineOptions &options, const QString &cookie_file, Operation operation);
 
-    std::optional<EngineTool> m_engine;
-    std::shared_ptr<PendingToolSetup> m_tools; // test runs may still be going on
+    // The engine as the last prepare() found it, if it did.
+    std::optional<EngineTool> engine_tool() const;
+
+    std::shared_ptr<PendingToolSetup> m_tools; // Deno, FFmpeg, engine; test runs may still be going on
 };
 
 } // namespace kestrow
