@@ -1,7 +1,9 @@
 #include "common/Error.h"
+#include "common/PrivateFolder.h"
 #include "ui/DownloaderApp.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <cstdio>
@@ -9,6 +11,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Copies of the user's cookies that a killed instance left behind go now, off the UI thread.
+    QThreadPool::globalInstance()->start([] { kestrow::PrivateFolder::remove_abandoned(); });
     QWidget root;
     try {
         kestrow::DownloaderApp app(&root);

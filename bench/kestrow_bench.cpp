@@ -124,9 +124,7 @@ int download(const QString &url, int runs, const QString &folder)
     input.marker = QStringLiteral("@@KR-0123456789abcdef@@");
     input.cookie_copy = folder + QStringLiteral("/bare-cookies.txt");
     input.ca_bundle_exists = QFileInfo(options.ca_certs).isFile();
-    QString version;
-    const QString engine = BundledBinaries::setup_engine({}, &version).value_or(QString());
-    input.capabilities = YtDlpCapabilities::for_version(version);
+    const QString engine = BundledBinaries::setup_engine({}).value_or(QString());
     const YtDlpCommand command = build_ytdlp_command(options, input);
     compare("download_mp3", runs,
             [&] {

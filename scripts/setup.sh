@@ -5,7 +5,14 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${KESTROW_BUILD_DIR:-$ROOT/build}"
 DENO_VERSION="2.9.6"
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev ffmpeg yt-dlp xvfb xauth x11-utils ca-certificates fonts-dejavu-core)
+# yt-dlp is Debian's 2023.03.04, the older engine generation the tests also run; the python3-*
+# modules are what the current release (fetched below) imports.
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev ffmpeg yt-dlp xvfb xauth x11-utils xdotool
+          ca-certificates fonts-dejavu-core python3 python3-certifi python3-mutagen python3-pycryptodome
+          python3-requests python3-urllib3 python3-websockets)
+ENGINE_SUITE="trixie-backports"
+ENGINE_DIR="$ROOT/.tools/yt-dlp"
+DENO_CACHE="$ROOT/.tools/deno-cache"
 
 fail() { printf 'kestrow setup: %s\n' "$*" >&2; exit 1; }
 
@@ -48,6 +55,112 @@ install_deno() {
     fi
     mkdir -p "$ROOT/bin"
     ln -sfn "$binary" "$ROOT/bin/deno"
+}
+
+# The archive address of this machine's own Debian release, from its apt sources.
+debian_archive_uri() {
+    local codename
+    codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+    [ -n "$codename" ] || return 1
+    {
+        cat /etc/apt/sources.list.d/*.sources 2>/dev/null
+        echo
+    } | awk -v want="$codename" '
+        /^[[:space:]]*$/ { if (uri != "" && hit) { print uri; exit } uri = ""; hit = 0; next }
+        tolower($1) == "uris:" { uri = $2 }
+        tolower($1) == "suites:" { for (i = 2; i <= NF; i++) if ($i == want) hit = 1 }' | grep . && return 0
+    awk -v want="$codename" '$1 == "deb" {
+            i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+            if ($(i + 1) == want) { print $i; exit } }' \
+        /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | grep .
+}
+
+# The newest yt-dlp of Debian's trixie-backports suite, unpacked into .tools/ with its bytecode
+# and run by the launcher bin/yt-dlp with the system's python3. Fetched with apt under a private
+# configuration: the machine's own apt sources are never changed.
+install_current_engine() {
+    if [ -f "$ENGINE_DIR/.complete" ] && "$ENGINE_DIR/yt-dlp" --version >/dev/null 2>&1; then
+        link_current_engine
+        return 0
+    fi
+    local apt="$ROOT/.tools/apt" uri stage deb version
+    uri="$(debian_archive_uri)" || fail "could not find the Debian archive in this machine's apt sources"
+    mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/download"
+    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' "$uri" "$ENGINE_SUITE" \
+        /usr/share/keyrings/debian-archive-keyring.gpg > "$apt/sources/engine.sources"
+    local options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources"
+                   -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Debug::NoLocking=1
+                   -o APT::Sandbox::User=root -qq)
+    echo "Fetching the current yt-dlp from Debian's $ENGINE_SUITE suite"
+    apt-get "${options[@]}" update >/dev/null 2>&1 \
+        || fail "could not read Debian's $ENGINE_SUITE package list; check the network"
+    rm -f "$apt/download/"*.deb
+    (cd "$apt/download" && apt-get "${options[@]}" download yt-dlp >/dev/null 2>&1) \
+        || fail "could not download yt-dlp from Debian's $ENGINE_SUITE suite"
+    deb="$(ls "$apt/download/"yt-dlp_*.deb 2>/dev/null | head -1)"
+    [ -n "$deb" ] || fail "the yt-dlp download brought no package file"
+    # Unpacked, compiled and tried in a folder of its own; it replaces the old one only when it runs.
+    stage="$ENGINE_DIR.new"
+    rm -rf "$stage"
+    mkdir -p "$stage/unpacked"
+    dpkg-deb -x "$deb" "$stage/unpacked" || fail "could not unpack $deb"
+    [ -d "$stage/unpacked/usr/lib/python3/dist-packages/yt_dlp" ] || fail "$deb holds no yt_dlp module"
+    mkdir -p "$stage/yt-dlp-module"
+    mv "$stage/unpacked/usr/lib/python3/dist-packages/yt_dlp" "$stage/yt-dlp-module/"
+    rm -rf "$stage/unpacked"
+    /usr/bin/python3 -m compileall -q "$stage/yt-dlp-module/yt_dlp" >/dev/null \
+        || fail "could not compile the yt-dlp module"
+    install -m 755 "$ROOT/packaging/yt-dlp-launcher.sh" "$stage/yt-dlp"
+    version="$("$stage/yt-dlp" --version 2>&1)" || fail "the fetched yt-dlp does not run: $(tail -1 <<<"$version")"
+    [[ "$version" =~ ^20[0-9]{2}\.[0-9]{2}\.[0-9]{2} ]] || fail "the fetched yt-dlp gave no version: $version"
+    echo "$version" > "$stage/VERSION"
+    touch "$stage/.complete"
+    rm -rf "$ENGINE_DIR"
+    mv "$stage" "$ENGINE_DIR"
+    link_current_engine
+}
+
+link_current_engine() {
+    mkdir -p "$ROOT/bin"
+    ln -sfn "$ENGINE_DIR/yt-dlp" "$ROOT/bin/yt-dlp"
+}
+
+# The npm packages the engine's Deno library script imports, as "npm:name@version".
+solver_packages() {
+    local lib
+    lib="$(find "$ENGINE_DIR/yt-dlp-module/yt_dlp" -name yt.solver.deno.lib.js | head -1)"
+    [ -n "$lib" ] || fail "the current yt-dlp carries no yt.solver.deno.lib.js"
+    grep -oE '"npm:[A-Za-z0-9@/._-]+@[0-9][A-Za-z0-9.+-]*"' "$lib" | tr -d '"' | sort -u
+}
+
+# A Deno cache of the program's own, holding exactly what YouTube's challenge solver imports,
+# so that the engine runs it offline. Only npm/ is kept: Deno reads it without writing, so a
+# read-only install works.
+install_solver_cache() {
+    local packages stage
+    packages="$(solver_packages)"
+    [ -n "$packages" ] || fail "found no npm packages in the engine's solver script"
+    if [ -f "$DENO_CACHE/.complete" ] && [ "$(cat "$DENO_CACHE/.complete")" = "$packages" ]; then
+        link_solver_cache
+        return 0
+    fi
+    echo "Filling the Deno cache for YouTube's challenge solver: $(echo $packages)"
+    stage="$DENO_CACHE.new"
+    rm -rf "$stage"
+    mkdir -p "$stage"
+    # shellcheck disable=SC2086
+    DENO_DIR="$stage" DENO_NO_UPDATE_CHECK=1 "$ROOT/bin/deno" cache --node-modules-dir=none --no-config \
+        --no-lock $packages >/dev/null 2>&1 || fail "Deno could not fetch $(echo $packages) from the npm registry"
+    find "$stage" -mindepth 1 -maxdepth 1 ! -name npm -exec rm -rf {} +
+    [ -d "$stage/npm" ] || fail "Deno wrote no npm packages into its cache"
+    echo "$packages" > "$stage/.complete"
+    rm -rf "$DENO_CACHE"
+    mv "$stage" "$DENO_CACHE"
+    link_solver_cache
+}
+
+link_solver_cache() {
+    ln -sfn "$DENO_CACHE" "$ROOT/bin/deno-cache"
 }
 
 build() {

@@ -205,6 +205,16 @@ std::optional<QString> BundledBinaries::get_bundle_binary(const QString &name)
     return std::nullopt;
 }
 
+std::optional<QString> BundledBinaries::get_bundle_directory(const QString &name)
+{
+    for (const QString &dir : get_candidate_directories()) {
+        const QString path = QDir(dir).filePath(name);
+        if (QFileInfo(path).isDir())
+            return resolved(path);
+    }
+    return std::nullopt;
+}
+
 bool BundledBinaries::ensure_executable(const QString &path)
 {
     if (path.isEmpty())

@@ -78,6 +78,8 @@ public:
     static QStringList get_binary_names(const QString &name);
     static QStringList get_candidate_directories();
     static std::optional<QString> get_bundle_binary(const QString &name);
+    // The first of the program's directories that holds a folder of this name.
+    static std::optional<QString> get_bundle_directory(const QString &name);
     static bool ensure_executable(const QString &path);
     static void add_to_path(const QString &path);
     static bool test_binary(const QString &path, const QString &display_name,

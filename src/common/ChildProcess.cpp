@@ -32,7 +32,6 @@ struct Child
     const ChildProcess::Launch *launch = nullptr;
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     std::unique_ptr<QTimer> timer = std::make_unique<QTimer>();
-    std::unique_ptr<QTimer> watch = std::make_unique<QTimer>();
     ChildProcess::Result result;
     qint64 pgid = 0;
 
@@ -93,7 +92,6 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
         QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::finished, &loop, [&child, &running, &loop] {
             child.timer->stop(); // ended in time, whatever the others do
-            child.watch->stop();
             if (--running == 0)
                 loop.quit();
         });
@@ -121,15 +119,6 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
                 kill_group(child.pgid);
             });
             child.timer->start(launch.timeout_ms);
-        }
-        if (launch.abort_when) {
-            QObject::connect(child.watch.get(), &QTimer::timeout, &loop, [&child] {
-                if (!child.result.aborted && child.launch->abort_when()) {
-                    child.result.aborted = true;
-                    kill_group(child.pgid);
-                }
-            });
-            child.watch->start(5);
         }
     }
 
@@ -159,8 +148,6 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
             result.exit_code = child.process->exitCode();
             if (result.timed_out)
                 result.error = QStringLiteral("timed out after %1 s").arg(child.launch->timeout_ms / 1000.0);
-            else if (result.aborted)
-                result.error = QStringLiteral("ended on request");
             else if (result.cancelled)
                 result.error = QStringLiteral("ended because the program is shutting down");
             else if (result.crashed)

@@ -28,8 +28,6 @@ public:
         bool background = false; // lower priority, so it yields the processor to the job
         std::function<void(const QByteArray &)> on_stdout;
         std::function<void(const QByteArray &)> on_stderr;
-        // Polled while the program runs; once true, the program is ended.
-        std::function<bool()> abort_when;
     };
 
     struct Result
@@ -38,7 +36,6 @@ public:
         bool timed_out = false;
         bool crashed = false;   // ended by a signal
         bool cancelled = false; // ended by end_all()
-        bool aborted = false;   // ended because abort_when said so
         int exit_code = -1;
         QString error; // why it did not start, or how it ended abnormally
     };

@@ -226,7 +226,7 @@ std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bo
     const LogCallback callback = log_details ? LogCallback([this](const QString &m) { log(m); })
                                              : LogCallback();
     // Deno, then FFmpeg, then the engine. Their test runs go on together while the job
-    // starts: only the engine's version matters to it, and the engine waits for that.
+    // starts: the job needs none of their answers, only the console shows them.
     m_tools = BundledBinaries::start_setup_binaries({ToolSpec::DENO, ToolSpec::FFMPEG, ToolSpec::ENGINE}, callback);
     return {m_tools->paths[0], m_tools->paths[1]};
 }
@@ -235,7 +235,8 @@ std::optional<EngineTool> Downloader::engine_tool() const
 {
     if (!m_tools || !m_tools->paths[2])
         return std::nullopt;
-    return EngineTool{*m_tools->paths[2], m_tools->versions[2]};
+    return EngineTool{*m_tools->paths[2],
+                      BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString())};
 }
 
 QString Downloader::ca_bundle_path()

@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -96,9 +95,8 @@ public:
 struct EngineTool
 {
     QString path;
-    // The first line of its version answer, which may still be on its way while the
-    // job starts; invalid when unknown.
-    std::shared_future<QString> version;
+    // The program's own Deno cache for the engine's JavaScript, empty for none.
+    QString deno_cache;
 };
 
 using EngineFactory = std::function<std::unique_ptr<EngineInstance>(

@@ -1,7 +1,5 @@
 #include "engine/YtDlpArguments.h"
 
-#include <QRegularExpression>
-
 namespace kestrow {
 
 namespace {
@@ -21,19 +19,6 @@ const std::pair<QString, QString> FILE_NAME_LOOKALIKES[] = {
 };
 
 } // namespace
-
-YtDlpCapabilities YtDlpCapabilities::for_version(const QString &version)
-{
-    static const QRegularExpression date(QStringLiteral("^(\\d{4})\\.(\\d{1,2})\\.(\\d{1,2})"));
-    const QRegularExpressionMatch match = date.match(version.trimmed());
-    YtDlpCapabilities caps;
-    if (!match.hasMatch())
-        return caps;
-    const int stamp = match.captured(1).toInt() * 10000 + match.captured(2).toInt() * 100
-                      + match.captured(3).toInt();
-    caps.js_runtimes = stamp >= 20251112;
-    return caps;
-}
 
 QString ytdlp_output_template(const QString &outtmpl, int max_file_name_bytes)
 {
@@ -69,12 +54,16 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
         args << QStringLiteral("--no-playlist");
     if (options.ffmpeg_location)
         args << QStringLiteral("--ffmpeg-location") << *options.ffmpeg_location;
-    if (input.capabilities.js_runtimes) {
-        for (auto it = options.js_runtimes.cbegin(); it != options.js_runtimes.cend(); ++it) {
-            const QString runtime = it.value().path.isEmpty() ? it.key()
-                                                           : it.key() + QLatin1Char(':') + it.value().path;
-            args << QStringLiteral("--js-runtimes") << runtime;
-        }
+    // Releases from 2025.11.12 on look for "deno" on PATH by default and older ones ignore it,
+    // so every generation is served by one command line, with no need to know the version
+    // first. The runtime folder holds links under those plain names.
+    if (!options.js_runtimes.isEmpty() && !input.runtime_dir.isEmpty()) {
+        command.path_prepend << input.runtime_dir;
+        // The program's own cache holds the packages the engine's solver imports; no update
+        // check reaches out to the network.
+        command.environment.insert(QStringLiteral("DENO_NO_UPDATE_CHECK"), QStringLiteral("1"));
+        if (!input.deno_cache.isEmpty())
+            command.environment.insert(QStringLiteral("DENO_DIR"), input.deno_cache);
     }
     if (!options.ca_certs.isEmpty() && input.ca_bundle_exists) {
         // yt-dlp reads SSL_CERT_FILE only once told not to prefer certifi's bundle.

@@ -8,14 +8,6 @@
 
 namespace kestrow {
 
-// What a given yt-dlp release understands.
-struct YtDlpCapabilities
-{
-    bool js_runtimes = false; // --js-runtimes, from 2025.11.12
-
-    static YtDlpCapabilities for_version(const QString &version);
-};
-
 enum class EngineOperation { Describe, Download };
 
 struct YtDlpCommandInput
@@ -25,7 +17,9 @@ struct YtDlpCommandInput
     QString marker;            // starts every record; random for each run
     QString cookie_copy;       // the instance's private copy, empty for none
     bool ca_bundle_exists = false;
-    YtDlpCapabilities capabilities;
+    // A folder holding the JavaScript runtimes under their plain names ("deno"), empty for none.
+    QString runtime_dir;
+    QString deno_cache; // empty: Deno's own default
     int max_file_name_bytes = 255;
 };
 
@@ -33,6 +27,7 @@ struct YtDlpCommand
 {
     QStringList arguments;
     QMap<QString, QString> environment; // added to the program's own
+    QStringList path_prepend;           // folders put in front of PATH
 };
 
 // The one place that turns options and an operation into yt-dlp's command line.

@@ -4,6 +4,8 @@
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "common/Error.h"
+#include "engine/CookieFile.h"
+#include "engine/FailureReason.h"
 #include "engine/RecordScanner.h"
 
 #include <QDir>
@@ -42,42 +44,6 @@ QString random_marker()
     return QStringLiteral("@@KR-%1@@").arg(a, 16, 16, QLatin1Char('0'));
 }
 
-// Collects the "ERROR: ..." lines of one text stream, across chunk borders.
-class ErrorLines
-{
-public:
-    void feed(const QByteArray &bytes)
-    {
-        m_line += bytes;
-        qsizetype end;
-        while ((end = m_line.indexOf('\n')) >= 0) {
-            take(m_line.left(end));
-            m_line.remove(0, end + 1);
-        }
-        if (m_line.size() > 65536) // no line break for a long time: not an error line
-            m_line.clear();
-    }
-    QString finish()
-    {
-        take(m_line);
-        m_line.clear();
-        return m_last;
-    }
-
-private:
-    void take(QByteArray line)
-    {
-        line = line.trimmed();
-        const qsizetype cr = line.lastIndexOf('\r');
-        if (cr >= 0)
-            line = line.mid(cr + 1);
-        if (line.startsWith("ERROR: "))
-            m_last = QString::fromUtf8(line.mid(7)).trimmed();
-    }
-    QByteArray m_line;
-    QString m_last;
-};
-
 } // namespace
 
 YtDlpEngine *YtDlpEngine::open(const EngineOptions &options, const std::optional<EngineTool> &tool)
@@ -88,15 +54,12 @@ YtDlpEngine *YtDlpEngine::open(const EngineOptions &options, const std::optional
 }
 
 YtDlpEngine::YtDlpEngine(EngineOptions options, EngineTool tool)
-    : m_options(std::move(options)),
-      m_tool(std::move(tool)),
-      m_private_dir(QDir::tempPath() + QStringLiteral("/kestrow-XXXXXX"))
+    : m_options(std::move(options)), m_tool(std::move(tool))
 {
-    if (!m_private_dir.isValid())
-        throw Error(QStringLiteral("Could not create a private temporary folder: %1")
-                        .arg(m_private_dir.errorString()));
-    QFile::setPermissions(m_private_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!m_private_dir.is_valid())
+        throw Error(QStringLiteral("Could not create a private temporary folder: %1").arg(m_private_dir.error()));
     copy_cookies();
+    link_runtimes();
 }
 
 void YtDlpEngine::copy_cookies()
@@ -105,7 +68,7 @@ void YtDlpEngine::copy_cookies()
         return;
     // The engine writes its jar in place with no care for a crash; it only ever
     // sees this private copy, and the real file is replaced atomically afterwards.
-    m_cookie_copy = m_private_dir.filePath(QStringLiteral("cookies.txt"));
+    m_cookie_copy = m_private_dir.file_path(QStringLiteral("cookies.txt"));
     QFile source(*m_options.cookiefile);
     QFile copy(m_cookie_copy);
     if (!copy.open(QIODevice::WriteOnly, OWNER_ONLY))
@@ -115,19 +78,49 @@ void YtDlpEngine::copy_cookies()
     copy.close();
 }
 
-YtDlpEngine::~YtDlpEngine() = default; // QTemporaryDir removes the copy
+// The engine finds its JavaScript runtime as "deno" on PATH, whatever the file is called.
+void YtDlpEngine::link_runtimes()
+{
+    const auto deno = m_options.js_runtimes.constFind(QStringLiteral("deno"));
+    if (deno == m_options.js_runtimes.cend() || deno->path.isEmpty())
+        return;
+    const QString dir = m_private_dir.file_path(QStringLiteral("runtimes"));
+    const QString link = dir + QStringLiteral("/deno");
+    if (!QDir().mkpath(dir) || !QFile::link(QFileInfo(deno->path).absoluteFilePath(), link)) {
+        Console::print(QStringLiteral("Deno could not be handed to %1: %2").arg(ENGINE_NAME, link));
+        return;
+    }
+    m_runtime_dir = dir;
+}
+
+YtDlpEngine::~YtDlpEngine() = default; // the private folder goes, and the copy with it
+
+// The jar the engine left, when it is a whole cookie file. yt-dlp writes it in place, so
+// a full disk or a crash can leave half a file, which must never replace the user's.
+std::optional<QByteArray> YtDlpEngine::complete_jar() const
+{
+    if (!m_jar_written)
+        return std::nullopt;
+    QFile jar(m_cookie_copy);
+    if (!jar.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = jar.readAll();
+    if (!is_complete_cookie_file(bytes))
+        return std::nullopt;
+    return bytes;
+}
 
 bool YtDlpEngine::has_cookie_jar() const
 {
-    return m_jar_written && QFileInfo(m_cookie_copy).isFile();
+    return complete_jar().has_value();
 }
 
 void YtDlpEngine::save_cookie_jar(const QString &path)
 {
-    QFile jar(m_cookie_copy);
-    if (!jar.open(QIODevice::ReadOnly))
-        throw Error(jar.errorString());
-    const QByteArray bytes = jar.readAll();
+    const std::optional<QByteArray> jar = complete_jar();
+    if (!jar)
+        throw Error(QStringLiteral("the engine left no complete cookie jar"));
+    const QByteArray &bytes = *jar;
     const QFileInfo target(path);
     const QFile::Permissions permissions = target.exists() ? target.permissions() : OWNER_ONLY;
     QString error;
@@ -166,36 +159,14 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
 
 YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QStringList &urls)
 {
-    const auto version_known = [this] {
-        return m_tool.version.valid() && m_tool.version.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
-    const auto capabilities = [this] {
-        return m_tool.version.valid() ? YtDlpCapabilities::for_version(m_tool.version.get()) : YtDlpCapabilities();
-    };
-    // Only the JavaScript runtimes depend on the version. While its answer is on its
-    // way, start as for a release without the newer options, and start again with
-    // them should the engine turn out to understand them.
-    if (m_options.js_runtimes.isEmpty() || version_known())
-        return run_once(operation, urls, capabilities(), {});
-    RunResult first = run_once(operation, urls, YtDlpCapabilities(),
-                               [&] { return version_known() && capabilities().js_runtimes; });
-    if (!first.aborted)
-        return first;
-    copy_cookies();
-    return run_once(operation, urls, capabilities(), {});
-}
-
-YtDlpEngine::RunResult YtDlpEngine::run_once(EngineOperation operation, const QStringList &urls,
-                                             const YtDlpCapabilities &capabilities,
-                                             const std::function<bool()> &abort_when)
-{
     YtDlpCommandInput input;
     input.operation = operation;
     input.urls = urls;
     input.marker = random_marker();
     input.cookie_copy = m_cookie_copy;
     input.ca_bundle_exists = !m_options.ca_certs.isEmpty() && QFileInfo(m_options.ca_certs).isFile();
-    input.capabilities = capabilities;
+    input.runtime_dir = m_runtime_dir;
+    input.deno_cache = m_tool.deno_cache;
     const YtDlpCommand command = build_ytdlp_command(m_options, input);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -203,15 +174,22 @@ YtDlpEngine::RunResult YtDlpEngine::run_once(EngineOperation operation, const QS
     environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     for (auto it = command.environment.cbegin(); it != command.environment.cend(); ++it)
         environment.insert(it.key(), it.value());
+    if (!command.path_prepend.isEmpty()) {
+        const QString path = environment.value(QStringLiteral("PATH"));
+        QStringList entries = command.path_prepend;
+        if (!path.isEmpty())
+            entries << path;
+        environment.insert(QStringLiteral("PATH"), entries.join(QDir::listSeparator()));
+    }
 
     RunResult result;
     const bool describing = operation == EngineOperation::Describe;
     auto on_record = [this](const QJsonArray &record) { dispatch(record); };
     auto to_console = [](const QByteArray &text) { Console::write_raw(text); };
-    ErrorLines errors;
+    FailureReason reason;
     RecordScanner out_scanner(input.marker.toLatin1(), on_record, to_console);
     RecordScanner err_scanner(input.marker.toLatin1(), on_record, [&](const QByteArray &text) {
-        errors.feed(text);
+        reason.feed(text);
         Console::write_raw(text);
     });
 
@@ -226,18 +204,13 @@ YtDlpEngine::RunResult YtDlpEngine::run_once(EngineOperation operation, const QS
             out_scanner.feed(bytes);
     };
     launch.on_stderr = [&](const QByteArray &bytes) { err_scanner.feed(bytes); };
-    launch.abort_when = abort_when;
     const ChildProcess::Result process = ChildProcess::run(launch);
     out_scanner.finish();
     err_scanner.finish();
-    result.error_message = errors.finish();
+    result.failure_reason = reason.finish();
 
     if (!process.started)
         throw Error(QStringLiteral("Could not start %1: %2").arg(ENGINE_NAME, process.error));
-    if (process.aborted) {
-        result.aborted = true;
-        return result;
-    }
     if (process.cancelled)
         throw Error(QStringLiteral("%1 was stopped: %2").arg(ENGINE_NAME, process.error));
     if (process.crashed)
@@ -254,8 +227,8 @@ QJsonObject YtDlpEngine::extract_info(const QString &url)
     const QJsonDocument document = QJsonDocument::fromJson(result.stdout_bytes, &error);
     if (result.exit_code == 0 && error.error == QJsonParseError::NoError && document.isObject())
         return document.object();
-    if (!result.error_message.isEmpty())
-        throw Error(result.error_message);
+    if (!result.failure_reason.isEmpty())
+        throw Error(result.failure_reason);
     if (result.exit_code != 0)
         throw Error(QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(result.exit_code));
     throw Error(QStringLiteral("%1 gave no description of the link").arg(ENGINE_NAME));
@@ -263,7 +236,10 @@ QJsonObject YtDlpEngine::extract_info(const QString &url)
 
 int YtDlpEngine::download(const QStringList &urls)
 {
-    return run(EngineOperation::Download, urls).exit_code;
+    const RunResult result = run(EngineOperation::Download, urls);
+    if (result.exit_code != 0 && !result.failure_reason.isEmpty())
+        throw Error(result.failure_reason);
+    return result.exit_code;
 }
 
 } // namespace kestrow

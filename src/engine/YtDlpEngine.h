@@ -1,9 +1,8 @@
 #pragma once
 
+#include "common/PrivateFolder.h"
 #include "engine/Engine.h"
 #include "engine/YtDlpArguments.h"
-
-#include <QTemporaryDir>
 
 namespace kestrow {
 
@@ -17,6 +16,7 @@ public:
     ~YtDlpEngine() override;
 
     QJsonObject extract_info(const QString &url) override;
+    // Fails with the engine's own message when it gave one; otherwise returns its status.
     int download(const QStringList &urls) override;
     bool has_cookie_jar() const override;
     void save_cookie_jar(const QString &path) override;
@@ -28,19 +28,19 @@ private:
     {
         int exit_code = -1;
         QByteArray stdout_bytes; // only when describing
-        QString error_message;   // the engine's last "ERROR:" line
-        bool aborted = false;    // ended to start again with other options
+        QString failure_reason;  // what the engine said went wrong, if anything
     };
     RunResult run(EngineOperation operation, const QStringList &urls);
-    RunResult run_once(EngineOperation operation, const QStringList &urls, const YtDlpCapabilities &capabilities,
-                       const std::function<bool()> &abort_when);
     void copy_cookies();
+    void link_runtimes();
     void dispatch(const QJsonArray &record);
+    std::optional<QByteArray> complete_jar() const;
 
     EngineOptions m_options;
     EngineTool m_tool;
-    QTemporaryDir m_private_dir;
+    PrivateFolder m_private_dir;
     QString m_cookie_copy;
+    QString m_runtime_dir;
     bool m_jar_written = false; // the engine ended normally and so wrote its jar
 };
 

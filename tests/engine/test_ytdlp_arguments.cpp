@@ -40,8 +40,8 @@ private Q_SLOTS:
     void always_present();
     void options_data();
     void options();
-    void version_decides_js_runtimes_data();
-    void version_decides_js_runtimes();
+    void deno_reaches_every_generation_data();
+    void deno_reaches_every_generation();
     void ca_bundle_only_when_it_exists();
     void output_template_data();
     void output_template();
@@ -133,30 +133,41 @@ void TestYtDlpArguments::options()
     }
 }
 
-void TestYtDlpArguments::version_decides_js_runtimes_data()
+void TestYtDlpArguments::deno_reaches_every_generation_data()
 {
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<bool>("passed");
-    QTest::newRow("debian 2023.03.04") << u"2023.03.04"_s << false;
-    QTest::newRow("2025.10.22") << u"2025.10.22"_s << false;
-    QTest::newRow("2025.11.12") << u"2025.11.12"_s << true;
-    QTest::newRow("nightly") << u"2026.08.19.232523"_s << true;
-    QTest::newRow("unreadable") << u"yt-dlp, some build"_s << false;
-    QTest::newRow("none") << QString() << false;
+    QTest::addColumn<bool>("with_deno");
+    QTest::addColumn<QString>("runtime_dir");
+    QTest::addColumn<QString>("cache");
+    QTest::addColumn<QStringList>("path_prepend");
+    QTest::addColumn<QString>("deno_dir"); // DENO_DIR, empty for unset
+    QTest::newRow("deno and the program's cache")
+        << true << u"/tmp/k-1/runtimes"_s << u"/opt/k/deno-cache"_s << QStringList{u"/tmp/k-1/runtimes"_s}
+        << u"/opt/k/deno-cache"_s;
+    QTest::newRow("deno, no cache") << true << u"/tmp/k-1/runtimes"_s << QString() << QStringList{u"/tmp/k-1/runtimes"_s}
+                                    << QString();
+    QTest::newRow("deno could not be linked") << true << QString() << u"/opt/k/deno-cache"_s << QStringList() << QString();
+    QTest::newRow("no deno") << false << u"/tmp/k-1/runtimes"_s << u"/opt/k/deno-cache"_s << QStringList() << QString();
 }
 
-void TestYtDlpArguments::version_decides_js_runtimes()
+void TestYtDlpArguments::deno_reaches_every_generation()
 {
-    QFETCH(QString, version);
-    QFETCH(bool, passed);
+    QFETCH(bool, with_deno);
+    QFETCH(QString, runtime_dir);
+    QFETCH(QString, cache);
+    EngineOptions options = job_options();
+    if (!with_deno)
+        options.js_runtimes.clear();
     YtDlpCommandInput input;
-    input.capabilities = YtDlpCapabilities::for_version(version);
-    const QStringList args = build_ytdlp_command(job_options(), input).arguments;
-    QCOMPARE(value_of(args, u"--js-runtimes"_s),
-             passed ? std::optional(u"deno:/opt/k/deno"_s) : std::nullopt);
-    EngineOptions without = job_options();
-    without.js_runtimes.clear();
-    QVERIFY(!build_ytdlp_command(without, input).arguments.contains(u"--js-runtimes"_s));
+    input.runtime_dir = runtime_dir;
+    input.deno_cache = cache;
+    const YtDlpCommand command = build_ytdlp_command(options, input);
+    // An option only newer releases know would make the older one refuse to start.
+    for (const QString &argument : command.arguments)
+        QVERIFY2(!argument.startsWith(u"--js-runtimes"_s) && !argument.startsWith(u"--remote-components"_s),
+                 qPrintable(argument));
+    QTEST(command.path_prepend, "path_prepend");
+    QTEST(command.environment.value(u"DENO_DIR"_s), "deno_dir");
+    QCOMPARE(command.environment.contains(u"DENO_NO_UPDATE_CHECK"_s), !command.path_prepend.isEmpty());
 }
 
 void TestYtDlpArguments::ca_bundle_only_when_it_exists()

@@ -51,8 +51,10 @@ private Q_SLOTS:
     void long_title_and_percent_folder();
     void engine_that_misbehaves_data();
     void engine_that_misbehaves();
-    void engine_version_arriving_late_data();
-    void engine_version_arriving_late();
+    void damaged_jar_keeps_the_cookie_file_data();
+    void damaged_jar_keeps_the_cookie_file();
+    void one_engine_start_per_job_data();
+    void one_engine_start_per_job();
 
 private:
     std::unique_ptr<test::MediaServer> m_server;
@@ -96,7 +98,8 @@ void TestYtDlpEngine::analyze_lists_the_formats()
     QCOMPARE(audio[0].acodec, u"mp4a.40.2"_s);
     QCOMPARE(audio[0].abr, 128.0);
     QCOMPARE(audio[0].asr, std::optional(48000.0));
-    QVERIFY(audio[0].filesize.value_or(0) > 0);
+    if (test::engine_generation() == u"2023"_s) // only 2023.03.04 estimates the size of a DASH stream
+        QVERIFY(audio[0].filesize.value_or(0) > 0);
     QCOMPARE(Downloader::get_best_audio_bitrate(info), std::optional(128));
     // The engine rewrote the cookie file through the private copy.
     QVERIFY(test::read_file(job.sandbox.cookie_file()).contains("yt-dlp"));
@@ -197,7 +200,7 @@ void TestYtDlpEngine::link_starting_with_dash_starts_nothing()
                             job.sandbox.root() + u"/out"_s);
         QFAIL("such a link should fail");
     } catch (const Error &error) {
-        QCOMPARE(error.message(), u"yt-dlp returned exit code 1"_s);
+        QVERIFY2(error.message().contains(u"is not a valid URL"_s), qPrintable(error.message()));
     }
     QVERIFY(!QFileInfo::exists(witness));
 }
@@ -215,11 +218,45 @@ void TestYtDlpEngine::long_title_and_percent_folder()
     QCOMPARE(job.lines.last(), u"Download completed: "_s + folder + u"/"_s + files[0]);
 }
 
+namespace {
+
+// A stand-in engine in the sandbox's bin/: it answers the version question, and for a job
+// runs body with $jar naming the cookie copy it was handed.
+void write_fake_engine(const test::Sandbox &sandbox, const QByteArray &body, const QByteArray &version = "2023.03.04")
+{
+    const QString engine = sandbox.root() + u"/bin/yt-dlp"_s;
+    test::write_file(engine, "#!/bin/sh\nif [ \"$1\" = --version ]; then echo " + version + "; exit 0; fi\n"
+                             "for a in \"$@\"; do [ \"$prev\" = --cookies ] && jar=\"$a\"; prev=\"$a\"; done\n"
+                             + body + "\n");
+    QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Runs one job against the sandbox; the failure's message, empty on success.
+QString run_job(bool downloading, const test::Sandbox &sandbox, QStringList *lines)
+{
+    Downloader downloader([lines](const QString &m) { *lines << m; });
+    try {
+        if (downloading)
+            downloader.download(u"http://127.0.0.1:1/x"_s, u"audio"_s, std::nullopt, u"original"_s, std::nullopt,
+                                sandbox.root() + u"/out"_s);
+        else
+            downloader.analyze(u"http://127.0.0.1:1/x"_s);
+    } catch (const Error &error) {
+        return error.message();
+    }
+    return {};
+}
+
+const QByteArray BUG_ADVICE = "; please report this issue on  https://github.com/yt-dlp/yt-dlp/issues?q= , filling out "
+                              "the appropriate issue template. Confirm you are on the latest version using  yt-dlp -U";
+
+} // namespace
+
 void TestYtDlpEngine::engine_that_misbehaves_data()
 {
-    QTest::addColumn<QByteArray>("body"); // what the fake engine does when asked to work
+    QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("downloading");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // the start of the failure's message; empty for success
     QTest::newRow("crashes") << QByteArray("kill -SEGV $$") << false << u"yt-dlp ended unexpectedly: "_s;
     QTest::newRow("exits at once, says nothing") << QByteArray("exit 0") << false
                                                  << u"yt-dlp gave no description of the link"_s;
@@ -231,6 +268,26 @@ void TestYtDlpEngine::engine_that_misbehaves_data()
     QTest::newRow("download crashes") << QByteArray("kill -KILL $$") << true << u"yt-dlp ended unexpectedly: "_s;
     QTest::newRow("download garbage records") << QByteArray("printf '@@KR-x@@[\"dl\",{bad}]\\n\\x01\\xff'; exit 0")
                                               << true << QString();
+    QTest::newRow("download fails, says why")
+        << QByteArray("echo '[download] Got fragment 1'; echo 'ERROR: fragment 2 not found, unable to continue' >&2; exit 1")
+        << true << u"fragment 2 not found, unable to continue"_s;
+    QTest::newRow("download fails silently") << QByteArray("exit 1") << true << u"yt-dlp returned exit code 1"_s;
+    QTest::newRow("the last of several errors")
+        << QByteArray("echo 'ERROR: first' >&2; echo 'ERROR: second' >&2; exit 1") << true << u"second"_s;
+    QTest::newRow("verbose traceback after the error")
+        << QByteArray("printf 'ERROR: Unable to download webpage\\nTraceback (most recent call last):\\n  File \"x.py\", "
+                      "line 1, in f\\nyt_dlp.utils.DownloadError: detail\\n' >&2; exit 1")
+        << false << u"Unable to download webpage"_s;
+    QTest::newRow("dies in a chained traceback")
+        << QByteArray("printf 'Traceback (most recent call last):\\n  File \"u.py\", line 9, in load\\n    raise X\\n"
+                      "ValueError: invalid length 1\\n\\nDuring handling of the above exception, another exception "
+                      "occurred:\\n\\nTraceback (most recent call last):\\n  File \"c.py\", line 3\\n"
+                      "http.cookiejar.LoadError: Cookies file must be Netscape formatted, not JSON\\n' >&2; exit 1")
+        << false << u"http.cookiejar.LoadError: Cookies file must be Netscape formatted, not JSON"_s;
+    QTest::newRow("bug-report advice dropped")
+        << QByteArray("echo \"ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by "
+                      "<HTTPError 404: 'Not Found'>)" + BUG_ADVICE + "\" >&2; exit 1")
+        << true << u"[generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>)"_s;
 }
 
 void TestYtDlpEngine::engine_that_misbehaves()
@@ -239,23 +296,19 @@ void TestYtDlpEngine::engine_that_misbehaves()
     QFETCH(bool, downloading);
     QFETCH(QString, message);
     test::Sandbox sandbox;
-    const QString engine = sandbox.root() + u"/bin/yt-dlp"_s;
-    test::write_file(engine, "#!/bin/sh\nif [ \"$1\" = --version ]; then echo 2023.03.04; exit 0; fi\n" + body + "\n");
-    QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    write_fake_engine(sandbox, body);
     const QByteArray cookies = test::read_file(sandbox.cookie_file());
     QStringList lines;
-    Downloader downloader([&](const QString &m) { lines << m; });
-    QString got;
-    try {
-        if (downloading)
-            downloader.download(u"http://127.0.0.1:1/x"_s, u"audio"_s, std::nullopt, u"original"_s, std::nullopt,
-                                sandbox.root() + u"/out"_s);
-        else
-            downloader.analyze(u"http://127.0.0.1:1/x"_s);
-    } catch (const Error &error) {
-        got = error.message();
-    }
+    const QString got = run_job(downloading, sandbox, &lines);
     QVERIFY2(message.isEmpty() ? got.isEmpty() : got.startsWith(message), qPrintable(got));
+    if (!message.isEmpty() && !message.endsWith(u": "_s))
+        QCOMPARE(got, message);
+    QVERIFY(!got.contains(u"please report"_s, Qt::CaseInsensitive));
+    if (body.contains(BUG_ADVICE)) { // the console keeps what the engine wrote
+        const QString console = sandbox.console().join(u"\n"_s);
+        QVERIFY2(console.contains(u"please report this issue on"_s) && console.contains(u"yt-dlp -U"_s),
+                 qPrintable(console));
+    }
     if (message.startsWith(u"yt-dlp ended unexpectedly"_s)) {
         // An engine that died may have left a half-written jar: the cookie file is kept.
         QVERIFY(lines.contains(u"Cookie jar is not available."_s));
@@ -263,36 +316,111 @@ void TestYtDlpEngine::engine_that_misbehaves()
     }
 }
 
-void TestYtDlpEngine::engine_version_arriving_late_data()
+void TestYtDlpEngine::damaged_jar_keeps_the_cookie_file_data()
 {
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<int>("runs");
-    QTest::newRow("newer engine: started again with the runtime") << u"2025.11.12"_s << 2;
-    QTest::newRow("older engine: the first start stands") << u"2023.03.04"_s << 1;
+    QTest::addColumn<QByteArray>("write"); // what the engine leaves in its jar
+    QTest::addColumn<QByteArray>("end");
+    QTest::addColumn<bool>("kept");
+    const QByteArray disk_full = "echo 'ERROR: [Errno 28] No space left on device' >&2; exit 1";
+    const QByteArray half = "printf '# Netscape HTTP Cookie File\\n.a.test\\tTRUE\\t/\\tFALSE\\t17' > \"$jar\"";
+    QTest::newRow("half a jar, disk full") << half << disk_full << true;
+    QTest::newRow("half a jar, status 0") << half << QByteArray("exit 0") << true;
+    QTest::newRow("entry cut at a field") << QByteArray("printf '# Netscape HTTP Cookie File\\n.a.test\\tTRUE\\t/\\n' > \"$jar\"")
+                                          << QByteArray("exit 0") << true;
+    QTest::newRow("random bytes") << QByteArray("head -c 600 /dev/urandom > \"$jar\"") << QByteArray("exit 0") << true;
+    QTest::newRow("nothing") << QByteArray(": > \"$jar\"") << disk_full << true;
+    QTest::newRow("header missing") << QByteArray("printf '.a.test\\tTRUE\\t/\\tFALSE\\t0\\tn\\tv\\n' > \"$jar\"")
+                                    << QByteArray("exit 0") << true;
+    QTest::newRow("whole jar, failed job")
+        << QByteArray("printf '# Netscape HTTP Cookie File\\n# made by the engine\\n\\n#HttpOnly_.a.test\\tTRUE\\t/\\tTRUE"
+                      "\\t1893456000\\tsid\\tabc\\n.a.test\\tFALSE\\t/p\\tFALSE\\t\\tsess\\t\\n' > \"$jar\"")
+        << QByteArray("echo 'ERROR: boom' >&2; exit 1") << false;
 }
 
-void TestYtDlpEngine::engine_version_arriving_late()
+void TestYtDlpEngine::damaged_jar_keeps_the_cookie_file()
 {
-    // The job starts while the engine's version answer is still on its way.
-    QFETCH(QString, version);
-    QFETCH(int, runs);
+    QFETCH(QByteArray, write);
+    QFETCH(QByteArray, end);
+    QFETCH(bool, kept);
+    for (const bool downloading : {false, true}) {
+        test::Sandbox sandbox;
+        const QByteArray users = test::cookie_header() + ".site.test\tTRUE\t/\tTRUE\t1893456000\tlogin\tsecret\n";
+        test::write_file(sandbox.cookie_file(), users);
+        write_fake_engine(sandbox, write + "\n" + (downloading ? end : "echo '{\"title\": \"t\"}'; " + end));
+        QStringList lines;
+        run_job(downloading, sandbox, &lines);
+        const QByteArray now = test::read_file(sandbox.cookie_file());
+        if (kept) {
+            QCOMPARE(now, users);
+            QVERIFY(lines.contains(u"Cookie jar is not available."_s));
+        } else {
+            QVERIFY2(now.contains("\tsid\tabc\n") && !now.contains("login"), now.constData());
+            QVERIFY(!lines.contains(u"Cookie jar is not available."_s));
+        }
+    }
+}
+
+void TestYtDlpEngine::one_engine_start_per_job_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("with_deno");
+    QTest::addColumn<QByteArray>("version_delay"); // seconds the version answer takes
+    QTest::newRow("current release with Deno") << QByteArray("2026.12.06") << true << QByteArray("0.3");
+    QTest::newRow("2023 release with Deno") << QByteArray("2023.03.04") << true << QByteArray("0.3");
+    QTest::newRow("current release, slow version, Deno") << QByteArray("2026.12.06") << true << QByteArray("4");
+    QTest::newRow("slow version, no Deno") << QByteArray("2025.11.12") << false << QByteArray("4");
+}
+
+void TestYtDlpEngine::one_engine_start_per_job()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(bool, with_deno);
+    QFETCH(QByteArray, version_delay);
     test::Sandbox sandbox;
     const QString bin = sandbox.root() + u"/bin"_s;
-    const QString calls = sandbox.root() + u"/calls"_s;
-    test::write_file(bin + u"/deno"_s, "#!/bin/sh\necho deno 2.0\n");
-    test::write_file(bin + u"/yt-dlp"_s, QStringLiteral(
-        "#!/bin/sh\nif [ \"$1\" = --version ]; then sleep 0.5; echo %1; exit 0; fi\n"
-        "echo \"$*\" >> '%2'\nsleep 1.5\necho '{\"title\": \"Fake\"}'\n").arg(version, calls).toUtf8());
-    QFile::setPermissions(bin + u"/yt-dlp"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString starts = sandbox.root() + u"/starts"_s;
+    const QString answered = sandbox.root() + u"/version-answered"_s;
+    if (with_deno) {
+        test::write_file(bin + u"/deno-x86_64"_s, "#!/bin/sh\necho deno 2.9.6\n");
+        test::write_file(bin + u"/deno-arm64"_s, "#!/bin/sh\necho deno 2.9.6\n");
+        QDir().mkpath(bin + u"/deno-cache/npm"_s);
+    }
+    // Each start writes one line: its kind, whether the version answer was in, the Deno its
+    // default lookup finds and the cache it is handed.
+    const QByteArray engine = "#!/bin/sh\n"
+        "if [ \"$1\" = --version ]; then sleep " + version_delay + "; touch '" + answered.toUtf8() + "'; echo "
+        + version + "; exit 0; fi\n"
+        "if [ -e '" + answered.toUtf8() + "' ]; then in=answered; else in=waiting; fi\n"
+        "deno=$(command -v deno); [ -n \"$deno\" ] && deno=$(readlink -f \"$deno\")\n"
+        "echo \"job $in deno=$deno cache=$DENO_DIR args=$*\" >> '" + starts.toUtf8() + "'\n"
+        "echo '{\"title\": \"Fake\"}'\n";
+    test::write_file(bin + u"/yt-dlp"_s, engine);
+    for (const QString &file : QDir(bin).entryList(QDir::Files))
+        QFile::setPermissions(bin + u"/"_s + file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
     QStringList lines;
-    const MediaInfo info = Downloader([&](const QString &m) { lines << m; }).analyze(u"http://127.0.0.1:1/x"_s);
-    QCOMPARE(info.value(u"title"_s).toString(), u"Fake"_s);
-    const QStringList made = QString::fromUtf8(test::read_file(calls)).split(u"\n"_s, Qt::SkipEmptyParts);
-    QCOMPARE(made.size(), runs);
-    QVERIFY(!made.first().contains(u"--js-runtimes"_s));
-    if (runs == 2)
-        QVERIFY(made.last().contains(u"--js-runtimes deno:"_s + bin + u"/deno"_s));
-    QVERIFY(sandbox.console().contains(u"yt-dlp version: "_s + version));
+    QCOMPARE(Downloader([&](const QString &m) { lines << m; }).analyze(u"http://127.0.0.1:1/x"_s)
+                 .value(u"title"_s).toString(), u"Fake"_s);
+    QFile::remove(answered);
+    Downloader([&](const QString &m) { lines << m; }).download(u"http://127.0.0.1:1/x"_s, u"audio"_s, std::nullopt,
+                                                               u"original"_s, std::nullopt, sandbox.root() + u"/out"_s);
+    const QStringList made = QString::fromUtf8(test::read_file(starts)).split(u"\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(made.size(), 2); // one start for the analysis, one for the download
+    const QString deno = with_deno ? QFileInfo(bin + u"/deno-"_s + BundledBinaries::get_architecture()).canonicalFilePath()
+                                   : QString();
+    for (const QString &start : made) {
+        if (with_deno) // without, whatever Deno PATH already had stays the engine's business
+            QVERIFY2(start.contains(u" deno="_s + deno + u" "_s), qPrintable(start));
+        QVERIFY2(start.contains(u" cache="_s + (with_deno ? QFileInfo(bin + u"/deno-cache"_s).canonicalFilePath()
+                                                          : QString()) + u" "_s),
+                 qPrintable(start));
+        QVERIFY(!start.contains(u"--js-runtimes"_s));
+        if (version_delay.toDouble() > 2) // nothing waited for the slow answer
+            QVERIFY2(start.startsWith(u"job waiting"_s), qPrintable(start));
+    }
+    // The console still names the engine and its version for every job.
+    QCOMPARE(sandbox.console().count(u"yt-dlp version: "_s + QString::fromLatin1(version)), 2);
+    QCOMPARE(sandbox.console().count(u"yt-dlp: "_s + bin + u"/yt-dlp"_s), 2);
 }
 
 QTEST_GUILESS_MAIN(TestYtDlpEngine)

@@ -52,6 +52,32 @@ QByteArray cookie_header()
     return "# Netscape HTTP Cookie File\n";
 }
 
+QString engine_generation()
+{
+    return qEnvironmentVariable("KESTROW_TEST_GENERATION", QStringLiteral("2023"));
+}
+
+QString engine_program()
+{
+    return qEnvironmentVariable("KESTROW_TEST_ENGINE", QStringLiteral("/usr/bin/yt-dlp"));
+}
+
+namespace {
+// The tools a real job finds first: the engine under test, and Deno with its cache.
+void link_test_tools(const QString &bin)
+{
+    QDir().mkpath(bin);
+    QFile::link(engine_program(), bin + QStringLiteral("/yt-dlp"));
+    const QString tools = qEnvironmentVariable("KESTROW_TEST_TOOLS");
+    if (tools.isEmpty())
+        return;
+    for (const QString &name : {QStringLiteral("deno"), QStringLiteral("deno-cache")}) {
+        if (QFileInfo::exists(tools + QLatin1Char('/') + name))
+            QFile::link(tools + QLatin1Char('/') + name, bin + QLatin1Char('/') + name);
+    }
+}
+} // namespace
+
 Sandbox::Sandbox(bool real_tools)
 {
     ChildProcess::allow_starts();
@@ -63,6 +89,8 @@ Sandbox::Sandbox(bool real_tools)
     BundledBinaries::reset_seam();
     if (!real_tools)
         BundledBinaries::seam().find_executable = [](const QString &) { return QString(); };
+    else
+        link_test_tools(m_root.path() + QStringLiteral("/bin"));
     write_file(cookie_file(), cookie_header());
     Console::set_sink([this](const QByteArray &bytes) {
         std::lock_guard lock(g_console_mutex);

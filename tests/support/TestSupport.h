@@ -30,7 +30,8 @@ namespace kestrow::test {
 
 // A run of the program inside a temporary project root holding cookies.txt, with
 // HOME in a temporary folder too and the console captured. With real_tools false,
-// no tool is found, so jobs start no process besides the engine.
+// no tool is found, so jobs start no process besides the engine. With real_tools, the
+// root's bin/ holds the engine generation under test, Deno and its cache.
 class Sandbox
 {
 public:
@@ -48,6 +49,11 @@ private:
 };
 
 QByteArray cookie_header();
+
+// The engine generation the real-engine tests run: "2023" (Debian's 2023.03.04) or "current".
+QString engine_generation();
+// The engine executable of that generation.
+QString engine_program();
 
 } // namespace kestrow::test
 
