@@ -31,7 +31,9 @@ QString FailureReason::finish()
 
 void FailureReason::take(QByteArray line)
 {
-    const qsizetype cr = line.lastIndexOf('\r');
+    while (line.endsWith('\r'))
+        line.chop(1);
+    const qsizetype cr = line.lastIndexOf('\r'); // a progress line rewritten in place
     if (cr >= 0)
         line = line.mid(cr + 1);
     if (line.trimmed().isEmpty())

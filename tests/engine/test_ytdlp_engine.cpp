@@ -4,6 +4,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QProcess>
 #include <QJsonArray>
 #include <QTest>
 
@@ -55,6 +57,8 @@ private Q_SLOTS:
     void damaged_jar_keeps_the_cookie_file();
     void one_engine_start_per_job_data();
     void one_engine_start_per_job();
+    void solver_loads_offline_from_the_program_cache_data();
+    void solver_loads_offline_from_the_program_cache();
 
 private:
     std::unique_ptr<test::MediaServer> m_server;
@@ -103,6 +107,9 @@ void TestYtDlpEngine::analyze_lists_the_formats()
     QCOMPARE(Downloader::get_best_audio_bitrate(info), std::optional(128));
     // The engine rewrote the cookie file through the private copy.
     QVERIFY(test::read_file(job.sandbox.cookie_file()).contains("yt-dlp"));
+    // The current release found our Deno without being told in a way the older one refuses.
+    if (test::engine_generation() == u"current"_s)
+        QVERIFY(!job.sandbox.console().filter(u"[debug] JS runtimes: deno-"_s).isEmpty());
 }
 
 void TestYtDlpEngine::downloads_data()
@@ -421,6 +428,58 @@ void TestYtDlpEngine::one_engine_start_per_job()
     // The console still names the engine and its version for every job.
     QCOMPARE(sandbox.console().count(u"yt-dlp version: "_s + QString::fromLatin1(version)), 2);
     QCOMPARE(sandbox.console().count(u"yt-dlp: "_s + bin + u"/yt-dlp"_s), 2);
+}
+
+void TestYtDlpEngine::solver_loads_offline_from_the_program_cache_data()
+{
+    QTest::addColumn<QString>("cache");
+    QTest::addColumn<bool>("read_only");
+    QTest::addColumn<bool>("loads");
+    const QString ours = qEnvironmentVariable("KESTROW_TEST_TOOLS") + u"/deno-cache"_s;
+    QTest::newRow("the program's cache") << ours << false << true;
+    QTest::newRow("the program's cache, read-only as under /opt") << ours << true << true;
+    QTest::newRow("an empty cache") << QString() << false << false;
+}
+
+void TestYtDlpEngine::solver_loads_offline_from_the_program_cache()
+{
+    if (test::engine_generation() != u"current"_s)
+        QSKIP("only the current release solves YouTube's challenges with Deno");
+    QFETCH(QString, cache);
+    QFETCH(bool, read_only);
+    QFETCH(bool, loads);
+    if (QProcess::execute(u"unshare"_s, {u"-mn"_s, u"true"_s}) != 0)
+        QSKIP("needs unshare to run Deno without a network");
+    // The engine's own library script, which imports the solver's npm packages by version.
+    const QString module = QFileInfo(QFileInfo(test::engine_program()).canonicalFilePath()).path() + u"/yt-dlp-module"_s;
+    QDirIterator scripts(module, {u"yt.solver.deno.lib.js"_s}, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY2(scripts.hasNext(), qPrintable(module));
+    QByteArray script = test::read_file(scripts.next());
+    QVERIFY(script.contains("npm:"));
+    script += "\nconsole.log(typeof lib.meriyah.parse, typeof lib.astring.generate);\n";
+    QTemporaryDir empty;
+    if (cache.isEmpty())
+        cache = empty.path();
+    // As the engine runs it: offline (no network at all here), cache only.
+    QProcess deno;
+    deno.setProgram(u"unshare"_s);
+    deno.setArguments({u"-mn"_s, u"sh"_s, u"-c"_s,
+                       u"if [ \"$3\" = ro ]; then mount --bind -r \"$1\" \"$1\" || exit 99; fi; "
+                       "DENO_DIR=\"$1\" DENO_NO_UPDATE_CHECK=1 exec \"$2\" run --ext=js --no-code-cache --no-prompt "
+                       "--no-remote --no-lock --node-modules-dir=none --no-config --cached-only -"_s,
+                       u"sh"_s, cache, qEnvironmentVariable("KESTROW_TEST_TOOLS") + u"/deno"_s,
+                       read_only ? u"ro"_s : u"rw"_s});
+    deno.start();
+    QVERIFY(deno.waitForStarted());
+    deno.write(script);
+    deno.closeWriteChannel();
+    QVERIFY(deno.waitForFinished(60000));
+    const QByteArray out = deno.readAllStandardOutput();
+    const QByteArray err = deno.readAllStandardError();
+    QVERIFY2(deno.exitCode() != 99, "could not mount the cache read-only");
+    QCOMPARE(out.trimmed() == "function function", loads);
+    if (!loads)
+        QVERIFY2(err.contains("--cached-only"), err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestYtDlpEngine)
