@@ -1,6 +1,7 @@
 // Kestrow against the bare engine, measured side by side in one run.
-//   kestrow_bench analyze URL RUNS
+//   kestrow_bench analyze URL RUNS FOLDER
 //   kestrow_bench download URL RUNS FOLDER
+//   kestrow_bench one-of-each URL FOLDER    (one analysis, one download)
 //   kestrow_bench startup PROGRAM RUNS      (needs DISPLAY)
 //   kestrow_bench stall URL FOLDER          (needs DISPLAY)
 // KESTROW_BENCH_ROOT names the project root the jobs run in (its cookies.txt and bin/),
@@ -68,20 +69,61 @@ void compare(const char *name, int runs, const std::function<void()> &ours, cons
     std::printf("%s %.1f %.1f %.3f\n", name, median(a), median(b), median(a) / median(b));
 }
 
-void run_bare(const QString &program, const QStringList &arguments)
+// The very command, environment and cookie copy the adapter makes for a job, run directly.
+struct BareJob
 {
+    QString engine;
+    YtDlpCommand command;
+    QString cookie_source;
+    QString cookie_copy;
+};
+
+BareJob bare_job(const EngineOptions &options, EngineOperation operation, const QString &url, const QString &folder)
+{
+    QDir().mkpath(folder);
+    YtDlpCommandInput input;
+    input.operation = operation;
+    input.urls = {url};
+    input.marker = QStringLiteral("@@KR-0123456789abcdef@@");
+    input.cookie_copy = folder + QStringLiteral("/bare-cookies.txt");
+    input.ca_bundle_exists = QFileInfo(options.ca_certs).isFile();
+    if (options.js_runtimes.contains(QStringLiteral("deno"))) {
+        input.runtime_dir = folder + QStringLiteral("/runtimes");
+        QDir().mkpath(input.runtime_dir);
+        QFile::link(options.js_runtimes.value(QStringLiteral("deno")).path, input.runtime_dir + QStringLiteral("/deno"));
+    }
+    input.deno_cache = BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString());
+    return {BundledBinaries::get_bundle_binary(QStringLiteral("yt-dlp")).value_or(QString()),
+            build_ytdlp_command(options, input), options.cookiefile.value_or(QString()), input.cookie_copy};
+}
+
+void run_bare(const BareJob &job)
+{
+    QFile::remove(job.cookie_copy);
+    QFile::copy(job.cookie_source, job.cookie_copy);
     ChildProcess::Launch launch;
-    launch.program = program;
-    launch.arguments = arguments;
+    launch.program = job.engine;
+    launch.arguments = job.command.arguments;
+    launch.environment = ytdlp_environment(job.command);
     QByteArray out;
     launch.on_stdout = [&out](const QByteArray &bytes) { out += bytes; };
     launch.on_stderr = [](const QByteArray &) {};
     ChildProcess::run(launch);
+    QJsonDocument::fromJson(out);
 }
 
-int analyze(const QString &url, int runs)
+// The options a job hands the engine, as Downloader makes them.
+EngineOptions job_options()
 {
-    const QString engine = BundledBinaries::get_bundle_binary(QStringLiteral("yt-dlp")).value_or(QString());
+    Downloader setup([](const QString &) {});
+    const auto [deno, ffmpeg] = setup.prepare(false);
+    EngineOptions options = setup.create_options(deno, ffmpeg);
+    options.cookiefile = Downloader::get_cookie_file();
+    return options;
+}
+
+int analyze(const QString &url, int runs, const QString &folder)
+{
     const auto ours = [&] {
         Downloader downloader([](const QString &) {});
         const MediaInfo info = downloader.analyze(url);
@@ -89,21 +131,11 @@ int analyze(const QString &url, int runs)
         Downloader::get_audio_formats(info);
         Downloader::get_best_audio_bitrate(info);
     };
-    const auto bare = [&](QStringList options) {
-        return [&engine, &url, options] {
-            QByteArray out;
-            ChildProcess::Launch launch;
-            launch.program = engine;
-            launch.arguments = options + QStringList{QStringLiteral("-J"), QStringLiteral("--"), url};
-            launch.on_stdout = [&out](const QByteArray &bytes) { out += bytes; };
-            launch.on_stderr = [](const QByteArray &) {};
-            ChildProcess::run(launch);
-            QJsonDocument::fromJson(out);
-        };
-    };
-    compare("analyze", runs, ours, bare({}));
-    // The same, against the engine asked for the verbose diagnostics every job asks for.
-    compare("analyze_verbose", runs, ours, bare({QStringLiteral("--verbose")}));
+    EngineOptions options = job_options();
+    options.skip_download = true;
+    options.progress_hooks.reset();
+    const BareJob bare = bare_job(options, EngineOperation::Describe, url, folder);
+    compare("analyze", runs, ours, [&] { run_bare(bare); });
     return 0;
 }
 
@@ -111,21 +143,11 @@ int download(const QString &url, int runs, const QString &folder)
 {
     const QString ours_dir = folder + QStringLiteral("/ours");
     const QString bare_dir = folder + QStringLiteral("/bare");
-    // The bare side runs the command the adapter builds for the same job.
-    Downloader setup([](const QString &) {});
-    const auto [deno, ffmpeg] = setup.prepare(false);
-    EngineOptions options = setup.create_options(deno, ffmpeg);
-    options.cookiefile = Downloader::get_cookie_file();
+    EngineOptions options = job_options();
     options.format = QStringLiteral("bestaudio/best");
     options.outtmpl = bare_dir + QStringLiteral("/%(title)s 192Kbps.%(ext)s");
     options.postprocessors = {{AUDIO_EXTRACTION_KEY, QStringLiteral("mp3"), QStringLiteral("192")}};
-    YtDlpCommandInput input;
-    input.urls = {url};
-    input.marker = QStringLiteral("@@KR-0123456789abcdef@@");
-    input.cookie_copy = folder + QStringLiteral("/bare-cookies.txt");
-    input.ca_bundle_exists = QFileInfo(options.ca_certs).isFile();
-    const QString engine = BundledBinaries::setup_engine({}).value_or(QString());
-    const YtDlpCommand command = build_ytdlp_command(options, input);
+    const BareJob bare = bare_job(options, EngineOperation::Download, url, folder + QStringLiteral("/bare-job"));
     compare("download_mp3", runs,
             [&] {
                 QDir(ours_dir).removeRecursively();
@@ -134,10 +156,17 @@ int download(const QString &url, int runs, const QString &folder)
             },
             [&] {
                 QDir(bare_dir).removeRecursively();
-                QFile::copy(options.cookiefile.value(), input.cookie_copy);
-                run_bare(engine, command.arguments);
-                QFile::remove(input.cookie_copy);
+                run_bare(bare);
             });
+    return 0;
+}
+
+// One analysis and one download, for the engine starts the script counts.
+int one_of_each(const QString &url, const QString &folder)
+{
+    Downloader([](const QString &) {}).analyze(url);
+    Downloader([](const QString &) {}, [](double, const QString &, const QString &) {})
+        .download(url, QStringLiteral("audio"), std::nullopt, QStringLiteral("original"), std::nullopt, folder);
     return 0;
 }
 
@@ -256,7 +285,9 @@ int main(int argc, char *argv[])
     const QStringList args = application.arguments();
     const QString mode = args.value(1);
     if (mode == QStringLiteral("analyze"))
-        return analyze(args.value(2), args.value(3).toInt());
+        return analyze(args.value(2), args.value(3).toInt(), args.value(4));
+    if (mode == QStringLiteral("one-of-each"))
+        return one_of_each(args.value(2), args.value(3));
     if (mode == QStringLiteral("download"))
         return download(args.value(2), args.value(3).toInt(), args.value(4));
     if (mode == QStringLiteral("startup"))

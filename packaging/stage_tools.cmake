@@ -1,5 +1,6 @@
 # Runs at install time: copies FFmpeg, ffprobe, Deno and yt-dlp beside the program under
-# the names the tool search tries first on this machine. Expects KESTROW_ROOT and KESTROW_ARCH.
+# the names the tool search tries first on this machine, and the Deno cache of the engine's
+# challenge solver. Expects KESTROW_ROOT and KESTROW_ARCH.
 set(dest "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 file(MAKE_DIRECTORY "${dest}")
 
@@ -19,17 +20,26 @@ foreach(tool ffmpeg ffprobe deno)
     stage_program("${found_${tool}}" ${tool})
 endforeach()
 
-# A current yt-dlp release the user placed in bin/ goes first; otherwise the system's
-# yt_dlp module packed into one file.
-if(EXISTS "${KESTROW_ROOT}/bin/yt-dlp")
-    stage_program("${KESTROW_ROOT}/bin/yt-dlp" yt-dlp)
-else()
-    find_program(system_python NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CACHE)
-    execute_process(COMMAND "${system_python}" "${KESTROW_ROOT}/packaging/make_ytdlp_zipapp.py"
-                            "${dest}/yt-dlp-${KESTROW_ARCH}"
-                    RESULT_VARIABLE packed)
-    if(NOT packed EQUAL 0)
-        message(FATAL_ERROR "could not pack the system's yt-dlp (is the yt-dlp package installed?)")
-    endif()
-    message(STATUS "Packaging yt-dlp from the system's yt_dlp module")
+# The engine in bin/: the set-up's current release (a launcher with the unpacked module and
+# its bytecode beside it), or a standalone release the user put there.
+if(NOT EXISTS "${KESTROW_ROOT}/bin/yt-dlp")
+    message(FATAL_ERROR "bin/yt-dlp not found: the package must carry the engine (run scripts/test or scripts/run once)")
 endif()
+get_filename_component(engine_real "${KESTROW_ROOT}/bin/yt-dlp" REALPATH)
+get_filename_component(engine_dir "${engine_real}" DIRECTORY)
+stage_program("${KESTROW_ROOT}/bin/yt-dlp" yt-dlp)
+if(EXISTS "${engine_dir}/yt-dlp-module/yt_dlp")
+    message(STATUS "Packaging the yt_dlp module from ${engine_dir}/yt-dlp-module")
+    file(REMOVE_RECURSE "${dest}/yt-dlp-module")
+    # Copies keep the sources' times, so the compiled modules stay valid.
+    file(COPY "${engine_dir}/yt-dlp-module" DESTINATION "${dest}")
+endif()
+
+# The Deno cache YouTube's challenge solver runs from, offline.
+if(NOT IS_DIRECTORY "${KESTROW_ROOT}/bin/deno-cache")
+    message(FATAL_ERROR "bin/deno-cache not found (run scripts/test or scripts/run once)")
+endif()
+get_filename_component(cache_real "${KESTROW_ROOT}/bin/deno-cache" REALPATH)
+file(REMOVE_RECURSE "${dest}/deno-cache")
+# Only the packages: Deno reads them without writing, and keeps its other caches to itself.
+file(COPY "${cache_real}/npm" DESTINATION "${dest}/deno-cache")

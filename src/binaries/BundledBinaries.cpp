@@ -83,7 +83,9 @@ bool report_test(const QString &display_name, const VersionProbe &probe)
 
 const ToolSpec ToolSpec::DENO{QStringLiteral("deno"), QStringLiteral("Deno"), QStringLiteral("--version")};
 const ToolSpec ToolSpec::FFMPEG{QStringLiteral("ffmpeg"), QStringLiteral("FFmpeg"), QStringLiteral("-version")};
-const ToolSpec ToolSpec::ENGINE{QStringLiteral("yt-dlp"), QStringLiteral("yt-dlp"), QStringLiteral("--version")};
+// Not test-run: a second Python start would cost every job about a tenth of its time, and the
+// engine names its version in the verbose header of every job itself.
+const ToolSpec ToolSpec::ENGINE{QStringLiteral("yt-dlp"), QStringLiteral("yt-dlp"), QString()};
 
 SystemSeam SystemSeam::real()
 {
@@ -290,6 +292,8 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
         ensure_executable(*path);
         add_to_path(*path);
         lines[i] << QStringLiteral("%1: %2").arg(tool.display_name, *path);
+        if (tool.version_argument.isEmpty())
+            continue;
         tested.push_back(i);
         tests.push_back(version_launch(*path, tool.version_argument, &(*outputs)[i]));
     }
@@ -330,11 +334,9 @@ QList<ToolSetup> BundledBinaries::setup_binaries(const QList<ToolSpec> &tools, c
 
 std::optional<QString> BundledBinaries::setup_binary(const QString &name, const QString &display_name,
                                                      const QString &version_argument,
-                                                     const LogCallback &log_callback, QString *version_line)
+                                                     const LogCallback &log_callback)
 {
     const ToolSetup setup = setup_binaries({{name, display_name, version_argument}}, log_callback).front();
-    if (version_line)
-        *version_line = setup.version_line;
     return setup.path;
 }
 
@@ -350,10 +352,10 @@ std::optional<QString> BundledBinaries::setup_ffmpeg(const LogCallback &log_call
     return setup_binary(t.name, t.display_name, t.version_argument, log_callback);
 }
 
-std::optional<QString> BundledBinaries::setup_engine(const LogCallback &log_callback, QString *version_line)
+std::optional<QString> BundledBinaries::setup_engine(const LogCallback &log_callback)
 {
     const ToolSpec &t = ToolSpec::ENGINE;
-    return setup_binary(t.name, t.display_name, t.version_argument, log_callback, version_line);
+    return setup_binary(t.name, t.display_name, t.version_argument, log_callback);
 }
 
 } // namespace kestrow

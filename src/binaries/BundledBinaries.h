@@ -30,7 +30,8 @@ struct SystemSeam
     static SystemSeam real();
 };
 
-// One tool: its base file name, the name shown, and the argument that makes it print its version.
+// One tool: its base file name, the name shown, and the argument that makes it print its
+// version (empty for a tool that is not test-run).
 struct ToolSpec
 {
     QString name;
@@ -84,11 +85,9 @@ public:
     static void add_to_path(const QString &path);
     static bool test_binary(const QString &path, const QString &display_name,
                             const QString &version_argument);
-    // version_line, when given, receives the first line of the tool's version answer.
     static std::optional<QString> setup_binary(const QString &name, const QString &display_name,
                                                const QString &version_argument,
-                                               const LogCallback &log_callback = {},
-                                               QString *version_line = nullptr);
+                                               const LogCallback &log_callback = {});
     // Several tools at once: each is found and prepared in turn, their test runs go
     // together, and the console shows each tool's lines in order, as one by one.
     static QList<ToolSetup> setup_binaries(const QList<ToolSpec> &tools, const LogCallback &log_callback = {});
@@ -97,8 +96,7 @@ public:
                                                                   const LogCallback &log_callback = {});
     static std::optional<QString> setup_deno(const LogCallback &log_callback = {});
     static std::optional<QString> setup_ffmpeg(const LogCallback &log_callback = {});
-    static std::optional<QString> setup_engine(const LogCallback &log_callback = {},
-                                               QString *version_line = nullptr);
+    static std::optional<QString> setup_engine(const LogCallback &log_callback = {});
 
     static SystemSeam &seam();
     static void reset_seam();

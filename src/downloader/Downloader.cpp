@@ -312,11 +312,10 @@ MediaInfo Downloader::analyze(const QString &url)
     log(QStringLiteral("Title: %1").arg(title_text));
 
     const double duration = number_or_zero(info, QStringLiteral("duration"));
-    if (duration != 0 && std::isfinite(duration)) {
-        const qint64 seconds = static_cast<qint64>(std::floor(duration));
+    if (const std::optional<qint64> seconds = whole_number<qint64>(std::floor(duration)); duration != 0 && seconds) {
         log(QStringLiteral("Duration: %1:%2")
-                .arg(seconds / 60)
-                .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+                .arg(*seconds / 60)
+                .arg(*seconds % 60, 2, 10, QLatin1Char('0')));
     }
     return info;
 }
@@ -331,13 +330,13 @@ QList<VideoFormatEntry> Downloader::get_video_formats(const MediaInfo &info)
         QString vcodec = text_member(format, QStringLiteral("vcodec")).value_or(QString());
         if (vcodec.isEmpty())
             vcodec = QStringLiteral("none");
-        const double height = number_or_zero(format, QStringLiteral("height"));
-        if (ext != QStringLiteral("mp4") || vcodec == QStringLiteral("none") || height < 360)
+        const std::optional<int> height = whole_number<int>(number_or_zero(format, QStringLiteral("height")));
+        if (ext != QStringLiteral("mp4") || vcodec == QStringLiteral("none") || !height || *height < 360)
             continue;
         VideoFormatEntry entry;
         const QJsonValue id = format.value(QStringLiteral("format_id"));
         entry.format_id = id.isString() ? id.toString() : id.toVariant().toString();
-        entry.height = static_cast<int>(height);
+        entry.height = *height;
         entry.ext = ext;
         entry.acodec = text_member(format, QStringLiteral("acodec"));
         entry.has_audio = entry.acodec && !entry.acodec->isEmpty() && *entry.acodec != QStringLiteral("none");
@@ -390,14 +389,13 @@ QList<AudioFormatEntry> Downloader::get_audio_formats(const MediaInfo &info)
 
 std::optional<int> Downloader::get_best_audio_bitrate(const MediaInfo &info)
 {
-    std::optional<double> best;
+    std::optional<int> best;
     for (const AudioFormatEntry &entry : get_audio_formats(info)) {
-        if (entry.abr != 0 && std::isfinite(entry.abr) && (!best || entry.abr > *best))
-            best = entry.abr;
+        const std::optional<int> abr = whole_number<int>(entry.abr);
+        if (entry.abr != 0 && abr && (!best || *abr > *best))
+            best = abr;
     }
-    if (!best)
-        return std::nullopt;
-    return static_cast<int>(*best);
+    return best;
 }
 
 // ---- Download
@@ -477,7 +475,9 @@ void Downloader::progress_hook(const ProgressEvent &data)
         if (total == 0)
             total = data.total_bytes_estimate.value_or(0);
         const double received = data.downloaded_bytes.value_or(0);
-        const double percent = total != 0 ? received / total * 100.0 : 0.0;
+        double percent = total != 0 ? received / total * 100.0 : 0.0;
+        if (!std::isfinite(percent)) // sizes no transfer has: as good as unknown
+            percent = 0;
         report_progress(percent, _speed_str(data.speed), _eta_str(data.eta));
     } else if (status == QStringLiteral("finished")) {
         if (data.filename && !data.filename->isEmpty())
@@ -513,7 +513,8 @@ void Downloader::postprocessor_hook(const PostprocessEvent &data)
 
 QString Downloader::_speed_str(std::optional<double> speed)
 {
-    if (!speed || *speed == 0)
+    // Unknown, or nothing a real transfer could report.
+    if (!speed || *speed == 0 || *speed < 0 || !whole_number<qint64>(*speed))
         return {};
     double value = *speed;
     for (const char *unit : {"B/s", "KB/s", "MB/s", "GB/s"}) {
@@ -526,9 +527,10 @@ QString Downloader::_speed_str(std::optional<double> speed)
 
 QString Downloader::_eta_str(std::optional<double> eta)
 {
-    if (!eta || !std::isfinite(*eta))
+    const std::optional<qint64> whole = eta ? whole_number<qint64>(*eta) : std::nullopt;
+    if (!whole || *eta < 0)
         return {};
-    const qint64 seconds = static_cast<qint64>(*eta);
+    const qint64 seconds = *whole;
     if (seconds >= 3600)
         return QStringLiteral("%1h %2m").arg(seconds / 3600).arg(seconds % 3600 / 60);
     if (seconds >= 60)

@@ -9,20 +9,31 @@ namespace kestrow::format_choice {
 namespace {
 const QString BULLET = QStringLiteral(" \u2022 ");
 
-// Halves go to the even neighbour, as the listing has always rounded.
+// Halves go to the even neighbour, as the listing has always rounded; 0 for what no number fits.
 qint64 rounded(double value)
 {
-    return static_cast<qint64>(std::nearbyint(value));
+    return whole_number<qint64>(std::nearbyint(value)).value_or(0);
+}
+
+// Shown only when present and a number that fits; an absurd value counts as missing.
+bool shown(double value)
+{
+    return value != 0 && whole_number<qint64>(std::nearbyint(value));
+}
+
+qint64 whole(double value)
+{
+    return whole_number<qint64>(value).value_or(0);
 }
 } // namespace
 
 QString format_label(const VideoFormatEntry &entry)
 {
     QStringList parts{QStringLiteral("%1p").arg(entry.height), entry.ext.toUpper()};
-    if (entry.fps != 0)
-        parts << QStringLiteral("%1fps").arg(static_cast<qint64>(entry.fps));
-    if (entry.tbr != 0)
-        parts << QStringLiteral("%1 kbps").arg(static_cast<qint64>(entry.tbr));
+    if (shown(entry.fps))
+        parts << QStringLiteral("%1fps").arg(whole(entry.fps));
+    if (shown(entry.tbr))
+        parts << QStringLiteral("%1 kbps").arg(whole(entry.tbr));
     return parts.join(BULLET);
 }
 
@@ -32,9 +43,9 @@ QString video_log_line(const VideoFormatEntry &entry)
                        .arg(entry.height)
                        .arg(entry.ext.toLower(),
                             entry.has_audio ? QStringLiteral("video+audio") : QStringLiteral("video only"));
-    if (entry.fps != 0)
-        line += QStringLiteral(" %1fps").arg(static_cast<qint64>(entry.fps));
-    if (entry.tbr != 0)
+    if (shown(entry.fps))
+        line += QStringLiteral(" %1fps").arg(whole(entry.fps));
+    if (shown(entry.tbr))
         line += QStringLiteral(" %1Kbps").arg(rounded(entry.tbr));
     return line;
 }

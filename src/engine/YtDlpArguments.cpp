@@ -1,5 +1,7 @@
 #include "engine/YtDlpArguments.h"
 
+#include <QDir>
+
 namespace kestrow {
 
 namespace {
@@ -35,6 +37,24 @@ QString ytdlp_output_template(const QString &outtmpl, int max_file_name_bytes)
         name.replace(TITLE_FIELD, QStringLiteral("%(title).%1B").arg(qMax(room, 16)));
     }
     return folder + name;
+}
+
+QProcessEnvironment ytdlp_environment(const YtDlpCommand &command)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // A second layer under --encoding: Python's own streams speak UTF-8 too.
+    environment.insert(QStringLiteral("PYTHONUTF8"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    for (auto it = command.environment.cbegin(); it != command.environment.cend(); ++it)
+        environment.insert(it.key(), it.value());
+    if (!command.path_prepend.isEmpty()) {
+        QStringList entries = command.path_prepend;
+        const QString path = environment.value(QStringLiteral("PATH"));
+        if (!path.isEmpty())
+            entries << path;
+        environment.insert(QStringLiteral("PATH"), entries.join(QDir::listSeparator()));
+    }
+    return environment;
 }
 
 YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpCommandInput &input)

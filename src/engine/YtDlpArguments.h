@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ struct YtDlpCommand
 
 // The one place that turns options and an operation into yt-dlp's command line.
 YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpCommandInput &input);
+
+// The environment yt-dlp runs in: the program's own with the command's additions.
+QProcessEnvironment ytdlp_environment(const YtDlpCommand &command);
 
 // The output template as yt-dlp must see it: "%" in the folder part kept literal,
 // and the title cut short where the file name would pass the file-system limit.

@@ -5,7 +5,7 @@
 #include "common/Console.h"
 #include "common/Error.h"
 #include "engine/CookieFile.h"
-#include "engine/FailureReason.h"
+#include "engine/EngineDiagnostics.h"
 #include "engine/RecordScanner.h"
 
 #include <QDir>
@@ -169,24 +169,11 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     input.deno_cache = m_tool.deno_cache;
     const YtDlpCommand command = build_ytdlp_command(m_options, input);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PYTHONUTF8"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
-    for (auto it = command.environment.cbegin(); it != command.environment.cend(); ++it)
-        environment.insert(it.key(), it.value());
-    if (!command.path_prepend.isEmpty()) {
-        const QString path = environment.value(QStringLiteral("PATH"));
-        QStringList entries = command.path_prepend;
-        if (!path.isEmpty())
-            entries << path;
-        environment.insert(QStringLiteral("PATH"), entries.join(QDir::listSeparator()));
-    }
-
     RunResult result;
     const bool describing = operation == EngineOperation::Describe;
     auto on_record = [this](const QJsonArray &record) { dispatch(record); };
     auto to_console = [](const QByteArray &text) { Console::write_raw(text); };
-    FailureReason reason;
+    EngineDiagnostics reason;
     RecordScanner out_scanner(input.marker.toLatin1(), on_record, to_console);
     RecordScanner err_scanner(input.marker.toLatin1(), on_record, [&](const QByteArray &text) {
         reason.feed(text);
@@ -196,7 +183,7 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     ChildProcess::Launch launch;
     launch.program = m_tool.path;
     launch.arguments = command.arguments;
-    launch.environment = environment;
+    launch.environment = ytdlp_environment(command);
     launch.on_stdout = [&](const QByteArray &bytes) {
         if (describing)
             result.stdout_bytes += bytes; // the description itself
@@ -208,6 +195,10 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     out_scanner.finish();
     err_scanner.finish();
     result.failure_reason = reason.finish();
+    // Every job asks for the engine's verbose header, which names its version: the console
+    // gets it from there rather than from a second start of the engine.
+    if (!reason.version().isEmpty())
+        Console::print(QStringLiteral("%1 version: %2").arg(ENGINE_NAME, reason.version()));
 
     if (!process.started)
         throw Error(QStringLiteral("Could not start %1: %2").arg(ENGINE_NAME, process.error));

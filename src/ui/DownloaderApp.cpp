@@ -26,6 +26,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 // The window's images live in a static library, whose resources must be registered by hand.
 static void init_ui_resources()
 {
@@ -643,6 +646,8 @@ void DownloaderApp::download_worker(const QString &url, const QString &download_
 
 void DownloaderApp::update_progress(double percent, const QString &speed, const QString &eta)
 {
+    if (!std::isfinite(percent)) // no bar position or label text can show it
+        return;
     // Reports can come by the hundred a second: keep only the newest, and have
     // at most one task on its way to show it.
     {

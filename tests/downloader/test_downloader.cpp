@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <limits>
+
 
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
@@ -104,6 +106,9 @@ void TestDownloader::video_formats_data()
         << QByteArray(R"([{"format_id":"3","ext":"mp4","vcodec":"avc1","height":360},{"format_id":"7","ext":"mp4","vcodec":"avc1","height":1080},{"format_id":"9","ext":"mp4","vcodec":"avc1","height":2160},{"format_id":"5","ext":"mp4","vcodec":"avc1","height":480},{"format_id":"6","ext":"mp4","vcodec":"avc1","height":720,"tbr":null,"fps":null}])")
         << QStringList{u"2160:9"_s, u"1080:7"_s, u"720:6"_s, u"480:5"_s, u"360:3"_s};
     QTest::newRow("no formats member") << QByteArray() << QStringList{};
+    QTest::newRow("heights no integer holds")
+        << QByteArray(R"([{"format_id":"big","ext":"mp4","vcodec":"avc1","height":1e308},{"format_id":"neg","ext":"mp4","vcodec":"avc1","height":-1e308},{"format_id":"ok","ext":"mp4","vcodec":"avc1","height":720,"fps":1e308,"tbr":-1e308}])")
+        << QStringList{u"720:ok"_s};
 }
 
 void TestDownloader::video_formats()
@@ -133,6 +138,9 @@ void TestDownloader::audio_formats_data()
         << QStringList{} << -1;
     QTest::newRow("zero abr gives no bitrate")
         << QByteArray(R"([{"format_id":"z","acodec":"mp4a","abr":0}])") << QStringList{u"z"_s} << -1;
+    QTest::newRow("an abr no integer holds is ignored")
+        << QByteArray(R"([{"format_id":"huge","acodec":"mp4a","abr":1e308},{"format_id":"real","acodec":"mp4a","abr":160}])")
+        << QStringList{u"huge"_s, u"real"_s} << 160;
 }
 
 void TestDownloader::audio_formats()
@@ -419,6 +427,11 @@ void TestDownloader::progress_hook_data()
     QTest::newRow("estimate when size is zero") << 300.0 << 0.0 << 600.0 << 50.0;
     QTest::newRow("no size at all") << 300.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("not limited to 100") << 300.0 << 200.0 << 0.0 << 150.0;
+    // A percentage that is not a number never reaches the bar: as good as no size.
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("size NaN") << 300.0 << std::numeric_limits<double>::quiet_NaN() << 0.0 << 0.0;
+    QTest::newRow("received infinite") << inf << 200.0 << 0.0 << 0.0;
+    QTest::newRow("1e308 of a tiny size") << 1e308 << 1e-10 << 0.0 << 0.0;
 }
 
 void TestDownloader::progress_hook()
@@ -487,12 +500,22 @@ void TestDownloader::speed_and_eta_data()
     QTest::newRow("1.5 MB") << 1572864.0 << u"1.5 MB/s"_s << u"436h 54m"_s;
     QTest::newRow("terabytes") << 3.0 * 1024 * 1024 * 1024 * 1024 << u"3.0 TB/s"_s
                                << u"916259689h 48m"_s;
+    // What no transfer reports shows as unknown: converting it would be undefined.
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << QString() << QString();
+    QTest::newRow("infinity") << inf << QString() << QString();
+    QTest::newRow("minus infinity") << -inf << QString() << QString();
+    QTest::newRow("negative") << -5.0 << QString() << QString();
+    QTest::newRow("9.3e18, past the largest integer") << 9.3e18 << QString() << QString();
+    QTest::newRow("1e308") << 1e308 << QString() << QString();
+    QTest::newRow("largest that fits") << 9.2e18 << u"8367351.3 TB/s"_s
+                                       << u"2555555555555555h 33m"_s;
 }
 
 void TestDownloader::speed_and_eta()
 {
     QFETCH(double, value);
-    const std::optional<double> given = value < 0 ? std::nullopt : std::optional(value);
+    const std::optional<double> given = value == -1 ? std::nullopt : std::optional(value);
     QTEST(Downloader::_speed_str(given), "speed");
     QTEST(Downloader::_eta_str(given), "eta");
 }

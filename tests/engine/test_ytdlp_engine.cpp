@@ -369,38 +369,39 @@ void TestYtDlpEngine::damaged_jar_keeps_the_cookie_file()
 
 void TestYtDlpEngine::one_engine_start_per_job_data()
 {
-    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("header"); // the engine's verbose header line
     QTest::addColumn<bool>("with_deno");
-    QTest::addColumn<QByteArray>("version_delay"); // seconds the version answer takes
-    QTest::newRow("current release with Deno") << QByteArray("2026.12.06") << true << QByteArray("0.3");
-    QTest::newRow("2023 release with Deno") << QByteArray("2023.03.04") << true << QByteArray("0.3");
-    QTest::newRow("current release, slow version, Deno") << QByteArray("2026.12.06") << true << QByteArray("4");
-    QTest::newRow("slow version, no Deno") << QByteArray("2025.11.12") << false << QByteArray("4");
+    QTest::addColumn<QString>("version");   // as the console names it; empty: not named
+    QTest::newRow("current release with Deno")
+        << QByteArray("[debug] yt-dlp version stable@2026.12.06 from yt-dlp/yt-dlp [7912b5ffb] (debian*)") << true
+        << u"2026.12.06"_s;
+    QTest::newRow("2023 release with Deno") << QByteArray("[debug] yt-dlp version stable@2023.03.04 [392389b7d] (debian*)")
+                                            << true << u"2023.03.04"_s;
+    QTest::newRow("nightly, no Deno") << QByteArray("[debug] yt-dlp version nightly@2026.12.10.232523 from yt-dlp/yt-dlp-nightly-builds")
+                                      << false << u"2026.12.10.232523"_s;
+    QTest::newRow("header without a version") << QByteArray("[debug] yt-dlp version ") << true << QString();
 }
 
 void TestYtDlpEngine::one_engine_start_per_job()
 {
-    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, header);
     QFETCH(bool, with_deno);
-    QFETCH(QByteArray, version_delay);
+    QFETCH(QString, version);
     test::Sandbox sandbox;
     const QString bin = sandbox.root() + u"/bin"_s;
     const QString starts = sandbox.root() + u"/starts"_s;
-    const QString answered = sandbox.root() + u"/version-answered"_s;
     if (with_deno) {
-        test::write_file(bin + u"/deno-x86_64"_s, "#!/bin/sh\necho deno 2.9.6\n");
-        test::write_file(bin + u"/deno-arm64"_s, "#!/bin/sh\necho deno 2.9.6\n");
+        // Under its packaged name, which the engine's own lookup of "deno" would never find.
+        test::write_file(bin + u"/deno-"_s + BundledBinaries::get_architecture(), "#!/bin/sh\necho deno 2.9.6\n");
         QDir().mkpath(bin + u"/deno-cache/npm"_s);
     }
-    // Each start writes one line: its kind, whether the version answer was in, the Deno its
-    // default lookup finds and the cache it is handed.
+    // Each start writes one line: the Deno its default lookup finds, the cache it is handed
+    // and its arguments.
     const QByteArray engine = "#!/bin/sh\n"
-        "if [ \"$1\" = --version ]; then sleep " + version_delay + "; touch '" + answered.toUtf8() + "'; echo "
-        + version + "; exit 0; fi\n"
-        "if [ -e '" + answered.toUtf8() + "' ]; then in=answered; else in=waiting; fi\n"
         "deno=$(command -v deno); [ -n \"$deno\" ] && deno=$(readlink -f \"$deno\")\n"
-        "echo \"job $in deno=$deno cache=$DENO_DIR args=$*\" >> '" + starts.toUtf8() + "'\n"
-        "echo '{\"title\": \"Fake\"}'\n";
+        "echo \"start deno=$deno cache=$DENO_DIR args=$*\" >> '" + starts.toUtf8() + "'\n"
+        "echo '" + header + "' >&2\n"
+        "case \"$*\" in *--dump-single-json*) echo '{\"title\": \"Fake\"}' ;; esac\n";
     test::write_file(bin + u"/yt-dlp"_s, engine);
     for (const QString &file : QDir(bin).entryList(QDir::Files))
         QFile::setPermissions(bin + u"/"_s + file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -408,26 +409,25 @@ void TestYtDlpEngine::one_engine_start_per_job()
     QStringList lines;
     QCOMPARE(Downloader([&](const QString &m) { lines << m; }).analyze(u"http://127.0.0.1:1/x"_s)
                  .value(u"title"_s).toString(), u"Fake"_s);
-    QFile::remove(answered);
     Downloader([&](const QString &m) { lines << m; }).download(u"http://127.0.0.1:1/x"_s, u"audio"_s, std::nullopt,
                                                                u"original"_s, std::nullopt, sandbox.root() + u"/out"_s);
     const QStringList made = QString::fromUtf8(test::read_file(starts)).split(u"\n"_s, Qt::SkipEmptyParts);
-    QCOMPARE(made.size(), 2); // one start for the analysis, one for the download
-    const QString deno = with_deno ? QFileInfo(bin + u"/deno-"_s + BundledBinaries::get_architecture()).canonicalFilePath()
-                                   : QString();
+    QCOMPARE(made.size(), 2); // one start for the analysis, one for the download, no version runs
+    const QString deno = QFileInfo(bin + u"/deno-"_s + BundledBinaries::get_architecture()).canonicalFilePath();
+    const QString cache = QFileInfo(bin + u"/deno-cache"_s).canonicalFilePath();
     for (const QString &start : made) {
-        if (with_deno) // without, whatever Deno PATH already had stays the engine's business
+        if (with_deno) { // without, whatever Deno PATH already had stays the engine's business
             QVERIFY2(start.contains(u" deno="_s + deno + u" "_s), qPrintable(start));
-        QVERIFY2(start.contains(u" cache="_s + (with_deno ? QFileInfo(bin + u"/deno-cache"_s).canonicalFilePath()
-                                                          : QString()) + u" "_s),
-                 qPrintable(start));
-        QVERIFY(!start.contains(u"--js-runtimes"_s));
-        if (version_delay.toDouble() > 2) // nothing waited for the slow answer
-            QVERIFY2(start.startsWith(u"job waiting"_s), qPrintable(start));
+            QVERIFY2(start.contains(u" cache="_s + cache + u" "_s), qPrintable(start));
+        }
+        QVERIFY(!start.contains(u"--js-runtimes"_s) && !start.contains(u"--version"_s));
     }
     // The console still names the engine and its version for every job.
-    QCOMPARE(sandbox.console().count(u"yt-dlp version: "_s + QString::fromLatin1(version)), 2);
-    QCOMPARE(sandbox.console().count(u"yt-dlp: "_s + bin + u"/yt-dlp"_s), 2);
+    const QStringList console = sandbox.console();
+    QCOMPARE(console.count(u"yt-dlp: "_s + bin + u"/yt-dlp"_s), 2);
+    QCOMPARE(console.filter(u"yt-dlp version: "_s).size(), version.isEmpty() ? 0 : 2);
+    if (!version.isEmpty())
+        QVERIFY2(console.count(u"yt-dlp version: "_s + version) == 2, qPrintable(console.join(u"\n"_s)));
 }
 
 void TestYtDlpEngine::solver_loads_offline_from_the_program_cache_data()

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 
 #include <cstdio>
 
@@ -20,16 +21,24 @@ static void say(const QString &key, const QString &value)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    Console::set_sink([](const QByteArray &) {});
+    QByteArray console;
+    Console::set_sink([&console](const QByteArray &bytes) { console += bytes; });
     const RunMode mode = RunMode::current();
     say(QStringLiteral("packaged"), mode.packaged ? QStringLiteral("1") : QStringLiteral("0"));
     say(QStringLiteral("root"), mode.project_root);
     say(QStringLiteral("cookies"), Downloader::get_cookie_file());
     say(QStringLiteral("ffmpeg"), BundledBinaries::setup_ffmpeg().value_or(QStringLiteral("none")));
     say(QStringLiteral("deno"), BundledBinaries::setup_deno().value_or(QStringLiteral("none")));
-    QString version;
-    say(QStringLiteral("yt-dlp"), BundledBinaries::setup_engine({}, &version).value_or(QStringLiteral("none")));
-    say(QStringLiteral("yt-dlp-version"), version);
+    const std::optional<QString> engine = BundledBinaries::setup_engine();
+    say(QStringLiteral("yt-dlp"), engine.value_or(QStringLiteral("none")));
+    if (engine) {
+        QProcess version;
+        version.start(*engine, {QStringLiteral("--version")});
+        version.waitForFinished(30000);
+        say(QStringLiteral("yt-dlp-version"), QString::fromUtf8(version.readAllStandardOutput()).trimmed());
+    }
+    say(QStringLiteral("deno-cache"), BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache"))
+                                          .value_or(QStringLiteral("none")));
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QStringLiteral("--analyze")) {
         try {
@@ -37,6 +46,13 @@ int main(int argc, char *argv[])
             say(QStringLiteral("title"), info.value(QStringLiteral("title")).toString());
         } catch (const std::exception &error) {
             say(QStringLiteral("error"), QString::fromUtf8(error.what()));
+        }
+        // What the engine itself reported of the job: its version, and the runtime it found.
+        for (const QByteArray &line : console.split('\n')) {
+            if (line.startsWith("[debug] yt-dlp version "))
+                say(QStringLiteral("engine"), QString::fromUtf8(line.mid(23)));
+            if (line.startsWith("[debug] JS runtimes: "))
+                say(QStringLiteral("js-runtimes"), QString::fromUtf8(line.mid(21)));
         }
     }
     return 0;

@@ -27,14 +27,40 @@ expect "cookies=$APP/cookies.txt" "$out"
 expect "ffmpeg=$APP/ffmpeg-x86_64" "$out"
 expect "deno=$APP/deno-x86_64" "$out"
 expect "yt-dlp=$APP/yt-dlp-x86_64" "$out"
-grep -qE '^yt-dlp-version=20[0-9]{2}\.' <<<"$out" || fail "the packaged yt-dlp did not run: $out"
+# The carried engine is the current release the set-up fetched, and the job ran it with Deno.
+current="$("$SOURCE/bin/yt-dlp" --version)"
+expect "yt-dlp-version=$current" "$out"
+grep -q "^engine=.*@$current " <<<"$out" || fail "the job did not run the carried engine $current: $out"
+grep -q '^js-runtimes=deno-' <<<"$out" || fail "the carried engine did not find the carried Deno: $out"
+expect "deno-cache=$APP/deno-cache" "$out"
+[ "$(ls -A "$APP/deno-cache")" = npm ] || fail "the carried Deno cache holds more than its npm packages"
 expect "title=Local Test Clip" "$out"
+ls "$APP/yt-dlp-module/yt_dlp/__pycache__/"*.pyc >/dev/null 2>&1 || fail "the engine is carried without its bytecode"
+# The carried solver script loads from the carried cache with no network at all.
+lib="$(find "$APP/yt-dlp-module" -name yt.solver.deno.lib.js | head -1)"
+[ -n "$lib" ] || fail "the carried engine has no solver library script"
+probe_js="$(cat "$lib"; echo 'console.log(typeof lib.meriyah.parse)')"
+solved="$(unshare -n env DENO_DIR="$APP/deno-cache" DENO_NO_UPDATE_CHECK=1 "$APP/deno-x86_64" run --ext=js \
+    --no-code-cache --no-prompt --no-remote --no-lock --node-modules-dir=none --no-config --cached-only - \
+    <<<"$probe_js" 2>&1)" || fail "the solver did not load from the carried cache: $solved"
+[ "$solved" = function ] || fail "the solver did not load from the carried cache: $solved"
 grep -q $'\tsess\ts1' "$APP/cookies.txt" || fail "the cookie file beside the program was not rewritten"
 
 # The .deb's marker moves the cookie file to the user's data folder.
 touch "$APP/kestrow.system-install"
 out="$(HOME="$TMP/home" XDG_DATA_HOME= "$APP/kestrow-probe")"
 expect "cookies=$TMP/home/.local/share/Kestrow/cookies.txt" "$out"
+
+# Installed for everyone, the folder is read-only: a job still runs, with the engine, Deno and
+# its cache where they are, and rewrites the user's own cookie file.
+mkdir -p "$TMP/home/.local/share/Kestrow"
+cp "$APP/cookies.txt" "$TMP/home/.local/share/Kestrow/cookies.txt"
+out="$(cd / && HOME="$TMP/home" XDG_DATA_HOME= PATH=/usr/bin:/bin unshare -m sh -c \
+    'mount --bind -r "$1" "$1" && touch "$1/x" 2>/dev/null && exit 99; shift; exec "$@"' sh "$APP" \
+    "$APP/kestrow-probe" --analyze "http://127.0.0.1:$PORT/setcookie/c/dash.html")" || fail "read-only run: $out"
+expect "title=Local Test Clip" "$out"
+grep -q '^js-runtimes=deno-' <<<"$out" || fail "read-only: the engine did not find Deno: $out"
+grep -q $'\tsess\ts1' "$TMP/home/.local/share/Kestrow/cookies.txt" || fail "read-only: the user's cookie file was not rewritten"
 
 # The same probe inside the build tree runs unpackaged, rooted in the checkout.
 out="$(HOME="$TMP/home" "$PROBE")"

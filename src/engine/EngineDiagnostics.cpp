@@ -1,4 +1,4 @@
-#include "engine/FailureReason.h"
+#include "engine/EngineDiagnostics.h"
 
 #include <QRegularExpression>
 
@@ -9,7 +9,7 @@ namespace {
 constexpr qsizetype LONGEST_LINE = 65536;
 }
 
-void FailureReason::feed(const QByteArray &bytes)
+void EngineDiagnostics::feed(const QByteArray &bytes)
 {
     m_line += bytes;
     qsizetype end;
@@ -21,7 +21,7 @@ void FailureReason::feed(const QByteArray &bytes)
         m_line.clear();
 }
 
-QString FailureReason::finish()
+QString EngineDiagnostics::finish()
 {
     take(m_line);
     m_line.clear();
@@ -29,7 +29,7 @@ QString FailureReason::finish()
     return without_bug_report_advice(reason);
 }
 
-void FailureReason::take(QByteArray line)
+void EngineDiagnostics::take(QByteArray line)
 {
     while (line.endsWith('\r'))
         line.chop(1);
@@ -40,7 +40,14 @@ void FailureReason::take(QByteArray line)
         return;
     const bool indented = line.startsWith(' ') || line.startsWith('\t');
     line = line.trimmed();
-    if (line.startsWith("ERROR: ")) {
+    static const QByteArray header = "[debug] yt-dlp version ";
+    if (!m_version_seen && line.startsWith(header)) {
+        // "stable@2026.12.06 from yt-dlp/yt-dlp [7912b5ffb] (debian*)": the release after the channel
+        QByteArray version = line.mid(header.size()).split(' ').value(0);
+        version = version.mid(version.indexOf('@') + 1);
+        m_version_seen = true;
+        m_version = QString::fromUtf8(version);
+    } else if (line.startsWith("ERROR: ")) {
         m_error = QString::fromUtf8(line.mid(7)).trimmed();
         m_in_traceback = false;
     } else if (line == "Traceback (most recent call last):") {
@@ -52,7 +59,7 @@ void FailureReason::take(QByteArray line)
     }
 }
 
-QString FailureReason::without_bug_report_advice(const QString &message)
+QString EngineDiagnostics::without_bug_report_advice(const QString &message)
 {
     static const QRegularExpression advice(
         QStringLiteral("\\s*;?\\s*please\\s+report\\s+this\\s+issue\\s+on\\s+\\S+.*?(?:\\s-U\\b|$)"),

@@ -5,13 +5,15 @@
 
 namespace kestrow {
 
-// Why the engine failed, read from its error stream as it arrives: its last "ERROR:" line,
-// or, when it said none and died in a Python traceback, the traceback's last line. Chunk
-// borders fall anywhere; carriage returns and colour-free progress lines are handled.
-class FailureReason
+// What the engine says about itself on its error stream, read as it arrives: the version its
+// verbose header names, and why it failed: its last "ERROR:" line, or, when it said none and
+// died in a Python traceback, the traceback's last line. Chunk borders fall anywhere.
+class EngineDiagnostics
 {
 public:
     void feed(const QByteArray &bytes);
+    // The release the verbose header named, empty when none was named.
+    QString version() const { return m_version; }
     // The reason as the user is shown it; empty when the engine said nothing.
     QString finish();
 
@@ -22,6 +24,8 @@ public:
 private:
     void take(QByteArray line);
 
+    QString m_version;
+    bool m_version_seen = false;
     QByteArray m_line;
     QString m_error;               // the last "ERROR:" line
     QString m_traceback_last;      // the last line of the latest traceback

@@ -1,5 +1,5 @@
 // The engine's failure reason, read from its error stream however it is cut into chunks.
-#include "engine/FailureReason.h"
+#include "engine/EngineDiagnostics.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -7,7 +7,7 @@
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
 
-class TestFailureReason : public QObject
+class TestEngineDiagnostics : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private Q_SLOTS:
     void advice_dropped();
 };
 
-void TestFailureReason::reason_data()
+void TestEngineDiagnostics::reason_data()
 {
     QTest::addColumn<QByteArray>("stream");
     QTest::addColumn<QString>("expected");
@@ -45,20 +45,20 @@ void TestFailureReason::reason_data()
     QTest::newRow("CRLF") << QByteArray("ERROR: windows\r\n") << u"windows"_s;
 }
 
-void TestFailureReason::reason()
+void TestEngineDiagnostics::reason()
 {
     QFETCH(QByteArray, stream);
     QFETCH(QString, expected);
     // Whole, byte by byte and in random chunks: the same reason.
-    FailureReason whole;
+    EngineDiagnostics whole;
     whole.feed(stream);
     QCOMPARE(whole.finish(), expected);
-    FailureReason bytes;
+    EngineDiagnostics bytes;
     for (const char c : stream)
         bytes.feed(QByteArray(1, c));
     QCOMPARE(bytes.finish(), expected);
     for (int round = 0; round < 20; ++round) {
-        FailureReason chunks;
+        EngineDiagnostics chunks;
         for (qsizetype at = 0; at < stream.size();) {
             const qsizetype size = QRandomGenerator::global()->bounded(1, 12);
             chunks.feed(stream.mid(at, size));
@@ -68,7 +68,7 @@ void TestFailureReason::reason()
     }
 }
 
-void TestFailureReason::advice_dropped_data()
+void TestEngineDiagnostics::advice_dropped_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("expected");
@@ -89,11 +89,11 @@ void TestFailureReason::advice_dropped_data()
     QTest::newRow("the word alone") << u"Please report nothing"_s << u"Please report nothing"_s;
 }
 
-void TestFailureReason::advice_dropped()
+void TestEngineDiagnostics::advice_dropped()
 {
     QFETCH(QString, message);
-    QTEST(FailureReason::without_bug_report_advice(message), "expected");
+    QTEST(EngineDiagnostics::without_bug_report_advice(message), "expected");
 }
 
-QTEST_GUILESS_MAIN(TestFailureReason)
-#include "test_failure_reason.moc"
+QTEST_GUILESS_MAIN(TestEngineDiagnostics)
+#include "test_engine_diagnostics.moc"
