@@ -17,7 +17,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QStyleOptionComboBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -322,12 +324,28 @@ bool DownloaderApp::eventFilter(QObject *watched, QEvent *event)
     } else if (primary_press) {
         for (QComboBox *combo : std::as_const(m_click_anywhere)) {
             if (watched == combo->lineEdit()) {
-                combo->showPopup();
+                press_arrow(combo, *static_cast<QMouseEvent *>(event));
                 return true;
             }
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+// A press on the text part is handed to the box as a press on its arrow: the box then opens
+// its list the way it does for the arrow, and the release of the same click leaves it open.
+// Opening it directly from here lets that release close it again at once.
+void DownloaderApp::press_arrow(QComboBox *combo, const QMouseEvent &press)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo).center();
+    QMouseEvent on_arrow(QEvent::MouseButtonPress, arrow, combo->mapToGlobal(arrow), press.button(), press.buttons(),
+                         press.modifiers(), press.pointingDevice());
+    QCoreApplication::sendEvent(combo, &on_arrow);
 }
 
 void DownloaderApp::enable_combo_click_anywhere(QComboBox *combo)

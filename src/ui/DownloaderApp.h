@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+
+class QMouseEvent;
 #include <optional>
 #include <utility>
 #include <vector>
@@ -125,6 +127,7 @@ private:
     };
 
     void build();
+    static void press_arrow(QComboBox *combo, const QMouseEvent &press);
     void post(std::function<void()> task); // runs on the UI thread, in the order posted
     void start_worker(std::function<void()> body);
     void set_job_buttons_enabled(bool enabled);
