@@ -93,7 +93,7 @@ BareJob bare_job(const EngineOptions &options, EngineOperation operation, const 
         QFile::link(options.js_runtimes.value(QStringLiteral("deno")).path, input.runtime_dir + QStringLiteral("/deno"));
     }
     input.deno_cache = BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString());
-    return {BundledBinaries::get_bundle_binary(QStringLiteral("yt-dlp")).value_or(QString()),
+    return {BundledBinaries::get_bundle_binary(ENGINE_NAME).value_or(QString()),
             build_ytdlp_command(options, input), options.cookiefile.value_or(QString()), input.cookie_copy};
 }
 

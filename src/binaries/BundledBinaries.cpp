@@ -2,6 +2,7 @@
 
 #include "common/ChildProcess.h"
 #include "common/Console.h"
+#include "common/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,13 +14,6 @@
 namespace kestrow {
 
 namespace {
-
-QString resolved(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
 
 bool on_windows()
 {
@@ -81,11 +75,9 @@ bool report_test(const QString &display_name, const VersionProbe &probe)
 
 } // namespace
 
-const ToolSpec ToolSpec::DENO{QStringLiteral("deno"), QStringLiteral("Deno"), QStringLiteral("--version")};
-const ToolSpec ToolSpec::FFMPEG{QStringLiteral("ffmpeg"), QStringLiteral("FFmpeg"), QStringLiteral("-version")};
-// Not test-run: a second Python start would cost every job about a tenth of its time, and the
-// engine names its version in the verbose header of every job itself.
-const ToolSpec ToolSpec::ENGINE{QStringLiteral("yt-dlp"), QStringLiteral("yt-dlp"), QString()};
+const Tool Tool::DENO{QStringLiteral("deno"), QStringLiteral("Deno"), QStringLiteral("--version")};
+const Tool Tool::FFMPEG{QStringLiteral("ffmpeg"), QStringLiteral("FFmpeg"), QStringLiteral("-version")};
+
 
 SystemSeam SystemSeam::real()
 {
@@ -172,7 +164,7 @@ QStringList BundledBinaries::get_candidate_directories()
             dirs << mode.executable_dir + QStringLiteral("/../Resources")
                  << mode.executable_dir + QStringLiteral("/../Frameworks");
         if (mode.unpacked_data_dir) {
-            const QString data = resolved(*mode.unpacked_data_dir);
+            const QString data = resolved_path(*mode.unpacked_data_dir);
             dirs << data;
             if (macos)
                 dirs << data + QStringLiteral("/Resources") << data + QStringLiteral("/Frameworks");
@@ -182,7 +174,7 @@ QStringList BundledBinaries::get_candidate_directories()
          << mode.project_root + QStringLiteral("/binaries");
     QStringList unique;
     for (const QString &dir : dirs) {
-        const QString path = resolved(dir);
+        const QString path = resolved_path(dir);
         if (!unique.contains(path))
             unique << path;
     }
@@ -212,7 +204,7 @@ std::optional<QString> BundledBinaries::get_bundle_directory(const QString &name
     for (const QString &dir : get_candidate_directories()) {
         const QString path = QDir(dir).filePath(name);
         if (QFileInfo(path).isDir())
-            return resolved(path);
+            return resolved_path(path);
     }
     return std::nullopt;
 }
@@ -235,7 +227,7 @@ void BundledBinaries::add_to_path(const QString &path)
 {
     if (path.isEmpty())
         return;
-    const QString dir = QFileInfo(resolved(path)).absolutePath();
+    const QString dir = QFileInfo(resolved_path(path)).absolutePath();
     const QString old = seam().get_path().value_or(QString());
     const QChar separator = on_windows() ? QLatin1Char(';') : QLatin1Char(':');
     const QStringList entries = old.isEmpty() ? QStringList() : old.split(separator);
@@ -268,7 +260,7 @@ PendingToolSetup::~PendingToolSetup()
     wait();
 }
 
-std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QList<ToolSpec> &tools,
+std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QList<Tool> &tools,
                                                                         const LogCallback &log_callback)
 {
     auto pending = std::make_shared<PendingToolSetup>();
@@ -277,7 +269,7 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
     std::vector<ChildProcess::Launch> tests;
     auto outputs = std::make_shared<std::vector<QByteArray>>(tools.size());
     for (qsizetype i = 0; i < tools.size(); ++i) {
-        const ToolSpec &tool = tools[i];
+        const Tool &tool = tools[i];
         lines[i] << QStringLiteral("%1 platform: %2").arg(tool.display_name, get_platform())
                  << QStringLiteral("%1 target architecture: %2").arg(tool.display_name, get_architecture());
         const std::optional<QString> path = get_bundle_binary(tool.name);
@@ -301,7 +293,7 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
     for (auto &promise : *promises)
         pending->versions << promise.get_future().share();
     QStringList display_names;
-    for (const ToolSpec &tool : tools)
+    for (const Tool &tool : tools)
         display_names << tool.display_name;
     // The test runs' results are only reported: a tool that fails its test is still used.
     pending->m_thread = QThread::create([=] {
@@ -322,7 +314,7 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
     return pending;
 }
 
-QList<ToolSetup> BundledBinaries::setup_binaries(const QList<ToolSpec> &tools, const LogCallback &log_callback)
+QList<ToolSetup> BundledBinaries::setup_binaries(const QList<Tool> &tools, const LogCallback &log_callback)
 {
     const std::shared_ptr<PendingToolSetup> pending = start_setup_binaries(tools, log_callback);
     pending->wait();
@@ -342,19 +334,13 @@ std::optional<QString> BundledBinaries::setup_binary(const QString &name, const 
 
 std::optional<QString> BundledBinaries::setup_deno(const LogCallback &log_callback)
 {
-    const ToolSpec &t = ToolSpec::DENO;
+    const Tool &t = Tool::DENO;
     return setup_binary(t.name, t.display_name, t.version_argument, log_callback);
 }
 
 std::optional<QString> BundledBinaries::setup_ffmpeg(const LogCallback &log_callback)
 {
-    const ToolSpec &t = ToolSpec::FFMPEG;
-    return setup_binary(t.name, t.display_name, t.version_argument, log_callback);
-}
-
-std::optional<QString> BundledBinaries::setup_engine(const LogCallback &log_callback)
-{
-    const ToolSpec &t = ToolSpec::ENGINE;
+    const Tool &t = Tool::FFMPEG;
     return setup_binary(t.name, t.display_name, t.version_argument, log_callback);
 }
 

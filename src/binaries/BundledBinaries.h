@@ -32,15 +32,14 @@ struct SystemSeam
 
 // One tool: its base file name, the name shown, and the argument that makes it print its
 // version (empty for a tool that is not test-run).
-struct ToolSpec
+struct Tool
 {
     QString name;
     QString display_name;
     QString version_argument;
 
-    static const ToolSpec DENO;
-    static const ToolSpec FFMPEG;
-    static const ToolSpec ENGINE;
+    static const Tool DENO;
+    static const Tool FFMPEG;
 };
 
 struct ToolSetup
@@ -90,13 +89,12 @@ public:
                                                const LogCallback &log_callback = {});
     // Several tools at once: each is found and prepared in turn, their test runs go
     // together, and the console shows each tool's lines in order, as one by one.
-    static QList<ToolSetup> setup_binaries(const QList<ToolSpec> &tools, const LogCallback &log_callback = {});
+    static QList<ToolSetup> setup_binaries(const QList<Tool> &tools, const LogCallback &log_callback = {});
     // The same, returning as soon as the tools are found, with the test runs going on.
-    static std::shared_ptr<PendingToolSetup> start_setup_binaries(const QList<ToolSpec> &tools,
+    static std::shared_ptr<PendingToolSetup> start_setup_binaries(const QList<Tool> &tools,
                                                                   const LogCallback &log_callback = {});
     static std::optional<QString> setup_deno(const LogCallback &log_callback = {});
     static std::optional<QString> setup_ffmpeg(const LogCallback &log_callback = {});
-    static std::optional<QString> setup_engine(const LogCallback &log_callback = {});
 
     static SystemSeam &seam();
     static void reset_seam();

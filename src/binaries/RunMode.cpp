@@ -1,5 +1,7 @@
 #include "binaries/RunMode.h"
 
+#include "common/Paths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,13 +14,6 @@ namespace {
 
 std::mutex g_mutex;
 std::optional<RunMode> g_override;
-
-QString resolved(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
 
 QString exe_dir_path(const RunMode &mode)
 {
@@ -45,10 +40,10 @@ RunMode RunMode::detect(const QString &executable_path, const QString &source_di
                         const QString &build_dir)
 {
     RunMode mode;
-    const QString executable = resolved(executable_path);
+    const QString executable = resolved_path(executable_path);
     mode.executable_dir = QFileInfo(executable).absolutePath();
-    const QString source = resolved(source_dir);
-    const bool from_checkout = !build_dir.isEmpty() && is_inside(executable, resolved(build_dir))
+    const QString source = resolved_path(source_dir);
+    const bool from_checkout = !build_dir.isEmpty() && is_inside(executable, resolved_path(build_dir))
                                && QFileInfo(source + QStringLiteral("/src")).isDir();
     mode.packaged = !from_checkout;
     QDir dir(mode.executable_dir);

@@ -1,6 +1,8 @@
 #include "downloader/Downloader.h"
 
 #include "common/Error.h"
+#include "common/JsonMembers.h"
+#include "common/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +20,9 @@ namespace kestrow {
 
 namespace {
 
-const QString ENGINE_NAME = QStringLiteral("yt-dlp");
+// Found like the other tools but not test-run: a second Python start would cost every job
+// about a tenth of its time, and the engine names its version in every job's verbose header.
+const Tool ENGINE_TOOL{ENGINE_NAME, ENGINE_NAME, QString()};
 
 const QStringList YOUTUBE_HOSTS{QStringLiteral("www.youtube.com"), QStringLiteral("youtube.com"),
                                 QStringLiteral("m.youtube.com")};
@@ -62,27 +66,10 @@ QString youtube_link(const QString &id)
     return QStringLiteral("https://www.youtube.com/watch?v=") + as_query_value(id);
 }
 
-std::optional<QString> text_member(const QJsonObject &object, const QString &key)
-{
-    const QJsonValue value = object.value(key);
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
-
-// A number, or nothing for missing, null or zero.
+// A number, 0 for missing or null.
 double number_or_zero(const QJsonObject &object, const QString &key)
 {
-    const QJsonValue value = object.value(key);
-    return value.isDouble() ? value.toDouble() : 0.0;
-}
-
-std::optional<double> optional_number(const QJsonObject &object, const QString &key)
-{
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble())
-        return std::nullopt;
-    return value.toDouble();
+    return number_member(object, key).value_or(0.0);
 }
 
 QJsonArray formats_of(const MediaInfo &info)
@@ -95,15 +82,6 @@ QString join_folder(const QString &folder, const QString &name)
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
         return folder + name;
     return folder + QDir::separator() + name;
-}
-
-QString expand_home(const QString &path)
-{
-    if (path == QStringLiteral("~"))
-        return QDir::homePath();
-    if (path.startsWith(QStringLiteral("~/")) || path.startsWith(QStringLiteral("~\\")))
-        return QDir::homePath() + path.mid(1);
-    return path;
 }
 
 } // namespace
@@ -227,7 +205,7 @@ std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bo
                                              : LogCallback();
     // Deno, then FFmpeg, then the engine. Their test runs go on together while the job
     // starts: the job needs none of their answers, only the console shows them.
-    m_tools = BundledBinaries::start_setup_binaries({ToolSpec::DENO, ToolSpec::FFMPEG, ToolSpec::ENGINE}, callback);
+    m_tools = BundledBinaries::start_setup_binaries({Tool::DENO, Tool::FFMPEG, ENGINE_TOOL}, callback);
     return {m_tools->paths[0], m_tools->paths[1]};
 }
 
@@ -372,11 +350,11 @@ QList<AudioFormatEntry> Downloader::get_audio_formats(const MediaInfo &info)
         entry.ext = text_member(format, QStringLiteral("ext")).value_or(QString());
         entry.abr = number_or_zero(format, QStringLiteral("abr"));
         entry.acodec = *acodec;
-        entry.asr = optional_number(format, QStringLiteral("asr"));
+        entry.asr = number_member(format, QStringLiteral("asr"));
         const double filesize = number_or_zero(format, QStringLiteral("filesize"));
         entry.filesize = filesize != 0 ? std::optional<double>(filesize)
-                                       : optional_number(format, QStringLiteral("filesize_approx"));
-        entry.tbr = optional_number(format, QStringLiteral("tbr"));
+                                       : number_member(format, QStringLiteral("filesize_approx"));
+        entry.tbr = number_member(format, QStringLiteral("tbr"));
         audio.append(entry);
     }
     std::stable_sort(audio.begin(), audio.end(), [](const AudioFormatEntry &a, const AudioFormatEntry &b) {

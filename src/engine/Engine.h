@@ -52,6 +52,9 @@ struct JsRuntimeSettings
     QString path;
 };
 
+// The engine as users know it, and the name of its executable.
+inline const QString ENGINE_NAME = QStringLiteral("yt-dlp");
+
 // The engine's names for its steps.
 inline const QString AUDIO_EXTRACTION_KEY = QStringLiteral("FFmpegExtractAudio");
 inline const QString AUDIO_EXTRACTION_STEP = QStringLiteral("ExtractAudio");

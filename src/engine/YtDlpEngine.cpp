@@ -4,6 +4,7 @@
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "common/Error.h"
+#include "common/JsonMembers.h"
 #include "engine/CookieFile.h"
 #include "engine/EngineDiagnostics.h"
 #include "engine/RecordScanner.h"
@@ -18,24 +19,16 @@ namespace kestrow {
 
 namespace {
 
-const QString ENGINE_NAME = QStringLiteral("yt-dlp");
 constexpr QFile::Permissions OWNER_ONLY = QFile::ReadOwner | QFile::WriteOwner;
 
-// The engine writes "NA" for a field it does not have.
-std::optional<QString> text_member(const QJsonObject &object, const QString &key)
+// A text field of a progress record. Its template writes "NA" for a field the engine does
+// not have; descriptions (-J) have no such rule, a title may well be "NA".
+std::optional<QString> record_text(const QJsonObject &object, const QString &key)
 {
-    const QJsonValue value = object.value(key);
-    if (!value.isString() || value.toString() == QStringLiteral("NA"))
+    const std::optional<QString> text = text_member(object, key);
+    if (text == QStringLiteral("NA"))
         return std::nullopt;
-    return value.toString();
-}
-
-std::optional<double> number_member(const QJsonObject &object, const QString &key)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isDouble())
-        return value.toDouble();
-    return std::nullopt;
+    return text;
 }
 
 QString random_marker()
@@ -136,22 +129,22 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
         if (!m_options.progress_hooks)
             return;
         ProgressEvent event;
-        event.status = text_member(progress, QStringLiteral("status"));
+        event.status = record_text(progress, QStringLiteral("status"));
         event.total_bytes = number_member(progress, QStringLiteral("total_bytes"));
         event.total_bytes_estimate = number_member(progress, QStringLiteral("total_bytes_estimate"));
         event.downloaded_bytes = number_member(progress, QStringLiteral("downloaded_bytes"));
         event.speed = number_member(progress, QStringLiteral("speed"));
         event.eta = number_member(progress, QStringLiteral("eta"));
-        event.filename = text_member(progress, QStringLiteral("filename"));
+        event.filename = record_text(progress, QStringLiteral("filename"));
         for (const ProgressHook &hook : *m_options.progress_hooks)
             hook(event);
     } else if (kind == QStringLiteral("pp")) {
         PostprocessEvent event;
-        event.status = text_member(progress, QStringLiteral("status"));
-        event.postprocessor = text_member(progress, QStringLiteral("postprocessor"));
+        event.status = record_text(progress, QStringLiteral("status"));
+        event.postprocessor = record_text(progress, QStringLiteral("postprocessor"));
         if (record.at(2).isObject())
             event.info_dict = PostprocessInfo{
-                text_member(record.at(2).toObject(), QStringLiteral("filepath"))};
+                record_text(record.at(2).toObject(), QStringLiteral("filepath"))};
         for (const PostprocessorHook &hook : m_options.postprocessor_hooks)
             hook(event);
     }

@@ -10,7 +10,7 @@ const QHash<QString, QString> &table()
 {
     static const QHash<QString, QString> params{
         {QStringLiteral("appName"), QStringLiteral("Kestrow")},
-        {QStringLiteral("appVersion"), QStringLiteral("1.0.0")},
+        {QStringLiteral("appVersion"), QStringLiteral(KESTROW_VERSION)}, // the project's, from the build
         {QStringLiteral("appRelease"), QStringLiteral("2026-09-20")},
         {QStringLiteral("appAuthor"), QStringLiteral("Dorvel")},
         {QStringLiteral("windowSize"), QStringLiteral("720x600")},

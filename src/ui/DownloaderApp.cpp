@@ -2,6 +2,7 @@
 
 #include "common/ChildProcess.h"
 #include "common/Error.h"
+#include "common/Paths.h"
 #include "downloader/FormatChoice.h"
 #include "params/Params.h"
 #include "settings/AppSettings.h"
@@ -377,11 +378,6 @@ void DownloaderApp::start_worker(std::function<void()> body)
     worker->start();
 }
 
-bool DownloaderApp::job_running() const
-{
-    return !analyze_button->isEnabled();
-}
-
 void DownloaderApp::log(const QString &message)
 {
     post([this, message] {
@@ -426,8 +422,7 @@ void DownloaderApp::browse_saved_path()
     QString start = saved_path_var.get().trimmed();
     if (start.isEmpty())
         start = AppSettings::DEFAULT_SAVED_PATH;
-    if (start.startsWith(QLatin1Char('~')))
-        start = QDir::homePath() + start.mid(1);
+    start = expand_home(start);
     if (!QFileInfo(start).isDir())
         start = QDir::homePath();
     const std::optional<QString> chosen =

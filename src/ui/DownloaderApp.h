@@ -75,7 +75,6 @@ public:
     int get_selected_audio_bitrate() const;
 
     double progress_value() const; // the bar, 0 to 1
-    bool job_running() const;
 
     QWidget *root;
 

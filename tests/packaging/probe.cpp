@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
     say(QStringLiteral("cookies"), Downloader::get_cookie_file());
     say(QStringLiteral("ffmpeg"), BundledBinaries::setup_ffmpeg().value_or(QStringLiteral("none")));
     say(QStringLiteral("deno"), BundledBinaries::setup_deno().value_or(QStringLiteral("none")));
-    const std::optional<QString> engine = BundledBinaries::setup_engine();
+    const std::optional<QString> engine = BundledBinaries::setup_binary(ENGINE_NAME, ENGINE_NAME, QString());
     say(QStringLiteral("yt-dlp"), engine.value_or(QStringLiteral("none")));
     if (engine) {
         QProcess version;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <limits>
+
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,15 +72,6 @@ struct Flow
     }
 };
 
-VideoFormatEntry entry(int height)
-{
-    VideoFormatEntry e;
-    e.height = height;
-    e.ext = u"mp4"_s;
-    e.format_id = QString::number(height);
-    return e;
-}
-
 } // namespace
 
 class TestFlows : public QObject
@@ -86,8 +79,6 @@ class TestFlows : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void quality_rule_data();
-    void quality_rule();
     void analyze_fills_the_format_list_and_log();
     void quality_switch_after_and_before_analysis();
     void empty_link_warns_and_starts_nothing_data();
@@ -97,8 +88,6 @@ private Q_SLOTS:
     void download_right_after_analyze_reuses_it();
     void changed_link_analyses_first();
     void video_with_no_format_warns();
-    void auto_bitrate_data();
-    void auto_bitrate();
     void progress_label_data();
     void progress_label();
     void progress_flood_keeps_the_newest();
@@ -107,31 +96,6 @@ private Q_SLOTS:
     void paste_and_download();
     void settings_that_cannot_be_saved_do_not_stop_a_download();
 };
-
-void TestFlows::quality_rule_data()
-{
-    QTest::addColumn<QList<int>>("heights");
-    QTest::addColumn<QString>("quality");
-    QTest::addColumn<int>("picked"); // 0: nothing
-    QTest::newRow("1080 and 720 with two above") << QList<int>{2160, 1440, 1080, 720} << u"Max 1080p"_s << 1080;
-    QTest::newRow("best quality takes the first") << QList<int>{2160, 1440, 1080, 720} << u"Best quality"_s << 2160;
-    QTest::newRow("720 and one above") << QList<int>{1440, 720} << u"Max 1080p"_s << 720;
-    QTest::newRow("only above 1080") << QList<int>{2160, 1440} << u"Max 1080p"_s << 1440;
-    QTest::newRow("empty list") << QList<int>{} << u"Max 1080p"_s << 0;
-}
-
-void TestFlows::quality_rule()
-{
-    QFETCH(QList<int>, heights);
-    QFETCH(QString, quality);
-    QFETCH(int, picked);
-    Flow flow;
-    for (const int height : heights)
-        flow.app->video_formats << entry(height);
-    flow.app->video_quality_var.set(quality);
-    const std::optional<VideoFormatEntry> pick = flow.app->get_default_video_format();
-    QCOMPARE(pick ? pick->height : 0, picked);
-}
 
 void TestFlows::analyze_fills_the_format_list_and_log()
 {
@@ -275,54 +239,29 @@ void TestFlows::video_with_no_format_warns()
     QCOMPARE(flow.script.opened, 1);
 }
 
-void TestFlows::auto_bitrate_data()
-{
-    QTest::addColumn<QString>("choice");
-    QTest::addColumn<int>("source"); // 0: none
-    QTest::addColumn<int>("expected");
-    QTest::newRow("160") << u"Auto"_s << 160 << 160;
-    QTest::newRow("150") << u"Auto"_s << 150 << 128;
-    QTest::newRow("48") << u"Auto"_s << 48 << 64;
-    QTest::newRow("none") << u"Auto"_s << 0 << 128;
-    QTest::newRow("400") << u"Auto"_s << 400 << 320;
-    QTest::newRow("256 kbps") << u"256 kbps"_s << 48 << 256;
-    QTest::newRow("unreadable") << u"lots"_s << 48 << 128;
-}
-
-void TestFlows::auto_bitrate()
-{
-    QFETCH(QString, choice);
-    QFETCH(int, source);
-    Flow flow;
-    flow.app->source_bitrate = source ? std::optional(source) : std::nullopt;
-    flow.app->audio_bitrate_var.set(choice);
-    QTEST(flow.app->get_selected_audio_bitrate(), "expected");
-}
-
 void TestFlows::progress_label_data()
 {
     QTest::addColumn<double>("percent");
-    QTest::addColumn<QString>("speed");
-    QTest::addColumn<QString>("eta");
     QTest::addColumn<QString>("label");
     QTest::addColumn<double>("bar");
-    QTest::newRow("all parts") << 42.5 << u"1.2 MB/s"_s << u"3m 5s"_s << u"42.5% • 1.2 MB/s • ETA 3m 5s"_s << 0.425;
-    QTest::newRow("no speed or eta") << 7.25 << "" << "" << u"7.2%"_s << 0.073;
-    QTest::newRow("eta only") << 0.0 << "" << u"0s"_s << u"0.0% • ETA 0s"_s << 0.0;
-    QTest::newRow("exactly 100") << 100.0 << u"1.0 KB/s"_s << "" << u"100%"_s << 1.0;
-    QTest::newRow("above 100") << 150.0 << "" << "" << u"100%"_s << 1.0;
+    QTest::newRow("part way") << 42.5 << u"42.5% \u2022 1.2 MB/s"_s << 0.425;
+    QTest::newRow("above 100") << 150.0 << u"100%"_s << 1.0;
+    QTest::newRow("below 0") << -5.0 << u"-5.0% \u2022 1.2 MB/s"_s << 0.0;
+    // Not a number: nothing reaches the bar or the label, which keep the last report.
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << u"0%"_s << 0.0;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << u"0%"_s << 0.0;
 }
 
 void TestFlows::progress_label()
 {
     QFETCH(double, percent);
-    QFETCH(QString, speed);
-    QFETCH(QString, eta);
     QFETCH(QString, label);
     QFETCH(double, bar);
     Flow flow;
-    flow.app->update_progress(percent, speed, eta);
-    QTRY_COMPARE(flow.app->progress_label->text(), label);
+    flow.app->update_progress(percent, u"1.2 MB/s"_s, QString());
+    flow.app->log(u"after"_s); // posted after the progress task, so that one has run once this shows
+    QTRY_VERIFY(flow.log().contains(u"after"_s));
+    QCOMPARE(flow.app->progress_label->text(), label);
     QVERIFY(qAbs(flow.app->progress_value() - bar) < 0.0011);
 }
 

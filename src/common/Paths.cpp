@@ -1,0 +1,24 @@
+#include "common/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kestrow {
+
+QString resolved_path(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QString expand_home(const QString &path)
+{
+    if (path == QStringLiteral("~"))
+        return QDir::homePath();
+    if (path.startsWith(QStringLiteral("~/")) || path.startsWith(QStringLiteral("~\\")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
+} // namespace kestrow
