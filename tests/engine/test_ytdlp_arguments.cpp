@@ -1,6 +1,9 @@
 #include "engine/YtDlpArguments.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
@@ -30,7 +33,12 @@ EngineOptions job_options()
     return options;
 }
 
+using Setup = std::function<void(EngineOptions &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(EngineOperation)
 
 class TestYtDlpArguments : public QObject
 {
@@ -67,54 +75,53 @@ void TestYtDlpArguments::always_present()
 
 void TestYtDlpArguments::options_data()
 {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<QStringList>("expected"); // must appear, in this order, before "--"
+    QTest::addColumn<EngineOperation>("operation");
+    QTest::addColumn<Setup>("setup");           // what the job puts in its options
+    QTest::addColumn<QStringList>("expected");  // must appear, in this order, before "--"
     QTest::addColumn<QStringList>("absent");
-    QTest::newRow("describe") << 0 << QStringList{u"--dump-single-json"_s}
-        << QStringList{u"--format"_s, u"--output"_s, u"--extract-audio"_s, u"--progress"_s};
-    QTest::newRow("video merge") << 1
-        << QStringList{u"--format"_s, u"bestvideo[ext=mp4][height=720]+bestaudio"_s, u"--merge-output-format"_s,
-                       u"mp4"_s, u"--output"_s, u"/dl/%(title).201B 720p.%(ext)s"_s, u"--progress"_s}
-        << QStringList{u"--dump-single-json"_s, u"--extract-audio"_s};
-    QTest::newRow("mp3 at 192") << 2
-        << QStringList{u"--format"_s, u"bestaudio/best"_s, u"--extract-audio"_s, u"--audio-format"_s, u"mp3"_s,
-                       u"--audio-quality"_s, u"192"_s}
-        << QStringList{u"--merge-output-format"_s};
-    QTest::newRow("opus without quality") << 3
-        << QStringList{u"--extract-audio"_s, u"--audio-format"_s, u"opus"_s}
-        << QStringList{u"--audio-quality"_s};
-    QTest::newRow("quiet, no warnings, no hooks") << 4 << QStringList{u"--quiet"_s, u"--no-warnings"_s}
-        << QStringList{u"--progress"_s, u"--progress-template"_s, u"--verbose"_s, u"--cookies"_s};
+    QTest::addColumn<bool>("records");          // both report kinds asked for as marked records
+    QTest::newRow("describe")
+        << EngineOperation::Describe << Setup([](EngineOptions &o) { o.skip_download = true; o.progress_hooks.reset(); })
+        << QStringList{u"--dump-single-json"_s}
+        << QStringList{u"--format"_s, u"--output"_s, u"--extract-audio"_s, u"--progress"_s} << false;
+    QTest::newRow("video merge") << EngineOperation::Download << Setup([](EngineOptions &o) {
+        o.format = u"bestvideo[ext=mp4][height=720]+bestaudio"_s;
+        o.merge_output_format = u"mp4"_s;
+        o.outtmpl = u"/dl/%(title)s 720p.%(ext)s"_s;
+    }) << QStringList{u"--format"_s, u"bestvideo[ext=mp4][height=720]+bestaudio"_s, u"--merge-output-format"_s,
+                      u"mp4"_s, u"--output"_s, u"--progress"_s}
+       << QStringList{u"--dump-single-json"_s, u"--extract-audio"_s} << true;
+    QTest::newRow("mp3 at 192") << EngineOperation::Download << Setup([](EngineOptions &o) {
+        o.format = u"bestaudio/best"_s;
+        o.postprocessors = {{AUDIO_EXTRACTION_KEY, u"mp3"_s, u"192"_s}};
+    }) << QStringList{u"--format"_s, u"bestaudio/best"_s, u"--extract-audio"_s, u"--audio-format"_s, u"mp3"_s,
+                      u"--audio-quality"_s, u"192"_s}
+       << QStringList{u"--merge-output-format"_s} << true;
+    QTest::newRow("opus without quality") << EngineOperation::Download << Setup([](EngineOptions &o) {
+        o.postprocessors = {{AUDIO_EXTRACTION_KEY, u"opus"_s, std::nullopt}};
+    }) << QStringList{u"--extract-audio"_s, u"--audio-format"_s, u"opus"_s} << QStringList{u"--audio-quality"_s} << true;
+    QTest::newRow("quiet, no warnings, no hooks") << EngineOperation::Download << Setup([](EngineOptions &o) {
+        o = EngineOptions();
+        o.quiet = true;
+        o.no_warnings = true;
+    }) << QStringList{u"--quiet"_s, u"--no-warnings"_s}
+       << QStringList{u"--progress"_s, u"--progress-template"_s, u"--verbose"_s, u"--cookies"_s} << false;
 }
 
 void TestYtDlpArguments::options()
 {
-    QFETCH(int, mode);
+    QFETCH(EngineOperation, operation);
+    QFETCH(Setup, setup);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, absent);
+    QFETCH(bool, records);
     EngineOptions options = job_options();
+    setup(options);
     YtDlpCommandInput input;
     input.urls = {u"http://127.0.0.1/x"_s};
     input.marker = u"@@M@@"_s;
     input.cookie_copy = u"/tmp/c.txt"_s;
-    input.operation = mode == 0 ? EngineOperation::Describe : EngineOperation::Download;
-    if (mode == 0) {
-        options.skip_download = true;
-        options.progress_hooks.reset();
-    } else if (mode == 1) {
-        options.format = u"bestvideo[ext=mp4][height=720]+bestaudio"_s;
-        options.merge_output_format = u"mp4"_s;
-        options.outtmpl = u"/dl/%(title)s 720p.%(ext)s"_s;
-    } else if (mode == 2) {
-        options.format = u"bestaudio/best"_s;
-        options.postprocessors = {{AUDIO_EXTRACTION_KEY, u"mp3"_s, u"192"_s}};
-    } else if (mode == 3) {
-        options.postprocessors = {{AUDIO_EXTRACTION_KEY, u"opus"_s, std::nullopt}};
-    } else {
-        options = EngineOptions();
-        options.quiet = true;
-        options.no_warnings = true;
-    }
+    input.operation = operation;
     const QStringList args = build_ytdlp_command(options, input).arguments;
     const QStringList before = args.mid(0, args.indexOf(u"--"_s));
     qsizetype from = 0;
@@ -125,7 +132,10 @@ void TestYtDlpArguments::options()
     }
     for (const QString &item : absent)
         QVERIFY2(!before.contains(item), qPrintable(u"unexpected: "_s + item));
-    if (mode != 0 && mode != 4) {
+    if (options.outtmpl) // the name keeps its shape; how far the title is cut is output_template's
+        QVERIFY(QRegularExpression(u"^/dl/%\\(title\\)\\.\\d+B 720p\\.%\\(ext\\)s$"_s)
+                    .match(*value_of(args, u"--output"_s)).hasMatch());
+    if (records) {
         // Both report kinds come as marked records; the marker is this run's own.
         QCOMPARE(before.count(u"--progress-template"_s), 2);
         QVERIFY(before.filter(u"download:@@M@@[\"dl\","_s).size() == 1);
@@ -186,19 +196,40 @@ void TestYtDlpArguments::ca_bundle_only_when_it_exists()
 void TestYtDlpArguments::output_template_data()
 {
     QTest::addColumn<QString>("outtmpl");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("ordinary") << u"/home/u/Downloads/%(title)s.%(ext)s"_s << u"/home/u/Downloads/%(title).206B.%(ext)s"_s;
+    QTest::addColumn<QString>("folder"); // the folder part as the engine must see it
+    QTest::addColumn<QString>("rest");   // the name after the title
+    QTest::newRow("ordinary") << u"/home/u/Downloads/%(title)s.%(ext)s"_s << u"/home/u/Downloads/"_s << u".%(ext)s"_s;
     QTest::newRow("percent in folder stays literal") << u"/home/u/50% off/%(b)s/%(title)s.m4a"_s
-        << u"/home/u/50%% off/%%(b)s/%(title).203B.m4a"_s;
-    QTest::newRow("non-ascii fixed part counts bytes") << u"/d/%(title)s ü.opus"_s << u"/d/%(title).199B ü.opus"_s;
-    QTest::newRow("relative folder") << u"music/%(title)s 128Kbps.%(ext)s"_s << u"music/%(title).198B 128Kbps.%(ext)s"_s;
-    QTest::newRow("no title") << u"/d/%(id)s.%(ext)s"_s << u"/d/%(id)s.%(ext)s"_s;
+                                                     << u"/home/u/50%% off/%%(b)s/"_s << u".m4a"_s;
+    QTest::newRow("non-ascii fixed part counts bytes") << u"/d/%(title)s ü.opus"_s << u"/d/"_s << u" ü.opus"_s;
+    QTest::newRow("relative folder") << u"music/%(title)s 128Kbps.%(ext)s"_s << u"music/"_s << u" 128Kbps.%(ext)s"_s;
+    QTest::newRow("no title") << u"/d/%(id)s.%(ext)s"_s << u"/d/"_s << QString();
 }
 
 void TestYtDlpArguments::output_template()
 {
     QFETCH(QString, outtmpl);
-    QTEST(ytdlp_output_template(outtmpl), "expected");
+    QFETCH(QString, folder);
+    QFETCH(QString, rest);
+    const QString result = ytdlp_output_template(outtmpl);
+    QVERIFY2(result.startsWith(folder), qPrintable(result));
+    if (rest.isNull()) {
+        QCOMPARE(result, folder + u"%(id)s.%(ext)s"_s);
+        return;
+    }
+    const QRegularExpressionMatch cut =
+        QRegularExpression(u"^%\\(title\\)\\.(\\d+)B(.*)$"_s).match(result.mid(folder.size()));
+    QVERIFY2(cut.hasMatch(), qPrintable(result));
+    QCOMPARE(cut.captured(2), rest);
+    // The longest name the engine writes on the way, with a title cut to that many bytes,
+    // stays within the file-system limit, and ordinary titles are not cut.
+    const int title_bytes = cut.captured(1).toInt();
+    QString longest = rest;
+    longest.replace(u"%(ext)s"_s, u"webm"_s);
+    const int name_bytes = title_bytes + int(longest.toUtf8().size())
+                           + int(QByteArray(".f1080-drc.webm.part-Frag12345.part").size());
+    QVERIFY2(name_bytes <= 255, qPrintable(QString::number(name_bytes)));
+    QVERIFY(title_bytes >= 180);
 }
 
 QTEST_GUILESS_MAIN(TestYtDlpArguments)

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void save_without_member_writes_default();
     void failed_write_keeps_old_file();
     void settings_folder_that_cannot_be_made_fails();
+    void folder_where_the_file_belongs_loads_the_default();
 };
 
 static const QString REL = QStringLiteral("/Library/Application Support/Vantreel/settings.json");
@@ -39,6 +40,7 @@ void TestSettings::load_data()
     QTest::newRow("null at top") << true << QByteArray("null") << def;
     QTest::newRow("invalid json") << true << QByteArray("{saved_path: /x") << def;
     QTest::newRow("garbage bytes") << true << QByteArray("\xff\xfe\x00\x01garbage", 11) << def;
+    QTest::newRow("not UTF-8 inside a string") << true << QByteArray("{\"saved_path\": \"/x\xc3\x28\"}") << def;
     QTest::newRow("no saved_path") << true << QByteArray(R"({"other": "/x"})") << def;
     QTest::newRow("saved_path null") << true << QByteArray(R"({"saved_path": null})") << def;
     QTest::newRow("saved_path false") << true << QByteArray(R"({"saved_path": false})") << def;
@@ -99,6 +101,13 @@ void TestSettings::settings_folder_that_cannot_be_made_fails()
     test::write_file(home.path() + QStringLiteral("/Library"), "a file where the folder belongs");
     QVERIFY_THROWS_EXCEPTION(Error, AppSettings::load());
     QVERIFY_THROWS_EXCEPTION(Error, AppSettings::save({QStringLiteral("/x")}));
+}
+
+void TestSettings::folder_where_the_file_belongs_loads_the_default()
+{
+    ScopedHome home;
+    QDir().mkpath(home.path() + REL);
+    QCOMPARE(AppSettings::load().saved_path, std::optional<QString>(AppSettings::DEFAULT_SAVED_PATH));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

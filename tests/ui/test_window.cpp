@@ -257,16 +257,9 @@ void TestWindow::browse_mapping()
 
 void TestWindow::bad_settings_start_with_the_default()
 {
-    for (const QByteArray &content : {QByteArray("[1,2]"), QByteArray("\xc3\x28 not utf-8 {"), QByteArray(2 << 20, '{')}) {
-        Window w(content);
-        QCOMPARE(w.app->saved_path_var.get(), u"~/Downloads"_s);
-    }
-    test::ScopedHome home;
-    QDir().mkpath(home.path() + SETTINGS); // a directory where the file belongs
-    QWidget root;
-    test::FakeServicesState state;
-    DownloaderApp app(&root, std::make_unique<test::FakeServices>(state));
-    QCOMPARE(app.saved_path_var.get(), u"~/Downloads"_s);
+    // Which files the store rejects is its own table; the window shows what it loaded.
+    Window w("[1,2]");
+    QCOMPARE(w.app->saved_path_var.get(), u"~/Downloads"_s);
 }
 
 void TestWindow::settings_folder_that_cannot_be_made_stops_start_up()
