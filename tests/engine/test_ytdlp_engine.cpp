@@ -57,6 +57,8 @@ private Q_SLOTS:
     void damaged_jar_keeps_the_cookie_file();
     void one_engine_start_per_job_data();
     void one_engine_start_per_job();
+    void unreadable_cookie_file_fails_with_the_engine_reason_data();
+    void unreadable_cookie_file_fails_with_the_engine_reason();
     void solver_loads_offline_from_the_program_cache_data();
     void solver_loads_offline_from_the_program_cache();
 
@@ -480,6 +482,35 @@ void TestYtDlpEngine::solver_loads_offline_from_the_program_cache()
     QCOMPARE(out.trimmed() == "function function", loads);
     if (!loads)
         QVERIFY2(err.contains("--cached-only"), err.constData());
+}
+
+void TestYtDlpEngine::unreadable_cookie_file_fails_with_the_engine_reason_data()
+{
+    QTest::addColumn<QByteArray>("cookies");
+    QTest::addColumn<QString>("reason"); // part of the message, as either generation words it
+    QTest::newRow("empty") << QByteArray() << u"does not look like a Netscape format cookies file"_s;
+    QTest::newRow("no header line") << QByteArray(".a.test\tTRUE\t/\tFALSE\t0\tn\tv\n")
+                                    << u"does not look like a Netscape format cookies file"_s;
+    QTest::newRow("JSON") << QByteArray("[{\"domain\": \".a.test\"}]\n") << u"not JSON"_s;
+    QTest::newRow("not UTF-8") << QByteArray("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\tn\tv\xff\n")
+                               << u"codec can't decode byte 0xff"_s;
+}
+
+void TestYtDlpEngine::unreadable_cookie_file_fails_with_the_engine_reason()
+{
+    QFETCH(QByteArray, cookies);
+    QFETCH(QString, reason);
+    Job job;
+    test::write_file(job.sandbox.cookie_file(), cookies);
+    QString message;
+    try {
+        job.make().analyze(m_server->url(u"/c/dash.html"_s));
+    } catch (const Error &error) {
+        message = error.message();
+    }
+    // 2023.03.04 dies in a traceback, the current release says ERROR: either way the reason shows.
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(test::read_file(job.sandbox.cookie_file()), cookies);
 }
 
 QTEST_GUILESS_MAIN(TestYtDlpEngine)
