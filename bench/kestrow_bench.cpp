@@ -284,16 +284,21 @@ int main(int argc, char *argv[])
     }
     const QStringList args = application.arguments();
     const QString mode = args.value(1);
-    if (mode == QStringLiteral("analyze"))
-        return analyze(args.value(2), args.value(3).toInt(), args.value(4));
-    if (mode == QStringLiteral("one-of-each"))
-        return one_of_each(args.value(2), args.value(3));
-    if (mode == QStringLiteral("download"))
-        return download(args.value(2), args.value(3).toInt(), args.value(4));
-    if (mode == QStringLiteral("startup"))
-        return startup(args.value(2), args.value(3).toInt());
-    if (mode == QStringLiteral("stall"))
-        return stall(args.value(2), args.value(3));
-    std::fprintf(stderr, "usage: kestrow_bench analyze|download|startup|stall ...\n");
-    return 2;
+    const auto run = [&]() -> int {
+        if (mode == QStringLiteral("analyze"))
+            return analyze(args.value(2), args.value(3).toInt(), args.value(4));
+        if (mode == QStringLiteral("one-of-each"))
+            return one_of_each(args.value(2), args.value(3));
+        if (mode == QStringLiteral("download"))
+            return download(args.value(2), args.value(3).toInt(), args.value(4));
+        if (mode == QStringLiteral("startup"))
+            return startup(args.value(2), args.value(3).toInt());
+        if (mode == QStringLiteral("stall"))
+            return stall(args.value(2), args.value(3));
+        std::fprintf(stderr, "usage: kestrow_bench analyze|one-of-each|download|startup|stall ...\n");
+        return 2;
+    };
+    const int status = run();
+    BundledBinaries::wait_for_test_runs();
+    return status;
 }

@@ -11,6 +11,9 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <mutex>
+#include <vector>
+
 namespace kestrow {
 
 namespace {
@@ -255,14 +258,49 @@ void PendingToolSetup::wait()
     }
 }
 
+namespace {
+std::mutex g_runs_mutex;
+std::vector<QThread *> g_outliving_runs; // test runs whose job has ended
+
+// Drops the runs that have ended; with all, waits for the others first.
+void reap_test_runs(bool all)
+{
+    std::vector<QThread *> runs;
+    {
+        std::lock_guard lock(g_runs_mutex);
+        runs.swap(g_outliving_runs);
+    }
+    std::vector<QThread *> going_on;
+    for (QThread *run : runs) {
+        if (all || run->isFinished()) {
+            run->wait();
+            delete run;
+        } else {
+            going_on.push_back(run);
+        }
+    }
+    std::lock_guard lock(g_runs_mutex);
+    g_outliving_runs.insert(g_outliving_runs.end(), going_on.begin(), going_on.end());
+}
+} // namespace
+
 PendingToolSetup::~PendingToolSetup()
 {
-    wait();
+    if (!m_thread)
+        return;
+    std::lock_guard lock(g_runs_mutex);
+    g_outliving_runs.push_back(m_thread);
+}
+
+void BundledBinaries::wait_for_test_runs()
+{
+    reap_test_runs(true);
 }
 
 std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QList<Tool> &tools,
                                                                         const LogCallback &log_callback)
 {
+    reap_test_runs(false);
     auto pending = std::make_shared<PendingToolSetup>();
     QList<QStringList> lines(tools.size());
     std::vector<qsizetype> tested; // which tools have a test run

@@ -50,7 +50,7 @@ struct ToolSetup
 
 // Tools found and prepared while their test runs still go on, on a thread of their
 // own; the console gets each tool's lines, in order, when the runs have ended.
-// Destroying it waits for them.
+// Destroying it does not wait: the job that started them never waits for a test run.
 class PendingToolSetup
 {
 public:
@@ -93,6 +93,9 @@ public:
     // The same, returning as soon as the tools are found, with the test runs going on.
     static std::shared_ptr<PendingToolSetup> start_setup_binaries(const QList<Tool> &tools,
                                                                   const LogCallback &log_callback = {});
+    // Waits for the test runs that outlived their jobs (ChildProcess::end_all() ends them
+    // at once); for shutdown, before the console or the program goes.
+    static void wait_for_test_runs();
     static std::optional<QString> setup_deno(const LogCallback &log_callback = {});
     static std::optional<QString> setup_ffmpeg(const LogCallback &log_callback = {});
 

@@ -183,6 +183,7 @@ DownloaderApp::~DownloaderApp()
         worker->wait();
         delete worker;
     }
+    BundledBinaries::wait_for_test_runs();
 }
 
 void DownloaderApp::build()

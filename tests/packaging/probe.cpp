@@ -55,5 +55,6 @@ int main(int argc, char *argv[])
                 say(QStringLiteral("js-runtimes"), QString::fromUtf8(line.mid(21)));
         }
     }
+    BundledBinaries::wait_for_test_runs();
     return 0;
 }

@@ -100,6 +100,7 @@ Sandbox::Sandbox(bool real_tools)
 
 Sandbox::~Sandbox()
 {
+    BundledBinaries::wait_for_test_runs(); // they print to this sandbox's console
     Console::set_sink({});
     BundledBinaries::reset_seam();
     RunMode::set_current_for_tests(std::nullopt);

@@ -95,6 +95,7 @@ private Q_SLOTS:
     void paste_and_download_data();
     void paste_and_download();
     void settings_that_cannot_be_saved_do_not_stop_a_download();
+    void slow_tool_test_run_holds_no_result();
 };
 
 void TestFlows::analyze_fills_the_format_list_and_log()
@@ -334,6 +335,24 @@ void TestFlows::settings_that_cannot_be_saved_do_not_stop_a_download()
     QVERIFY(flow.settle());
     QCOMPARE(flow.log().last(), u"Download completed, but the final file path could not be determined."_s);
     QCOMPARE(flow.script.opened_with->outtmpl->left(flow.sandbox.root().size() + 7), flow.sandbox.root() + u"/typed/"_s);
+}
+
+void TestFlows::slow_tool_test_run_holds_no_result()
+{
+    // A Deno whose version answer takes its time: the job needs no answer, so the analysis
+    // and the download that follows show while the test runs go on.
+    Flow flow;
+    const QString answered = flow.sandbox.root() + u"/answered"_s;
+    const QString deno = flow.sandbox.root() + u"/bin/deno"_s;
+    test::write_file(deno, "#!/bin/sh\nsleep 4\ntouch '" + answered.toUtf8() + "'\necho deno 2.9.6\n");
+    QFile::setPermissions(deno, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    flow.app->url_var.set(u"http://127.0.0.1/clip"_s);
+    flow.app->download_type_var.set(u"Audio"_s);
+    flow.app->start_download();
+    QVERIFY(flow.settle());
+    QVERIFY2(flow.log().last().startsWith(u"Download completed"_s), qPrintable(flow.log().join(u"\n"_s)));
+    QVERIFY(flow.app->video_format_combo->count() > 0);
+    QVERIFY(!QFileInfo::exists(answered));
 }
 
 QTEST_MAIN(TestFlows)
