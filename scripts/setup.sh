@@ -128,7 +128,7 @@ link_current_engine() {
 # The npm packages the engine's Deno library script imports, as "npm:name@version".
 solver_packages() {
     local lib
-    lib="$(find "$ENGINE_DIR/yt-dlp-module/yt_dlp" -name yt.solver.deno.lib.js | head -1)"
+    lib="$(find "$ENGINE_DIR/yt-dlp-module/yt_dlp" -name yt.solver.deno.lib.js 2>/dev/null | head -1)"
     [ -n "$lib" ] || fail "the current yt-dlp carries no yt.solver.deno.lib.js"
     grep -oE '"npm:[A-Za-z0-9@/._-]+@[0-9][A-Za-z0-9.+-]*"' "$lib" | tr -d '"' | sort -u
 }
