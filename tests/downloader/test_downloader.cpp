@@ -318,26 +318,28 @@ void TestDownloader::download_options_data()
     QTest::addColumn<bool>("has_audio");
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("bitrate");
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("steps"); // "codec/quality"
+    QTest::addColumn<QString>("format");  // what the engine is asked to select
+    QTest::addColumn<QString>("written"); // the extension the engine ends up with
+    QTest::addColumn<QString>("file");    // the file the job then reports
+    QTest::addColumn<QString>("steps");   // "codec/quality"
     QTest::newRow("video with sound") << u"video"_s << 720 << true << "" << 0 << u"best[ext=mp4][height=720]"_s
-                                      << u"%(title)s 720p.%(ext)s"_s << "";
+                                      << u"mp4"_s << u"Clip 720p.mp4"_s << "";
     QTest::newRow("video only, merged") << u"VIDEO"_s << 1080 << false << "" << 0
-                                        << u"bestvideo[ext=mp4][height=1080]+bestaudio"_s << u"%(title)s 1080p.%(ext)s"_s << "";
-    QTest::newRow("mp3 at 192") << u"audio"_s << 0 << false << u"MP3"_s << 192 << u"bestaudio/best"_s
-                                << u"%(title)s 192Kbps.%(ext)s"_s << u"mp3/192"_s;
+                                        << u"bestvideo[ext=mp4][height=1080]+bestaudio"_s << u"mp4"_s
+                                        << u"Clip 1080p.mp4"_s << "";
+    QTest::newRow("mp3 at 192") << u"audio"_s << 0 << false << u"MP3"_s << 192 << u"bestaudio/best"_s << u"mp3"_s
+                                << u"Clip 192Kbps.mp3"_s << u"mp3/192"_s;
     QTest::newRow("mp3 without bitrate") << u"audio"_s << 0 << false << u"mp3"_s << 0 << u"bestaudio/best"_s
-                                         << u"%(title)s 128Kbps.%(ext)s"_s << u"mp3/128"_s;
+                                         << u"mp3"_s << u"Clip 128Kbps.mp3"_s << u"mp3/128"_s;
     QTest::newRow("no output is mp3") << u"audio"_s << 0 << false << QString() << 256 << u"bestaudio/best"_s
-                                      << u"%(title)s 256Kbps.%(ext)s"_s << u"mp3/256"_s;
-    QTest::newRow("original") << u"audio"_s << 0 << false << u"original"_s << 0 << u"bestaudio/best"_s
-                              << u"%(title)s.%(ext)s"_s << "";
-    QTest::newRow("m4a") << u"audio"_s << 0 << false << u"m4a"_s << 0 << u"bestaudio[ext=m4a]/bestaudio/best"_s
-                         << u"%(title)s.m4a"_s << "";
+                                      << u"mp3"_s << u"Clip 256Kbps.mp3"_s << u"mp3/256"_s;
+    QTest::newRow("original keeps the stream's extension") << u"audio"_s << 0 << false << u"original"_s << 0
+                                                           << u"bestaudio/best"_s << u"webm"_s << u"Clip.webm"_s << "";
+    QTest::newRow("m4a whatever was fetched") << u"audio"_s << 0 << false << u"m4a"_s << 0
+                                              << u"bestaudio[ext=m4a]/bestaudio/best"_s << u"webm"_s << u"Clip.m4a"_s << "";
     QTest::newRow("opus") << u"audio"_s << 0 << false << u"Opus"_s << 0
-                          << u"bestaudio[acodec^=opus]/bestaudio[ext=webm]/bestaudio/best"_s << u"%(title)s.opus"_s
-                          << u"opus/"_s;
+                          << u"bestaudio[acodec^=opus]/bestaudio[ext=webm]/bestaudio/best"_s << u"opus"_s
+                          << u"Clip.opus"_s << u"opus/"_s;
 }
 
 void TestDownloader::download_options()
@@ -347,8 +349,22 @@ void TestDownloader::download_options()
     QFETCH(bool, has_audio);
     QFETCH(QString, output);
     QFETCH(int, bitrate);
+    QFETCH(QString, written);
     Sandbox sandbox;
     EngineScript script;
+    // The engine fills in the name it was given, as yt-dlp does, writes the file and says so.
+    script.during = [&script, written] {
+        const EngineOptions &asked = *script.opened_with;
+        QString path = asked.outtmpl.value_or(QString());
+        path.replace(u"%(title)s"_s, u"Clip"_s).replace(u"%(ext)s"_s, written);
+        test::write_file(path, "media");
+        PostprocessEvent moved;
+        moved.status = u"finished"_s;
+        moved.postprocessor = u"MoveFiles"_s;
+        moved.info_dict = PostprocessInfo{path};
+        for (const PostprocessorHook &hook : asked.postprocessor_hooks)
+            hook(moved);
+    };
     script.install();
     std::optional<VideoFormatEntry> entry;
     if (height) {
@@ -357,17 +373,17 @@ void TestDownloader::download_options()
         entry->has_audio = has_audio;
         entry->format_id = u"unused"_s;
     }
-    Downloader downloader;
+    QStringList lines;
+    Downloader downloader([&lines](const QString &m) { lines << m; });
     // A leading "~" is the home folder.
     QVERIFY(downloader.download(u"http://127.0.0.1/x"_s, type, entry,
                                 output.isNull() ? std::nullopt : std::optional(output),
                                 bitrate ? std::optional(bitrate) : std::nullopt, u"~/Music/new"_s));
     const QString folder = QDir::homePath() + u"/Music/new"_s;
-    QVERIFY(QFileInfo(folder).isDir());
+    QFETCH(QString, file);
+    QCOMPARE(lines.last(), u"Download completed: "_s + folder + u"/"_s + file);
     const EngineOptions &options = *script.opened_with;
     QTEST(options.format.value_or(QString()), "format");
-    QFETCH(QString, name);
-    QCOMPARE(options.outtmpl, std::optional(folder + QDir::separator() + name));
     QCOMPARE(options.merge_output_format, height ? std::optional(u"mp4"_s) : std::nullopt);
     QStringList steps;
     for (const PostprocessorStep &step : options.postprocessors) {
