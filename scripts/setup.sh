@@ -120,8 +120,13 @@ install_current_engine() {
     link_current_engine
 }
 
+# bin/yt-dlp is ours to link unless the user put an engine of their own there.
 link_current_engine() {
     mkdir -p "$ROOT/bin"
+    if [ -e "$ROOT/bin/yt-dlp" ] && [ "$(readlink -f "$ROOT/bin/yt-dlp")" != "$(readlink -f "$ENGINE_DIR/yt-dlp")" ]; then
+        echo "Keeping your own bin/yt-dlp ($("$ROOT/bin/yt-dlp" --version 2>/dev/null || echo "no version"))"
+        return 0
+    fi
     ln -sfn "$ENGINE_DIR/yt-dlp" "$ROOT/bin/yt-dlp"
 }
 
