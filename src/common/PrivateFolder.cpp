@@ -1,12 +1,12 @@
 #include "common/PrivateFolder.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -17,8 +17,6 @@ namespace {
 
 const QString PREFIX = QStringLiteral("kestrow-");
 const QString LOCK_NAME = QStringLiteral(".kestrow-instance.lock");
-// A lock younger than this may belong to an instance between making it and taking it.
-constexpr qint64 YOUNGEST_ABANDONED_S = 60;
 
 int open_lock(const QString &path, int flags)
 {
@@ -34,8 +32,13 @@ PrivateFolder::PrivateFolder() : m_dir(QDir::tempPath() + QLatin1Char('/') + PRE
         return;
     }
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const int fd = open_lock(m_dir.filePath(LOCK_NAME), O_RDWR | O_CREAT | O_EXCL);
-    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Taken under another name and then renamed, so that the lock is held from the moment
+    // anyone can see it: a lock file that can be taken belongs to an instance that is gone.
+    const QString taking = m_dir.filePath(LOCK_NAME + QStringLiteral(".new"));
+    const int fd = open_lock(taking, O_RDWR | O_CREAT | O_EXCL);
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0
+        || ::rename(QFile::encodeName(taking).constData(), QFile::encodeName(m_dir.filePath(LOCK_NAME)).constData())
+               != 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         if (fd >= 0)
             ::close(fd);
@@ -60,12 +63,7 @@ int PrivateFolder::remove_abandoned()
         if (entry.isSymLink() || entry.ownerId() != ::geteuid())
             continue;
         // A folder without its lock is being made right now, or is not ours.
-        const QString lock = entry.filePath() + QLatin1Char('/') + LOCK_NAME;
-        const QFileInfo lock_info(lock);
-        if (!lock_info.isFile()
-            || lock_info.lastModified().secsTo(QDateTime::currentDateTime()) < YOUNGEST_ABANDONED_S)
-            continue;
-        const int fd = open_lock(lock, O_RDONLY);
+        const int fd = open_lock(entry.filePath() + QLatin1Char('/') + LOCK_NAME, O_RDONLY);
         if (fd < 0)
             continue;
         const bool abandoned = ::flock(fd, LOCK_EX | LOCK_NB) == 0;

@@ -2,7 +2,6 @@
 // removed at the next start while a running instance's folder stays.
 #include "common/PrivateFolder.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -73,14 +72,6 @@ void TestPrivateFolder::abandoned_folders_go()
     const QString stranger = m_tmp->path() + u"/kestrow-notours"_s; // no lock: not made by us
     QVERIFY(QDir().mkpath(stranger));
 
-    // Locks younger than a minute may still be being taken: the killed one is left for now.
-    QCOMPARE(PrivateFolder::remove_abandoned(), 0);
-    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
-    for (const QString &dir : {killed, running.path()}) {
-        QFile lock(dir + u"/.kestrow-instance.lock"_s);
-        QVERIFY(lock.open(QIODevice::ReadWrite));
-        QVERIFY(lock.setFileTime(old, QFileDevice::FileModificationTime));
-    }
     QCOMPARE(PrivateFolder::remove_abandoned(), 1);
     QVERIFY(!QFileInfo::exists(killed));
     QVERIFY(QFileInfo::exists(running.path()));
