@@ -424,7 +424,9 @@ void TestYtDlpEngine::one_engine_start_per_job()
         }
         QVERIFY(!start.contains(u"--js-runtimes"_s) && !start.contains(u"--version"_s));
     }
-    // The console still names the engine and its version for every job.
+    // The console still names the engine and its version for every job (the tool lines come
+    // once the test runs, which nothing waits for, have ended).
+    BundledBinaries::wait_for_test_runs();
     const QStringList console = sandbox.console();
     QCOMPARE(console.count(u"yt-dlp: "_s + bin + u"/yt-dlp"_s), 2);
     QCOMPARE(console.filter(u"yt-dlp version: "_s).size(), version.isEmpty() ? 0 : 2);
