@@ -66,6 +66,7 @@ void TestChoiceClicks::click_on_text_opens_and_stays_open_data()
     QTest::newRow("Output") << u"Audio"_s << u"audio_format"_s;
     QTest::newRow("Bitrate") << u"Audio"_s << u"audio_bitrate"_s;
     QTest::newRow("Quality") << u"Video"_s << u"video_quality"_s;
+    QTest::newRow("Format") << u"Video"_s << u"video_format"_s;
 }
 
 void TestChoiceClicks::click_on_text_opens_and_stays_open()
@@ -77,7 +78,10 @@ void TestChoiceClicks::click_on_text_opens_and_stays_open()
     QComboBox *combo = box == u"download_type"_s   ? m_app->download_type_combo
                        : box == u"audio_format"_s  ? m_app->audio_format_combo
                        : box == u"audio_bitrate"_s ? m_app->audio_bitrate_combo
+                       : box == u"video_format"_s  ? m_app->video_format_combo
                                                    : m_app->video_quality_combo;
+    if (combo->count() == 0) // the Format list as an analysis leaves it
+        combo->addItems({u"1080p \u2022 MP4 \u2022 30fps"_s, u"720p \u2022 MP4 \u2022 30fps"_s});
     QTest::qWait(100);
     QVERIFY(combo->isVisible());
     // The middle of the text part, well away from the arrow.
