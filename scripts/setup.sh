@@ -58,21 +58,23 @@ install_deno() {
 }
 
 # The archive address of this machine's own Debian release, from its apt sources.
+# (Where apt's configuration and the release file live can be moved, for the set-up's own test.)
 debian_archive_uri() {
-    local codename
-    codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+    local etc="${KESTROW_APT_ETC:-/etc/apt}" codename
+    codename="$(. "${KESTROW_OS_RELEASE:-/etc/os-release}" && echo "${VERSION_CODENAME:-}")"
     [ -n "$codename" ] || return 1
-    {
-        cat /etc/apt/sources.list.d/*.sources 2>/dev/null
-        echo
-    } | awk -v want="$codename" '
-        /^[[:space:]]*$/ { if (uri != "" && hit) { print uri; exit } uri = ""; hit = 0; next }
+    for file in "$etc"/sources.list.d/*.sources; do
+        [ -f "$file" ] && { cat "$file"; echo; }
+    done | awk -v want="$codename" '
+        /^[[:space:]]*$/ { if (uri != "" && hit && !off) { print uri; exit } uri = ""; hit = 0; off = 0; next }
+        /^[[:space:]]*#/ { next }
         tolower($1) == "uris:" { uri = $2 }
+        tolower($1) == "enabled:" && tolower($2) == "no" { off = 1 }
         tolower($1) == "suites:" { for (i = 2; i <= NF; i++) if ($i == want) hit = 1 }' | grep . && return 0
     awk -v want="$codename" '$1 == "deb" {
             i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
             if ($(i + 1) == want) { print $i; exit } }' \
-        /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | grep .
+        "$etc/sources.list" "$etc"/sources.list.d/*.list 2>/dev/null | grep .
 }
 
 # The newest yt-dlp of Debian's trixie-backports suite, unpacked into .tools/ with its bytecode
