@@ -81,7 +81,6 @@ bool report_test(const QString &display_name, const VersionProbe &probe)
 const Tool Tool::DENO{QStringLiteral("deno"), QStringLiteral("Deno"), QStringLiteral("--version")};
 const Tool Tool::FFMPEG{QStringLiteral("ffmpeg"), QStringLiteral("FFmpeg"), QStringLiteral("-version")};
 
-
 SystemSeam SystemSeam::real()
 {
     SystemSeam seam;

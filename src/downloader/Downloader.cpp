@@ -492,7 +492,7 @@ void Downloader::postprocessor_hook(const PostprocessEvent &data)
 QString Downloader::_speed_str(std::optional<double> speed)
 {
     // Unknown, or nothing a real transfer could report.
-    if (!speed || *speed == 0 || *speed < 0 || !whole_number<qint64>(*speed))
+    if (!speed || *speed <= 0 || !whole_number<qint64>(*speed))
         return {};
     double value = *speed;
     for (const char *unit : {"B/s", "KB/s", "MB/s", "GB/s"}) {

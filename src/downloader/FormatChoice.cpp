@@ -18,7 +18,7 @@ qint64 rounded(double value)
 // Shown only when present and a number that fits; an absurd value counts as missing.
 bool shown(double value)
 {
-    return value != 0 && whole_number<qint64>(std::nearbyint(value));
+    return value != 0 && whole_number<qint64>(value);
 }
 
 qint64 whole(double value)

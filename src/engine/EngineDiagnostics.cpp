@@ -41,12 +41,10 @@ void EngineDiagnostics::take(QByteArray line)
     const bool indented = line.startsWith(' ') || line.startsWith('\t');
     line = line.trimmed();
     static const QByteArray header = "[debug] yt-dlp version ";
-    if (!m_version_seen && line.startsWith(header)) {
+    if (m_version.isEmpty() && line.startsWith(header)) {
         // "stable@2026.12.06 from yt-dlp/yt-dlp [7912b5ffb] (debian*)": the release after the channel
         QByteArray version = line.mid(header.size()).split(' ').value(0);
-        version = version.mid(version.indexOf('@') + 1);
-        m_version_seen = true;
-        m_version = QString::fromUtf8(version);
+        m_version = QString::fromUtf8(version.mid(version.indexOf('@') + 1));
     } else if (line.startsWith("ERROR: ")) {
         m_error = QString::fromUtf8(line.mid(7)).trimmed();
         m_in_traceback = false;

@@ -25,7 +25,6 @@ private:
     void take(QByteArray line);
 
     QString m_version;
-    bool m_version_seen = false;
     QByteArray m_line;
     QString m_error;               // the last "ERROR:" line
     QString m_traceback_last;      // the last line of the latest traceback

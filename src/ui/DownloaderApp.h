@@ -12,11 +12,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-
-class QMouseEvent;
 #include <optional>
 #include <utility>
 #include <vector>
+
+class QMouseEvent;
 
 class QComboBox;
 class QFrame;
