@@ -1,5 +1,5 @@
 #include "common/Error.h"
-#include "common/PrivateFolder.h"
+#include "engine/Engine.h"
 #include "ui/DownloaderApp.h"
 
 #include <QApplication>
@@ -11,8 +11,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // Copies of the user's cookies that a killed instance left behind go now, off the UI thread.
-    QThreadPool::globalInstance()->start([] { kestrow::PrivateFolder::remove_abandoned(); });
+    // What a killed instance left behind (copies of the cookies, unfinished files) goes now, off the UI thread.
+    QThreadPool::globalInstance()->start([] { kestrow::remove_abandoned_jobs(); });
     QWidget root;
     try {
         kestrow::DownloaderApp app(&root);

@@ -183,14 +183,38 @@ QStringList BundledBinaries::get_candidate_directories()
     return unique;
 }
 
+bool BundledBinaries::is_own_path(const QString &path)
+{
+    return get_candidate_directories().contains(resolved_path(QFileInfo(path).absolutePath()));
+}
+
+bool BundledBinaries::lies_in_program_folders(const QString &path)
+{
+    const QString target = resolved_path(path);
+    for (const QString &dir : get_candidate_directories()) {
+        if (target.startsWith(dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 std::optional<QString> BundledBinaries::get_bundle_binary(const QString &name)
 {
     const QStringList names = get_binary_names(name);
     for (const QString &dir : get_candidate_directories()) {
         for (const QString &file : names) {
             const QString path = QDir(dir).filePath(file);
-            if (QFileInfo(path).isFile())
-                return path;
+            const QFileInfo info(path);
+            if (!info.isFile())
+                continue;
+            // A link out of the program's folders (to a user's notes, a script) is not made
+            // executable, nor run unless the user made its target so.
+            if (!lies_in_program_folders(path) && !on_windows() && !QFileInfo(resolved_path(path)).isExecutable()) {
+                Console::print(QStringLiteral("%1 leads to %2, outside the program's folders and not executable: not used.")
+                                   .arg(path, resolved_path(path)));
+                continue;
+            }
+            return path;
         }
     }
     for (const QString &file : names) {
@@ -318,7 +342,8 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
                 log_callback(message);
             continue;
         }
-        ensure_executable(*path);
+        if (lies_in_program_folders(*path))
+            ensure_executable(*path);
         add_to_path(*path);
         lines[i] << QStringLiteral("%1: %2").arg(tool.display_name, *path);
         if (tool.version_argument.isEmpty())

@@ -67,7 +67,9 @@ private:
 };
 
 // Finds FFmpeg, Deno and the engine beside the program, in the project folders or
-// on PATH; makes them executable, puts them on PATH and test-runs them.
+// on PATH; makes them executable, puts them on PATH and test-runs them. A link in the
+// program's folders that leads elsewhere is run only when the user made its target
+// executable, and the mode of a file outside those folders is never changed.
 class BundledBinaries
 {
 public:
@@ -81,6 +83,11 @@ public:
     // The first of the program's directories that holds a folder of this name.
     static std::optional<QString> get_bundle_directory(const QString &name);
     static bool ensure_executable(const QString &path);
+    // True when the path was found in one of the program's directories, not on PATH.
+    static bool is_own_path(const QString &path);
+    // True when the file, links followed, lies inside one of the program's directories:
+    // only such a file may have its mode changed.
+    static bool lies_in_program_folders(const QString &path);
     static void add_to_path(const QString &path);
     static bool test_binary(const QString &path, const QString &display_name,
                             const QString &version_argument);

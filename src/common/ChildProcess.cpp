@@ -1,5 +1,8 @@
 #include "common/ChildProcess.h"
 
+#include "common/Cancellation.h"
+#include "common/ProcessGroup.h"
+
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
@@ -7,10 +10,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-
-#include <csignal>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace kestrow {
 
@@ -22,8 +21,7 @@ bool g_refuse_starts = false;
 
 void kill_group(qint64 pgid)
 {
-    if (pgid > 0)
-        ::kill(static_cast<pid_t>(-pgid), SIGKILL);
+    process_group::signal_end(pgid);
 }
 
 // One program of a run: its process, its limit and what became of it.
@@ -48,8 +46,12 @@ struct Child
     }
 };
 
-bool refusing_starts()
+bool refusing_starts(const ChildProcess::Launch &launch)
 {
+    static std::once_flag prepared;
+    std::call_once(prepared, process_group::prepare_parent);
+    if (launch.cancellation && launch.cancellation->is_cancelled())
+        return true;
     std::lock_guard lock(g_mutex);
     return g_refuse_starts;
 }
@@ -70,9 +72,9 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
         Child &child = children[i];
         const Launch &launch = launches[i];
         child.launch = &launch;
-        if (refusing_starts()) {
+        if (refusing_starts(launch)) {
             child.result.cancelled = true;
-            child.result.error = QStringLiteral("the program is shutting down");
+            child.result.error = QStringLiteral("the job was cancelled");
             continue;
         }
         QProcess &process = *child.process;
@@ -83,11 +85,7 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
         process.setProcessChannelMode(launch.merge_channels ? QProcess::MergedChannels : QProcess::SeparateChannels);
         process.setStandardInputFile(QProcess::nullDevice());
         const bool background = launch.background;
-        process.setChildProcessModifier([background] {
-            ::setpgid(0, 0);
-            if (background)
-                [[maybe_unused]] const int ignored = ::nice(10);
-        });
+        process.setChildProcessModifier([background] { process_group::prepare_child(background); });
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::finished, &loop, [&child, &running, &loop] {
@@ -104,12 +102,15 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
         }
         child.result.started = true;
         child.pgid = process.processId();
+        process_group::guard(child.pgid);
         bool refuse = false;
         {
             std::lock_guard lock(g_mutex);
             g_groups.insert(child.pgid);
             refuse = g_refuse_starts;
         }
+        if (launch.cancellation && !launch.cancellation->add_group(child.pgid))
+            refuse = true;
         if (refuse)
             kill_group(child.pgid);
         if (launch.timeout_ms >= 0) {
@@ -136,20 +137,27 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
                 child.process->waitForFinished(-1);
             }
             child.drain();
-            // The leader is gone; end anything it left running in its group.
-            kill_group(child.pgid);
-            {
-                std::lock_guard lock(g_mutex);
-                g_groups.erase(child.pgid);
-                child.result.cancelled = g_refuse_starts;
-            }
+            // The leader is gone; end anything it left running in its group, until none is left.
+            process_group::end_until_empty(child.pgid);
+            process_group::release(child.pgid);
             Result &result = child.result;
             result.crashed = child.process->exitStatus() == QProcess::CrashExit;
             result.exit_code = child.process->exitCode();
+            // A program that finished its work just before the stop keeps its result.
+            const bool succeeded = !result.crashed && result.exit_code == 0 && !result.timed_out;
+            {
+                std::lock_guard lock(g_mutex);
+                g_groups.erase(child.pgid);
+                result.cancelled = g_refuse_starts && !succeeded;
+            }
+            if (const auto &cancellation = child.launch->cancellation) {
+                cancellation->remove_group(child.pgid);
+                result.cancelled = result.cancelled || (cancellation->is_cancelled() && !succeeded);
+            }
             if (result.timed_out)
                 result.error = QStringLiteral("timed out after %1 s").arg(child.launch->timeout_ms / 1000.0);
             else if (result.cancelled)
-                result.error = QStringLiteral("ended because the program is shutting down");
+                result.error = QStringLiteral("the job was cancelled");
             else if (result.crashed)
                 result.error = child.process->errorString();
         }

@@ -6,13 +6,17 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace kestrow {
 
+class Cancellation;
+
 // Runs one program directly (never through a shell) in a process group of its
-// own, so ending it also ends whatever it started (yt-dlp's ffmpeg, say).
+// own, so ending it also ends whatever it started (yt-dlp's ffmpeg, say). The group
+// ends with this program too, however the program ends.
 // The call blocks the calling thread in a local event loop until the program
 // has ended; output arrives through the callbacks as it is written.
 class ChildProcess
@@ -28,6 +32,8 @@ public:
         bool background = false; // lower priority, so it yields the processor to the job
         std::function<void(const QByteArray &)> on_stdout;
         std::function<void(const QByteArray &)> on_stderr;
+        // The job's stop switch, if it has one.
+        std::shared_ptr<Cancellation> cancellation;
     };
 
     struct Result
@@ -35,11 +41,12 @@ public:
         bool started = false;
         bool timed_out = false;
         bool crashed = false;   // ended by a signal
-        bool cancelled = false; // ended by end_all()
+        bool cancelled = false; // ended by end_all() or by its cancellation
         int exit_code = -1;
         QString error; // why it did not start, or how it ended abnormally
     };
 
+    // Returns once the program and every process of its group have ended.
     static Result run(const Launch &launch);
     // Runs several programs at once and returns when all have ended, results in order.
     static std::vector<Result> run_all(const std::vector<Launch> &launches);

@@ -1,5 +1,7 @@
 #include "common/Console.h"
 
+#include "common/DisplayText.h"
+
 #include <cstdio>
 #include <mutex>
 
@@ -8,15 +10,14 @@ namespace kestrow {
 namespace {
 std::mutex g_mutex;
 Console::Sink g_sink;
+
+// No real line comes near this; a longer one is shown in pieces.
+constexpr qsizetype MAX_LINE_BYTES = 1 << 16;
 } // namespace
 
 void Console::print(const QString &line)
 {
-    write_raw(line.toUtf8() + '\n');
-}
-
-void Console::write_raw(const QByteArray &bytes)
-{
+    const QByteArray bytes = display_text(line).toUtf8() + '\n';
     std::lock_guard lock(g_mutex);
     if (g_sink) {
         g_sink(bytes);
@@ -30,6 +31,34 @@ void Console::set_sink(Sink sink)
 {
     std::lock_guard lock(g_mutex);
     g_sink = std::move(sink);
+}
+
+void ConsoleLines::feed(const QByteArray &bytes)
+{
+    m_pending += bytes;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = m_pending.indexOf('\n', start);
+        if (end < 0)
+            break;
+        QByteArray line = m_pending.mid(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        Console::print(QString::fromUtf8(line));
+        start = end + 1;
+    }
+    m_pending.remove(0, start);
+    if (m_pending.size() > MAX_LINE_BYTES) {
+        Console::print(QString::fromUtf8(m_pending));
+        m_pending.clear();
+    }
+}
+
+void ConsoleLines::finish()
+{
+    if (!m_pending.isEmpty())
+        Console::print(QString::fromUtf8(m_pending));
+    m_pending.clear();
 }
 
 } // namespace kestrow

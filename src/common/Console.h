@@ -7,17 +7,29 @@
 
 namespace kestrow {
 
-// The console channel: tool discovery lines and the engine's own diagnostics.
+// The console channel: tool discovery lines and the engine's own diagnostics, a whole
+// line at a time, with control characters escaped and passwords of links masked.
 class Console
 {
 public:
     using Sink = std::function<void(const QByteArray &)>;
 
     static void print(const QString &line); // one line, newline added
-    static void write_raw(const QByteArray &bytes);
 
     // Tests capture the console; an empty sink restores standard output.
     static void set_sink(Sink sink);
+};
+
+// One output stream of a child cut into whole lines for the console, so that two
+// streams never cut into each other mid-line.
+class ConsoleLines
+{
+public:
+    void feed(const QByteArray &bytes);
+    void finish(); // a last line without its line break
+
+private:
+    QByteArray m_pending;
 };
 
 } // namespace kestrow

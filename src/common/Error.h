@@ -19,4 +19,11 @@ private:
     QByteArray m_bytes;
 };
 
+// The job was stopped on purpose: not a failure to report as one.
+class Cancelled : public Error
+{
+public:
+    Cancelled() : Error(QStringLiteral("Cancelled.")) {}
+};
+
 } // namespace kestrow

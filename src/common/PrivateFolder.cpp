@@ -1,74 +1,82 @@
 #include "common/PrivateFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstring>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace kestrow {
 
 namespace {
 
 const QString PREFIX = QStringLiteral("kestrow-");
-const QString LOCK_NAME = QStringLiteral(".kestrow-instance.lock");
-
-int open_lock(const QString &path, int flags)
-{
-    return ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOFOLLOW, 0600);
-}
 
 } // namespace
 
-PrivateFolder::PrivateFolder() : m_dir(QDir::tempPath() + QLatin1Char('/') + PREFIX + QStringLiteral("XXXXXX"))
+PrivateFolder::PrivateFolder()
 {
-    if (!m_dir.isValid()) {
-        m_error = m_dir.errorString();
+    QTemporaryDir dir(QDir::tempPath() + QLatin1Char('/') + PREFIX + QStringLiteral("XXXXXX"));
+    if (!dir.isValid()) {
+        m_error = dir.errorString();
         return;
     }
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // Taken under another name and then renamed, so that the lock is held from the moment
-    // anyone can see it: a lock file that can be taken belongs to an instance that is gone.
-    const QString taking = m_dir.filePath(LOCK_NAME + QStringLiteral(".new"));
-    const int fd = open_lock(taking, O_RDWR | O_CREAT | O_EXCL);
-    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0
-        || ::rename(QFile::encodeName(taking).constData(), QFile::encodeName(m_dir.filePath(LOCK_NAME)).constData())
-               != 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
-        if (fd >= 0)
-            ::close(fd);
-        return;
-    }
-    m_lock_fd = fd;
+    dir.setAutoRemove(false); // removed in our own order
+    m_path = dir.path();
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!take_lock())
+        QDir(m_path).removeRecursively();
 }
 
 PrivateFolder::~PrivateFolder()
 {
-    if (m_lock_fd >= 0)
-        ::close(m_lock_fd); // QTemporaryDir then removes the folder
+    if (m_lock < 0)
+        return;
+    remove_folder(m_path);
+    drop_lock();
 }
 
-int PrivateFolder::remove_abandoned()
+bool PrivateFolder::remove_folder(const QString &path)
 {
+    const QDir dir(path);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    bool removed = true;
+    for (const QFileInfo &entry : entries) {
+        if (entry.fileName() == LOCK_NAME)
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            removed = QDir(entry.filePath()).removeRecursively() && removed;
+        else
+            removed = QFile::remove(entry.filePath()) && removed;
+    }
+    QFile::remove(dir.filePath(LOCK_NAME));
+    return QDir().rmdir(path) && removed;
+}
+
+int PrivateFolder::remove_abandoned(const std::function<void(const QString &)> &on_abandoned)
+{
+    static const QRegularExpression made_by_us(QStringLiteral("^kestrow-[A-Za-z0-9]{6}$"));
     const QDir temp(QDir::tempPath());
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-LOCKLESS_AGE_SECONDS);
     int removed = 0;
     const QFileInfoList entries =
         temp.entryInfoList({PREFIX + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink() || entry.ownerId() != ::geteuid())
+        if (!is_ours(entry))
             continue;
-        // A folder without its lock is being made right now, or is not ours.
-        const int fd = open_lock(entry.filePath() + QLatin1Char('/') + LOCK_NAME, O_RDONLY);
-        if (fd < 0)
+        const QString lock = entry.filePath() + QLatin1Char('/') + LOCK_NAME;
+        bool abandoned = false;
+        if (QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink())
+            abandoned = lock_is_free(lock);
+        else // being made right now, or lost its lock while it was being removed
+            abandoned = made_by_us.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < old;
+        if (!abandoned)
             continue;
-        const bool abandoned = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        ::close(fd);
-        if (abandoned && QDir(entry.filePath()).removeRecursively())
+        if (on_abandoned)
+            on_abandoned(entry.filePath());
+        if (remove_folder(entry.filePath()))
             ++removed;
     }
     return removed;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryDir>
+
+#include <functional>
+
+class QFileInfo;
 
 namespace kestrow {
 
@@ -17,18 +20,33 @@ public:
     PrivateFolder(const PrivateFolder &) = delete;
     PrivateFolder &operator=(const PrivateFolder &) = delete;
 
-    bool is_valid() const { return m_lock_fd >= 0; }
+    bool is_valid() const { return m_lock >= 0; }
     QString error() const { return m_error; }
-    QString path() const { return m_dir.path(); }
-    QString file_path(const QString &name) const { return m_dir.filePath(name); }
+    QString path() const { return m_path; }
+    QString file_path(const QString &name) const { return m_path + QLatin1Char('/') + name; }
 
     // Removes the folders that instances which are no longer running left behind; returns
-    // how many. Folders in use, and anything not made by this class, are left alone.
-    static int remove_abandoned();
+    // how many. on_abandoned sees each such folder, whole, just before it goes. Folders in
+    // use, and anything not made by this class, are left alone; a folder of ours that lost
+    // its lock (a kill while it was being removed) goes once it is a few minutes old.
+    static int remove_abandoned(const std::function<void(const QString &folder)> &on_abandoned = {});
+
+    static constexpr int LOCKLESS_AGE_SECONDS = 300;
+    static inline const QString LOCK_NAME = QStringLiteral(".kestrow-instance.lock");
 
 private:
-    QTemporaryDir m_dir;
-    int m_lock_fd = -1;
+    // What each system does in its own file.
+    bool take_lock();  // on m_path; sets m_lock or m_error
+    void drop_lock();
+    static bool is_ours(const QFileInfo &entry); // owned by this user, not a link
+    static bool lock_is_free(const QString &lock_path); // its instance is gone
+
+    // Everything but the lock first, the lock last: a kill half-way leaves the lock, so the
+    // folder still reads as abandoned, never a copy of the cookies without it.
+    static bool remove_folder(const QString &path);
+
+    QString m_path;
+    int m_lock = -1;
     QString m_error;
 };
 

@@ -1,7 +1,11 @@
 #include "downloader/Downloader.h"
 
+#include "common/Cancellation.h"
+#include "common/Console.h"
+#include "common/DisplayText.h"
 #include "common/Error.h"
 #include "common/JsonMembers.h"
+#include "common/Numbers.h"
 #include "common/Paths.h"
 
 #include <QDir>
@@ -12,8 +16,6 @@
 #include <QUrlQuery>
 
 #include <algorithm>
-#include "common/Numbers.h"
-
 #include <cmath>
 
 namespace kestrow {
@@ -206,6 +208,13 @@ std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bo
     // Deno, then FFmpeg, then the engine. Their test runs go on together while the job
     // starts: the job needs none of their answers, only the console shows them.
     m_tools = BundledBinaries::start_setup_binaries({Tool::DENO, Tool::FFMPEG, ENGINE_TOOL}, callback);
+    if (const std::optional<QString> &engine = m_tools->paths[2]; engine && !BundledBinaries::is_own_path(*engine)) {
+        // Not the engine the program carries or the user placed beside it: say which one runs.
+        const QString note = QStringLiteral("Using the %1 found on PATH, %2: the program's own %1 was not found.")
+                                 .arg(ENGINE_NAME, display_text(*engine));
+        Console::print(note);
+        log(note);
+    }
     return {m_tools->paths[0], m_tools->paths[1]};
 }
 
@@ -247,20 +256,40 @@ EngineOptions Downloader::create_options(const std::optional<QString> &deno_path
         options.js_runtimes.insert(QStringLiteral("deno"), JsRuntimeSettings{*deno_path});
     if (ffmpeg_path && !ffmpeg_path->isEmpty())
         options.ffmpeg_location = *ffmpeg_path;
+    options.cancellation = cancellation;
     return options;
+}
+
+void Downloader::throw_if_cancelled() const
+{
+    if (cancellation && cancellation->is_cancelled())
+        throw Cancelled();
 }
 
 template<typename Operation>
 auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_file,
                             Operation operation)
 {
+    throw_if_cancelled();
     const std::unique_ptr<EngineInstance> instance = engine_factory()(options, engine_tool());
+    // What a download that did not end well made goes, so that no half-made file is ever
+    // taken for a finished one by a later job.
+    auto remove_unfinished = [&] {
+        for (const QString &path : instance->remove_unfinished_files())
+            log(QStringLiteral("Removed unfinished file: %1").arg(display_text(path)));
+    };
     try {
         auto result = operation(*instance);
         save_cookies(*instance, cookie_file);
         return result;
+    } catch (const Cancelled &) {
+        // The engine was ended before it could write its jar: nothing of it is kept.
+        log(QStringLiteral("cookies.txt was left as it was, as the job was cancelled."));
+        remove_unfinished();
+        throw;
     } catch (...) {
         save_cookies(*instance, cookie_file);
+        remove_unfinished();
         throw;
     }
 }
@@ -270,7 +299,7 @@ auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_
 MediaInfo Downloader::analyze(const QString &url)
 {
     const QString link = normalize_url(url);
-    log(QStringLiteral("Analyzing URL: %1").arg(link));
+    log(QStringLiteral("Analyzing URL: %1").arg(display_text(link)));
     const QString cookie_file = check_cookie_file();
     const auto [deno, ffmpeg] = prepare(true);
     log(QStringLiteral("Platform: %1").arg(get_platform(link)));
@@ -287,7 +316,7 @@ MediaInfo Downloader::analyze(const QString &url)
     QString title_text = title.isString() ? title.toString() : title.toVariant().toString();
     if (title.isNull() || title.isUndefined() || title_text.isEmpty())
         title_text = QStringLiteral("Unknown");
-    log(QStringLiteral("Title: %1").arg(title_text));
+    log(QStringLiteral("Title: %1").arg(display_text(title_text)));
 
     const double duration = number_or_zero(info, QStringLiteral("duration"));
     if (const std::optional<qint64> seconds = whole_number<qint64>(std::floor(duration)); duration != 0 && seconds) {
@@ -429,11 +458,12 @@ bool Downloader::download(const QString &url, const QString &download_type,
     }
 
     log(QStringLiteral("Downloading..."));
-    const int status = use_engine(options, cookie_file, [&link](EngineInstance &engine) {
-        return engine.download({link});
+    use_engine(options, cookie_file, [&link](EngineInstance &engine) {
+        const int status = engine.download({link});
+        if (status != 0)
+            throw Error(QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(status));
+        return status;
     });
-    if (status != 0)
-        throw Error(QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(status));
     _log_final_file();
     report_progress(100);
     return true;
@@ -534,7 +564,7 @@ void Downloader::_log_final_file()
         return;
     }
     final_filepath = *path;
-    log(QStringLiteral("Download completed: %1").arg(*path));
+    log(QStringLiteral("Download completed: %1").arg(display_text(*path)));
 }
 
 } // namespace kestrow

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -59,12 +60,15 @@ public:
 
     LogCallback log_callback;
     ProgressCallback progress_callback;
+    // The job's stop switch, when the caller can stop it.
+    std::shared_ptr<Cancellation> cancellation;
     QSet<QString> postprocessor_logged;
     std::optional<QString> downloaded_filepath;
     std::optional<QString> final_filepath;
 
 private:
     void report_progress(double percent, const QString &speed = {}, const QString &eta = {}) const;
+    void throw_if_cancelled() const;
     // Opens an instance, runs the one operation, writes the cookies back either way.
     template<typename Operation>
     auto use_engine(const EngineOptions &options, const QString &cookie_file, Operation operation);

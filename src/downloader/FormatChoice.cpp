@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrow::format_choice {
@@ -111,6 +112,7 @@ QString progress_label(double percent, const QString &speed, const QString &eta)
 {
     if (percent >= 100)
         return QStringLiteral("100%");
+    percent = std::max(percent, 0.0); // an engine's negative count is no progress
     QString text = fixed(percent, 1) + QLatin1Char('%');
     if (!speed.isEmpty())
         text += BULLET + speed;

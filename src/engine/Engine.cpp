@@ -25,3 +25,12 @@ void reset_engine_factory()
 }
 
 } // namespace kestrow
+
+namespace kestrow {
+
+int remove_abandoned_jobs()
+{
+    return YtDlpEngine::remove_abandoned();
+}
+
+} // namespace kestrow

@@ -12,6 +12,8 @@
 
 namespace kestrow {
 
+class Cancellation;
+
 // A transfer report. Every member may be missing.
 struct ProgressEvent
 {
@@ -78,9 +80,12 @@ struct EngineOptions
     std::optional<QString> merge_output_format;
     std::optional<QString> outtmpl;
     std::vector<PostprocessorStep> postprocessors;
+    // The job's stop switch: cancelling it ends the engine's processes at once.
+    std::shared_ptr<Cancellation> cancellation;
 };
 
-// One open engine instance. Operations fail by throwing Error.
+// One open engine instance. Operations fail by throwing Error, or Cancelled when the
+// job's cancellation ended them.
 class EngineInstance
 {
 public:
@@ -92,6 +97,9 @@ public:
     virtual bool has_cookie_jar() const = 0;
     // Writes the jar to path, keeping session and expired cookies.
     virtual void save_cookie_jar(const QString &path) = 0;
+    // After a failed or cancelled download: removes the files it made that did not exist
+    // before it; returns their paths.
+    virtual QStringList remove_unfinished_files() { return {}; }
 };
 
 // The engine executable that tool discovery found.
@@ -108,5 +116,9 @@ using EngineFactory = std::function<std::unique_ptr<EngineInstance>(
 // The factory jobs open engines with: the yt-dlp adapter unless a test replaced it.
 EngineFactory &engine_factory();
 void reset_engine_factory();
+
+// At start: removes what killed instances left, their private folders and the files their
+// jobs left unfinished. Returns how many folders went.
+int remove_abandoned_jobs();
 
 } // namespace kestrow

@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 #include "common/ChildProcess.h"
 #include "common/Console.h"
+#include "common/DisplayText.h"
 #include "common/Error.h"
 #include "common/JsonMembers.h"
 #include "engine/CookieFile.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLockFile>
 #include <QRandomGenerator>
 
 namespace kestrow {
@@ -29,6 +31,26 @@ std::optional<QString> record_text(const QJsonObject &object, const QString &key
     if (text == QStringLiteral("NA"))
         return std::nullopt;
     return text;
+}
+
+const QString JOURNAL_NAME = QStringLiteral("unfinished-files.json");
+
+// Extensions the engine's conversion steps give their results.
+QStringList conversion_extensions(const EngineOptions &options)
+{
+    QStringList extensions;
+    for (const PostprocessorStep &step : options.postprocessors) {
+        if (step.key == AUDIO_EXTRACTION_KEY)
+            extensions << step.preferredcodec; // mp3 and opus name their files alike
+    }
+    return extensions;
+}
+
+// The folder of an output template, which holds no field of its own.
+QString template_folder(const QString &outtmpl)
+{
+    const qsizetype cut = qMax(outtmpl.lastIndexOf(QLatin1Char('/')), outtmpl.lastIndexOf(QLatin1Char('\\')));
+    return cut < 0 ? QStringLiteral(".") : outtmpl.left(cut + 1);
 }
 
 QString random_marker()
@@ -61,14 +83,38 @@ void YtDlpEngine::copy_cookies()
         return;
     // The engine writes its jar in place with no care for a crash; it only ever
     // sees this private copy, and the real file is replaced atomically afterwards.
+    const QString &users = *m_options.cookiefile;
+    auto fail = [&users](const QString &what) { throw Error(QStringLiteral("cookies.txt %1:\n%2").arg(what, users)); };
+    QFile source(users);
+    if (!source.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot be read (%1)").arg(source.errorString()));
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        fail(QStringLiteral("cannot be read (%1)").arg(source.errorString()));
+    const CookieFileReading reading = read_cookie_file(bytes);
+    if (!reading.problem.isEmpty())
+        fail(reading.problem);
+    if (!reading.skipped_lines.isEmpty()) {
+        // Never the lines themselves: they may hold a cookie's value.
+        QStringList numbers;
+        for (const int line : reading.skipped_lines)
+            numbers << QString::number(line);
+        Console::print(QStringLiteral("cookies.txt: line %1 not a well-formed cookie entry; not handed to %2")
+                           .arg(numbers.join(QStringLiteral(", ")), ENGINE_NAME));
+    }
     m_cookie_copy = m_private_dir.file_path(QStringLiteral("cookies.txt"));
-    QFile source(*m_options.cookiefile);
     QFile copy(m_cookie_copy);
-    if (!copy.open(QIODevice::WriteOnly, OWNER_ONLY))
-        throw Error(QStringLiteral("Could not copy cookies.txt: %1").arg(copy.errorString()));
-    if (source.open(QIODevice::ReadOnly))
-        copy.write(source.readAll());
+    // A copy cut short (a full temporary folder) would pass for fewer cookies, and the
+    // engine's jar written from it would then replace the user's.
+    if (!copy.open(QIODevice::WriteOnly, OWNER_ONLY) || copy.write(reading.for_engine) != reading.for_engine.size()
+        || !copy.flush() || copy.size() != reading.for_engine.size()) {
+        const QString reason = copy.errorString();
+        copy.close();
+        QFile::remove(m_cookie_copy);
+        fail(QStringLiteral("could not be copied for %1 (%2, in %3)").arg(ENGINE_NAME, reason, m_private_dir.path()));
+    }
     copy.close();
+    m_cookies_given = reading.for_engine;
 }
 
 // The engine finds its JavaScript runtime as "deno" on PATH, whatever the file is called.
@@ -113,12 +159,35 @@ void YtDlpEngine::save_cookie_jar(const QString &path)
     const std::optional<QByteArray> jar = complete_jar();
     if (!jar)
         throw Error(QStringLiteral("the engine left no complete cookie jar"));
-    const QByteArray &bytes = *jar;
+    // Another instance may have written the file since this job copied it: only this job's
+    // changes go onto it, read, merged and replaced while no other instance does the same.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(10000))
+        throw Error(QStringLiteral("another instance holds %1.lock").arg(QFileInfo(path).fileName()));
+    QByteArray current;
+    QFile file(path);
+    if (file.exists() && (!file.open(QIODevice::ReadOnly) || (current = file.readAll(), file.error() != QFileDevice::NoError)))
+        throw Error(file.errorString());
+    file.close();
+    const QByteArray bytes = merge_cookie_changes(m_cookies_given, *jar, current);
     const QFileInfo target(path);
     const QFile::Permissions permissions = target.exists() ? target.permissions() : OWNER_ONLY;
     QString error;
     if (!write_file_atomically(path, bytes, permissions, &error))
         throw Error(error);
+}
+
+QStringList YtDlpEngine::remove_unfinished_files()
+{
+    return m_work_files ? m_work_files->remove_unfinished() : QStringList();
+}
+
+int YtDlpEngine::remove_abandoned()
+{
+    return PrivateFolder::remove_abandoned([](const QString &folder) {
+        for (const QString &path : YtDlpWorkFiles::remove_from_journal(folder + QLatin1Char('/') + JOURNAL_NAME))
+            Console::print(QStringLiteral("Removed a file a stopped download left unfinished: %1").arg(path));
+    });
 }
 
 void YtDlpEngine::dispatch(const QJsonArray &record)
@@ -136,6 +205,8 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
         event.speed = number_member(progress, QStringLiteral("speed"));
         event.eta = number_member(progress, QStringLiteral("eta"));
         event.filename = record_text(progress, QStringLiteral("filename"));
+        if (m_work_files && event.filename)
+            m_work_files->note(*event.filename);
         for (const ProgressHook &hook : *m_options.progress_hooks)
             hook(event);
     } else if (kind == QStringLiteral("pp")) {
@@ -145,6 +216,8 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
         if (record.at(2).isObject())
             event.info_dict = PostprocessInfo{
                 record_text(record.at(2).toObject(), QStringLiteral("filepath"))};
+        if (m_work_files && event.info_dict && event.info_dict->filepath)
+            m_work_files->note(*event.info_dict->filepath);
         for (const PostprocessorHook &hook : m_options.postprocessor_hooks)
             hook(event);
     }
@@ -165,12 +238,12 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     RunResult result;
     const bool describing = operation == EngineOperation::Describe;
     auto on_record = [this](const QJsonArray &record) { dispatch(record); };
-    auto to_console = [](const QByteArray &text) { Console::write_raw(text); };
     EngineDiagnostics reason;
-    RecordScanner out_scanner(input.marker.toLatin1(), on_record, to_console);
+    ConsoleLines out_lines, err_lines; // each stream a whole line at a time
+    RecordScanner out_scanner(input.marker.toLatin1(), on_record, [&](const QByteArray &text) { out_lines.feed(text); });
     RecordScanner err_scanner(input.marker.toLatin1(), on_record, [&](const QByteArray &text) {
         reason.feed(text);
-        Console::write_raw(text);
+        err_lines.feed(text);
     });
 
     ChildProcess::Launch launch;
@@ -184,19 +257,22 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
             out_scanner.feed(bytes);
     };
     launch.on_stderr = [&](const QByteArray &bytes) { err_scanner.feed(bytes); };
+    launch.cancellation = m_options.cancellation;
     const ChildProcess::Result process = ChildProcess::run(launch);
     out_scanner.finish();
     err_scanner.finish();
-    result.failure_reason = reason.finish();
+    out_lines.finish();
+    err_lines.finish();
+    result.failure_reason = display_text(reason.finish());
     // Every job asks for the engine's verbose header, which names its version: the console
     // gets it from there rather than from a second start of the engine.
     if (!reason.version().isEmpty())
         Console::print(QStringLiteral("%1 version: %2").arg(ENGINE_NAME, reason.version()));
 
+    if (process.cancelled)
+        throw Cancelled();
     if (!process.started)
         throw Error(QStringLiteral("Could not start %1: %2").arg(ENGINE_NAME, process.error));
-    if (process.cancelled)
-        throw Error(QStringLiteral("%1 was stopped: %2").arg(ENGINE_NAME, process.error));
     if (process.crashed)
         throw Error(QStringLiteral("%1 ended unexpectedly: %2").arg(ENGINE_NAME, process.error));
     m_jar_written = true;
@@ -220,6 +296,10 @@ QJsonObject YtDlpEngine::extract_info(const QString &url)
 
 int YtDlpEngine::download(const QStringList &urls)
 {
+    if (m_options.outtmpl)
+        m_work_files = std::make_unique<YtDlpWorkFiles>(template_folder(*m_options.outtmpl),
+                                                        m_private_dir.file_path(JOURNAL_NAME),
+                                                        conversion_extensions(m_options), m_options.merge_output_format);
     const RunResult result = run(EngineOperation::Download, urls);
     if (result.exit_code != 0 && !result.failure_reason.isEmpty())
         throw Error(result.failure_reason);

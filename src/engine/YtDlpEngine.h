@@ -3,6 +3,9 @@
 #include "common/PrivateFolder.h"
 #include "engine/Engine.h"
 #include "engine/YtDlpArguments.h"
+#include "engine/YtDlpWorkFiles.h"
+
+#include <memory>
 
 namespace kestrow {
 
@@ -19,7 +22,12 @@ public:
     // Fails with the engine's own message when it gave one; otherwise returns its status.
     int download(const QStringList &urls) override;
     bool has_cookie_jar() const override;
+    // This job's changes to the jar merged onto cookies.txt as it is now, under a lock.
     void save_cookie_jar(const QString &path) override;
+    QStringList remove_unfinished_files() override;
+
+    // Private folders of killed instances, with the files their downloads left unfinished.
+    static int remove_abandoned();
 
 private:
     YtDlpEngine(EngineOptions options, EngineTool tool);
@@ -40,7 +48,9 @@ private:
     EngineTool m_tool;
     PrivateFolder m_private_dir;
     QString m_cookie_copy;
+    QByteArray m_cookies_given; // what the engine's copy held at its start
     QString m_runtime_dir;
+    std::unique_ptr<YtDlpWorkFiles> m_work_files;
     bool m_jar_written = false; // the engine ended normally and so wrote its jar
 };
 

@@ -1,5 +1,6 @@
 #include "ui/DownloaderApp.h"
 
+#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Error.h"
 #include "common/Paths.h"
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyleOptionComboBox>
 #include <QThread>
 #include <QTimer>
@@ -54,6 +56,7 @@ QString error_text(const std::exception &error)
 QLabel *make_label(const QString &text, bool heading)
 {
     auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setProperty("heading", heading);
     return label;
 }
@@ -248,6 +251,9 @@ void DownloaderApp::build()
     buttons_line->setSpacing(10);
     buttons_line->addWidget(download_button);
     buttons_line->addWidget(paste_download_button);
+    cancel_button = make_button(QStringLiteral("Cancel"), styles::CANCEL_BUTTON, {100, 36});
+    cancel_button->setEnabled(false);
+    buttons_line->addWidget(cancel_button);
     buttons_line->addStretch(1);
     add_row(layout, buttons, 10, 8, 8);
 
@@ -259,6 +265,7 @@ void DownloaderApp::build()
     progress->setFixedHeight(12);
     progress->setAccessibleName(QStringLiteral("Progress"));
     progress_label = new QLabel(QStringLiteral("0%"));
+    progress_label->setTextFormat(Qt::PlainText);
     progress_label->setAccessibleName(QStringLiteral("Progress"));
     auto *progress_row = new QWidget;
     auto *progress_line = new QHBoxLayout(progress_row);
@@ -311,6 +318,9 @@ void DownloaderApp::build()
     connect(download_type_combo, &QComboBox::textActivated, this, &DownloaderApp::on_download_type_changed);
     connect(video_quality_combo, &QComboBox::textActivated, this, &DownloaderApp::on_video_quality_changed);
     connect(saved_path_entry, &QLineEdit::returnPressed, this, &DownloaderApp::save_saved_path);
+    connect(cancel_button, &QPushButton::clicked, this, &DownloaderApp::cancel_job);
+    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), root, [this] { cancel_job(); });
+    m_escape->setEnabled(false);
     url_entry->installEventFilter(this);
     saved_path_entry->installEventFilter(this);
 }
@@ -364,7 +374,7 @@ void DownloaderApp::post(std::function<void()> task)
     QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
 }
 
-void DownloaderApp::start_worker(std::function<void()> body)
+void DownloaderApp::start_worker(std::function<void(const std::shared_ptr<Cancellation> &)> body)
 {
     // Workers that have ended are dropped here; the one-job rule keeps the list short.
     std::erase_if(m_workers, [](QThread *worker) {
@@ -374,7 +384,8 @@ void DownloaderApp::start_worker(std::function<void()> body)
         delete worker;
         return true;
     });
-    QThread *worker = QThread::create(std::move(body));
+    m_cancellation = std::make_shared<Cancellation>();
+    QThread *worker = QThread::create([body = std::move(body), cancellation = m_cancellation] { body(cancellation); });
     m_workers.push_back(worker);
     worker->start();
 }
@@ -445,6 +456,26 @@ void DownloaderApp::set_job_buttons_enabled(bool enabled)
     analyze_button->setEnabled(enabled);
     download_button->setEnabled(enabled);
     paste_download_button->setEnabled(enabled);
+    // While the job buttons rest, a job runs: it can be cancelled.
+    cancel_button->setEnabled(!enabled);
+    m_escape->setEnabled(!enabled);
+}
+
+void DownloaderApp::cancel_job()
+{
+    if (!cancel_button->isEnabled() || !m_cancellation)
+        return;
+    cancel_button->setEnabled(false);
+    m_escape->setEnabled(false);
+    progress_label->setText(QStringLiteral("Cancelling..."));
+    m_cancellation->cancel(); // the worker removes what the job made, then reports
+}
+
+void DownloaderApp::job_cancelled()
+{
+    set_job_buttons_enabled(true);
+    set_progress(0, QStringLiteral("Cancelled"));
+    log(QStringLiteral("Cancelled."));
 }
 
 void DownloaderApp::set_progress(double fraction, const QString &label)
@@ -481,28 +512,32 @@ void DownloaderApp::start_analyze()
     set_job_buttons_enabled(false);
     set_progress(0, QStringLiteral("0%"));
     log_text->clear();
-    start_worker([this, url] { analyze_worker(url); });
+    start_worker([this, url](const auto &cancellation) { analyze_worker(url, cancellation); });
 }
 
-std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString &url)
+std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString &url,
+                                                                   const std::shared_ptr<Cancellation> &cancellation)
 {
     try {
         Downloader downloader([this](const QString &message) { log(message); });
+        downloader.cancellation = cancellation;
         Analysis analysis;
         analysis.info = downloader.analyze(url);
         analysis.video_formats = Downloader::get_video_formats(analysis.info);
         analysis.audio_formats = Downloader::get_audio_formats(analysis.info);
         analysis.source_bitrate = Downloader::get_best_audio_bitrate(analysis.info);
         return analysis;
+    } catch (const Cancelled &) {
+        post([this] { job_cancelled(); });
     } catch (const std::exception &error) {
         post([this, message = error_text(error)] { analysis_failed(message); });
     }
     return std::nullopt;
 }
 
-void DownloaderApp::analyze_worker(const QString &url)
+void DownloaderApp::analyze_worker(const QString &url, const std::shared_ptr<Cancellation> &cancellation)
 {
-    if (std::optional<Analysis> a = run_analysis(url))
+    if (std::optional<Analysis> a = run_analysis(url, cancellation))
         post([this, url, a = std::move(*a)] {
             analysis_finished(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
         });
@@ -597,19 +632,26 @@ void DownloaderApp::start_download()
         set_job_buttons_enabled(false);
         set_progress(0, QStringLiteral("Analyzing..."));
         log_text->clear();
-        start_worker([this, url, type] { analyze_then_download_worker(url, type); });
+        start_worker([this, url, type](const auto &cancellation) {
+            analyze_then_download_worker(url, type, cancellation);
+        });
         return;
     }
     start_download_after_analysis(url, type);
 }
 
-void DownloaderApp::analyze_then_download_worker(const QString &url, const QString &download_type)
+void DownloaderApp::analyze_then_download_worker(const QString &url, const QString &download_type,
+                                                 const std::shared_ptr<Cancellation> &cancellation)
 {
-    if (std::optional<Analysis> a = run_analysis(url)) {
+    if (std::optional<Analysis> a = run_analysis(url, cancellation)) {
         post([this, url, a = std::move(*a)] {
             analysis_finished(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
         });
-        post([this, url, download_type] { start_download_after_analysis(url, download_type); });
+        // An analysis that finished as Cancel was pressed keeps its result, but no download follows.
+        if (cancellation && cancellation->is_cancelled())
+            post([this] { job_cancelled(); });
+        else
+            post([this, url, download_type] { start_download_after_analysis(url, download_type); });
     }
 }
 
@@ -636,23 +678,27 @@ void DownloaderApp::start_download_after_analysis(const QString &url, const QStr
     set_progress(0, QStringLiteral("0%"));
     save_saved_path();
     const QString folder = saved_path_var.get().trimmed();
-    start_worker([=, this] {
-        download_worker(url, download_type, video_format, audio_format, audio_bitrate, folder);
+    start_worker([=, this](const auto &cancellation) {
+        download_worker(url, download_type, video_format, audio_format, audio_bitrate, folder, cancellation);
     });
 }
 
 void DownloaderApp::download_worker(const QString &url, const QString &download_type,
                                     const std::optional<VideoFormatEntry> &video_format,
                                     const std::optional<QString> &audio_format,
-                                    std::optional<int> audio_bitrate, const QString &saved_path)
+                                    std::optional<int> audio_bitrate, const QString &saved_path,
+                                    const std::shared_ptr<Cancellation> &cancellation)
 {
     try {
         Downloader downloader([this](const QString &message) { log(message); },
                               [this](double percent, const QString &speed, const QString &eta) {
                                   update_progress(percent, speed, eta);
                               });
+        downloader.cancellation = cancellation;
         downloader.download(url, download_type.toLower(), video_format, audio_format, audio_bitrate, saved_path);
         post([this] { download_finished(); });
+    } catch (const Cancelled &) {
+        post([this] { job_cancelled(); });
     } catch (const std::exception &error) {
         post([this, message = error_text(error)] { download_failed(message); });
     }

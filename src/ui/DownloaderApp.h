@@ -25,6 +25,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class QThread;
 class QWidget;
 
@@ -50,7 +51,7 @@ public:
 
     // Analyze
     void start_analyze();
-    void analyze_worker(const QString &url);
+    void analyze_worker(const QString &url, const std::shared_ptr<Cancellation> &cancellation = {});
     void analysis_finished(const QString &url, const MediaInfo &info,
                            const QList<VideoFormatEntry> &video_formats,
                            const QList<AudioFormatEntry> &audio_formats,
@@ -62,17 +63,24 @@ public:
     // Download
     void start_download();
     void paste_and_download();
-    void analyze_then_download_worker(const QString &url, const QString &download_type);
+    void analyze_then_download_worker(const QString &url, const QString &download_type,
+                                      const std::shared_ptr<Cancellation> &cancellation = {});
     void start_download_after_analysis(const QString &url, const QString &download_type);
     void download_worker(const QString &url, const QString &download_type,
                          const std::optional<VideoFormatEntry> &video_format,
                          const std::optional<QString> &audio_format,
-                         std::optional<int> audio_bitrate, const QString &saved_path);
+                         std::optional<int> audio_bitrate, const QString &saved_path,
+                         const std::shared_ptr<Cancellation> &cancellation = {});
     void update_progress(double percent, const QString &speed = {}, const QString &eta = {}); // any thread
     void download_finished();
     void download_failed(const QString &error);
     static int get_recommended_bitrate(std::optional<int> source_bitrate);
     int get_selected_audio_bitrate() const;
+
+    // Cancel, and Escape while a job runs: ends the job's engine, and the job ends as
+    // cancelled once what it made is removed.
+    void cancel_job();
+    void job_cancelled();
 
     double progress_value() const; // the bar, 0 to 1
 
@@ -104,6 +112,7 @@ public:
     QComboBox *audio_bitrate_combo = nullptr;
     QPushButton *download_button = nullptr;
     QPushButton *paste_download_button = nullptr;
+    QPushButton *cancel_button = nullptr;
     QProgressBar *progress = nullptr;
     QLabel *progress_label = nullptr;
     QPlainTextEdit *log_text = nullptr;
@@ -128,16 +137,20 @@ private:
     void build();
     static void press_arrow(QComboBox *combo, const QMouseEvent &press);
     void post(std::function<void()> task); // runs on the UI thread, in the order posted
-    void start_worker(std::function<void()> body);
+    // Starts a job's worker with a stop switch of its own, which Cancel then reaches.
+    void start_worker(std::function<void(const std::shared_ptr<Cancellation> &)> body);
     void set_job_buttons_enabled(bool enabled);
     void set_progress(double fraction, const QString &label);
     // The link in the field, trimmed and made canonical there; warns when it is empty.
     std::optional<QString> take_link(const QString &box_title);
-    std::optional<Analysis> run_analysis(const QString &url); // worker; posts a failure itself
+    // Worker; posts a failure or the cancel itself.
+    std::optional<Analysis> run_analysis(const QString &url, const std::shared_ptr<Cancellation> &cancellation);
     QString label_of(qsizetype index) const;
 
     std::unique_ptr<UiServices> m_services;
     std::vector<QThread *> m_workers;
+    std::shared_ptr<Cancellation> m_cancellation; // the running job's
+    QShortcut *m_escape = nullptr;
     QList<QComboBox *> m_click_anywhere;
 
     std::mutex m_progress_mutex;

@@ -23,11 +23,18 @@ public:
     }
     void show_warning(QWidget *parent, const QString &title, const QString &text) override
     {
-        QMessageBox::warning(parent, title, text);
+        show(parent, QMessageBox::Warning, title, text);
     }
     void show_error(QWidget *parent, const QString &title, const QString &text) override
     {
-        QMessageBox::critical(parent, title, text);
+        show(parent, QMessageBox::Critical, title, text);
+    }
+    // Box texts quote links and the engine's words: shown as they are, never as markup.
+    static void show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+    {
+        QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
     std::optional<QString> clipboard_text() override
     {

@@ -247,7 +247,7 @@ void TestFlows::progress_label_data()
     QTest::addColumn<double>("bar");
     QTest::newRow("part way") << 42.5 << u"42.5% \u2022 1.2 MB/s"_s << 0.425;
     QTest::newRow("above 100") << 150.0 << u"100%"_s << 1.0;
-    QTest::newRow("below 0") << -5.0 << u"-5.0% \u2022 1.2 MB/s"_s << 0.0;
+    QTest::newRow("below 0") << -50.0 << u"0.0% \u2022 1.2 MB/s"_s << 0.0;
     // Not a number: nothing reaches the bar or the label, which keep the last report.
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << u"0%"_s << 0.0;
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << u"0%"_s << 0.0;

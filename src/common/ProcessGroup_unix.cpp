@@ -1,0 +1,193 @@
+#include "common/ProcessGroup.h"
+
+#include <mutex>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <sys/socket.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
+namespace kestrow::process_group {
+
+namespace {
+
+void pause_ms(long ms)
+{
+    timespec pause{0, ms * 1000000L};
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    }
+}
+
+// Only async-signal-safe calls: this also runs in the guardian, a fork of a threaded program.
+bool group_empty_after_kill(pid_t pgid)
+{
+    // Members whose parent died were handed to this program (it is their subreaper): reap
+    // them, or they would stay in the group as zombies.
+    while (::waitpid(-pgid, nullptr, WNOHANG) > 0) {
+    }
+    return ::kill(-pgid, SIGKILL) != 0 && errno == ESRCH;
+}
+
+bool kill_until_empty(pid_t pgid, int timeout_ms)
+{
+    for (int waited = 0;; waited += 5) {
+        if (group_empty_after_kill(pgid))
+            return true;
+        if (waited >= timeout_ms)
+            return false;
+        pause_ms(5);
+    }
+}
+
+struct Message
+{
+    qint64 op; // 1 guard, 0 release
+    qint64 pgid;
+};
+
+constexpr int MAX_GROUPS = 256;
+
+// The guardian: a fork of the program that holds nothing but its end of a socket. When the
+// program dies the socket reads as closed, and every group still guarded is ended.
+[[noreturn]] void guardian_main(int fd)
+{
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    // A Ctrl+C or a hang-up meant for the program must not take the guardian first.
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU})
+        sigaction(sig, &ignore, nullptr);
+    if (fd != 0) {
+        ::dup2(fd, 0);
+        fd = 0;
+    }
+    // Nothing else of the program's stays open here: no lock, no pipe of a child.
+    if (::close_range(1, ~0U, 0) != 0) {
+        for (int other = 1; other < 4096; ++other)
+            ::close(other);
+    }
+    pid_t groups[MAX_GROUPS] = {};
+    Message message{};
+    size_t have = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, reinterpret_cast<char *>(&message) + have, sizeof message - have);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        have += size_t(got);
+        if (have < sizeof message)
+            continue;
+        have = 0;
+        const auto pgid = static_cast<pid_t>(message.pgid);
+        for (pid_t &slot : groups) {
+            if (message.op == 1 && slot == 0) {
+                slot = pgid;
+                break;
+            }
+            if (message.op == 0 && slot == pgid) {
+                slot = 0;
+                break;
+            }
+        }
+    }
+    for (const pid_t pgid : groups) {
+        if (pgid > 0)
+            kill_until_empty(pgid, 3000);
+    }
+    ::_exit(0);
+}
+
+std::mutex g_mutex;
+int g_socket = -1;
+bool g_unavailable = false;
+
+// The program's end of the guardian's socket; starts the guardian the first time.
+int guardian_socket()
+{
+    if (g_socket >= 0 || g_unavailable)
+        return g_socket;
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        g_unavailable = true;
+        return -1;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ends[0]);
+        guardian_main(ends[1]);
+    }
+    ::close(ends[1]);
+    if (pid < 0) {
+        ::close(ends[0]);
+        g_unavailable = true;
+        return -1;
+    }
+    g_socket = ends[0];
+    return g_socket;
+}
+
+void tell_guardian(qint64 op, qint64 pgid)
+{
+    if (pgid <= 0)
+        return;
+    std::lock_guard lock(g_mutex);
+    const int fd = guardian_socket();
+    if (fd < 0)
+        return;
+    const Message message{op, pgid};
+    // Whole messages only, and no SIGPIPE should the guardian be gone.
+    if (::send(fd, &message, sizeof message, MSG_NOSIGNAL) != ssize_t(sizeof message)) {
+        ::close(fd);
+        g_socket = -1;
+        g_unavailable = true;
+    }
+}
+
+} // namespace
+
+void prepare_parent()
+{
+#ifdef __linux__
+    // What a job's engine leaves when it dies (its FFmpeg) comes to us rather than to an init
+    // that may never reap it, so that the group can be seen to be empty.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+#endif
+}
+
+void prepare_child(bool background)
+{
+    ::setpgid(0, 0);
+    if (background)
+        [[maybe_unused]] const int ignored = ::nice(10);
+}
+
+void signal_end(qint64 pgid)
+{
+    if (pgid > 0)
+        ::kill(static_cast<pid_t>(-pgid), SIGKILL);
+}
+
+bool end_until_empty(qint64 pgid, int timeout_ms)
+{
+    if (pgid <= 0)
+        return true;
+    return kill_until_empty(static_cast<pid_t>(pgid), timeout_ms);
+}
+
+void guard(qint64 pgid)
+{
+    tell_guardian(1, pgid);
+}
+
+void release(qint64 pgid)
+{
+    tell_guardian(0, pgid);
+}
+
+} // namespace kestrow::process_group
