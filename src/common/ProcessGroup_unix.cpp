@@ -96,9 +96,18 @@ constexpr int MAX_GROUPS = 256;
             }
         }
     }
-    for (const pid_t pgid : groups) {
-        if (pgid > 0)
-            kill_until_empty(pgid, 3000);
+    // A few rounds, for a process that was being started at the moment of a signal. Not until
+    // the groups read as empty: their members are no children of ours, and an init that does
+    // not reap would leave them there as zombies.
+    for (int round = 0; round < 10; ++round) {
+        bool all_gone = true;
+        for (const pid_t pgid : groups) {
+            if (pgid > 0 && !(::kill(-pgid, SIGKILL) != 0 && errno == ESRCH))
+                all_gone = false;
+        }
+        if (all_gone)
+            break;
+        pause_ms(10);
     }
     ::_exit(0);
 }

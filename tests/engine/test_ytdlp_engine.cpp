@@ -1,10 +1,16 @@
 // The adapter with the real yt-dlp and FFmpeg, on media served from 127.0.0.1.
 #include "common/Error.h"
 #include "downloader/Downloader.h"
+#include "engine/YtDlpEngine.h"
 #include "support/TestSupport.h"
+
+#include "common/Cancellation.h"
+#include "common/ChildProcess.h"
+#include "engine/Engine.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QThread>
 #include <QProcess>
 #include <QJsonArray>
 #include <QTest>
@@ -57,8 +63,14 @@ private Q_SLOTS:
     void damaged_jar_keeps_the_cookie_file();
     void one_engine_start_per_job_data();
     void one_engine_start_per_job();
-    void unreadable_cookie_file_fails_with_the_engine_reason_data();
-    void unreadable_cookie_file_fails_with_the_engine_reason();
+    void unusable_cookie_file_fails_naming_it_data();
+    void unusable_cookie_file_fails_naming_it();
+    void malformed_cookie_lines_are_skipped_by_number();
+    void overlapping_jobs_keep_each_others_cookies();
+    void cancel_leaves_the_folder_as_it_was_data();
+    void cancel_leaves_the_folder_as_it_was();
+    void failed_download_removes_what_it_made();
+    void killed_program_leaves_no_truncated_file();
     void solver_loads_offline_from_the_program_cache_data();
     void solver_loads_offline_from_the_program_cache();
 
@@ -107,8 +119,6 @@ void TestYtDlpEngine::analyze_lists_the_formats()
     if (test::engine_generation() == u"2023"_s) // only 2023.03.04 estimates the size of a DASH stream
         QVERIFY(audio[0].filesize.value_or(0) > 0);
     QCOMPARE(Downloader::get_best_audio_bitrate(info), std::optional(128));
-    // The engine rewrote the cookie file through the private copy.
-    QVERIFY(test::read_file(job.sandbox.cookie_file()).contains("yt-dlp"));
     // The current release found our Deno without being told in a way the older one refuses.
     if (test::engine_generation() == u"current"_s)
         QVERIFY(!job.sandbox.console().filter(u"[debug] JS runtimes: deno-"_s).isEmpty());
@@ -192,12 +202,14 @@ void TestYtDlpEngine::missing_page_fails_with_the_engine_message()
 {
     Job job;
     try {
-        job.make().analyze(m_server->url(u"/status/404"_s));
+        job.make().analyze(m_server->url(u"/setcookie/status/404"_s));
         QFAIL("a missing page should fail");
     } catch (const Error &error) {
         QVERIFY2(error.message().contains(u"HTTP Error 404"_s), qPrintable(error.message()));
     }
-    QVERIFY(test::read_file(job.sandbox.cookie_file()).contains("yt-dlp"));
+    // A failed job still writes back what the engine kept.
+    const QByteArray jar = test::read_file(job.sandbox.cookie_file());
+    QVERIFY2(jar.contains("\tsess\ts1"), jar.constData());
 }
 
 void TestYtDlpEngine::link_starting_with_dash_starts_nothing()
@@ -486,34 +498,296 @@ void TestYtDlpEngine::solver_loads_offline_from_the_program_cache()
         QVERIFY2(err.contains("--cached-only"), err.constData());
 }
 
-void TestYtDlpEngine::unreadable_cookie_file_fails_with_the_engine_reason_data()
+void TestYtDlpEngine::unusable_cookie_file_fails_naming_it_data()
 {
     QTest::addColumn<QByteArray>("cookies");
-    QTest::addColumn<QString>("reason"); // part of the message, as either generation words it
-    QTest::newRow("empty") << QByteArray() << u"does not look like a Netscape format cookies file"_s;
-    QTest::newRow("no header line") << QByteArray(".a.test\tTRUE\t/\tFALSE\t0\tn\tv\n")
-                                    << u"does not look like a Netscape format cookies file"_s;
-    QTest::newRow("JSON") << QByteArray("[{\"domain\": \".a.test\"}]\n") << u"not JSON"_s;
+    QTest::addColumn<unsigned long>("size_limit"); // for writes while the job starts; 0: none
+    QTest::addColumn<QString>("reason");
+    const QByteArray many = test::cookie_header() + QByteArray(".a.test\tTRUE\t/\tFALSE\t0\tn\tv\n").repeated(400);
+    QTest::newRow("empty") << QByteArray() << 0ul << u"cookies.txt is empty:"_s;
+    QTest::newRow("blank lines only") << QByteArray("\n \n") << 0ul << u"cookies.txt is empty:"_s;
+    QTest::newRow("no header line") << QByteArray(".a.test\tTRUE\t/\tFALSE\t0\tn\tv\n") << 0ul
+                                    << u"cookies.txt is not a cookie file in the Netscape format"_s;
+    QTest::newRow("JSON") << QByteArray("[{\"domain\": \".a.test\"}]\n") << 0ul
+                          << u"cookies.txt is not a cookie file in the Netscape format"_s;
     QTest::newRow("not UTF-8") << QByteArray("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\tn\tv\xff\n")
-                               << u"codec can't decode byte 0xff"_s;
+                               << 0ul << u"cookies.txt is not UTF-8 text (line 2):"_s;
+    // A temporary folder with no room for the copy: the engine must never read a cut one.
+    QTest::newRow("copy cut short") << many << 4096ul << u"cookies.txt could not be copied for yt-dlp ("_s;
 }
 
-void TestYtDlpEngine::unreadable_cookie_file_fails_with_the_engine_reason()
+void TestYtDlpEngine::unusable_cookie_file_fails_naming_it()
 {
     QFETCH(QByteArray, cookies);
+    QFETCH(unsigned long, size_limit);
     QFETCH(QString, reason);
-    Job job;
-    test::write_file(job.sandbox.cookie_file(), cookies);
+    test::Sandbox sandbox;
+    const QString started = sandbox.root() + u"/started"_s;
+    write_fake_engine(sandbox, "touch '" + started.toUtf8() + "'; echo '{\"title\": \"t\"}'");
+    test::write_file(sandbox.cookie_file(), cookies);
+    QStringList lines;
     QString message;
-    try {
-        job.make().analyze(m_server->url(u"/c/dash.html"_s));
-    } catch (const Error &error) {
-        message = error.message();
+    {
+        std::optional<test::FileSizeLimit> limit;
+        if (size_limit)
+            limit.emplace(size_limit);
+        message = run_job(false, sandbox, &lines);
     }
-    // 2023.03.04 dies in a traceback, the current release says ERROR: either way the reason shows.
-    QVERIFY2(message.contains(reason), qPrintable(message));
-    QCOMPARE(test::read_file(job.sandbox.cookie_file()), cookies);
+    // The reason names the user's file, never the private copy, and what is wrong with it.
+    QVERIFY2(message.startsWith(reason), qPrintable(message));
+    QVERIFY2(message.endsWith(u"\n"_s + sandbox.cookie_file()), qPrintable(message));
+    QVERIFY(!QFileInfo::exists(started));
+    QCOMPARE(test::read_file(sandbox.cookie_file()), cookies);
 }
 
-QTEST_GUILESS_MAIN(TestYtDlpEngine)
+void TestYtDlpEngine::malformed_cookie_lines_are_skipped_by_number()
+{
+    test::Sandbox sandbox;
+    const QString seen = sandbox.root() + u"/seen"_s;
+    // The engine keeps what it was given and adds one cookie.
+    write_fake_engine(sandbox, "cp \"$jar\" '" + seen.toUtf8() + "'; printf '.new.test\\tTRUE\\t/\\tFALSE\\t0\\tadded\\t1\\n' >> \"$jar\"; "
+                               "echo '{\"title\": \"t\"}'");
+    const QByteArray users = test::cookie_header() + "# exported\n.a.test\tTRUE\t/\tFALSE\t0\tgood\tv\n"
+                             ".a.test\tTRUE\t/\tFALSE\tSECRETVALUE\n"
+                             ".b.test\tYES\t/\tFALSE\t0\tname\tSECRET2\n";
+    test::write_file(sandbox.cookie_file(), users);
+    QStringList lines;
+    QCOMPARE(run_job(false, sandbox, &lines), QString());
+    const QByteArray given = test::read_file(seen);
+    QVERIFY2(given.contains("\tgood\tv\n") && !given.contains("SECRET"), given.constData());
+    const QString console = sandbox.console().join(u"\n"_s);
+    QVERIFY2(console.contains(u"cookies.txt: line 4, 5 not a well-formed cookie entry"_s), qPrintable(console));
+    QVERIFY(!console.contains(u"SECRET"_s));
+    // The lines the engine never saw stay in the user's file; its addition joins them.
+    const QByteArray now = test::read_file(sandbox.cookie_file());
+    QVERIFY2(now.startsWith(users) && now.endsWith(".new.test\tTRUE\t/\tFALSE\t0\tadded\t1\n"), now.constData());
+}
+
+void TestYtDlpEngine::overlapping_jobs_keep_each_others_cookies()
+{
+    // Two instances take their copies, then write back one after the other: the second must
+    // keep what the first added, and each removal and change applies to the file as it is.
+    test::Sandbox sandbox;
+    test::write_file(sandbox.cookie_file(), test::cookie_header() + ".a.test\tTRUE\t/\tFALSE\t0\told\t1\n"
+                                                                     ".a.test\tTRUE\t/\tFALSE\t0\tgone\t1\n");
+    EngineTool tool{sandbox.root() + u"/bin/yt-dlp"_s, QString()};
+    EngineOptions options;
+    options.cookiefile = sandbox.cookie_file();
+    const std::unique_ptr<EngineInstance> first(YtDlpEngine::open(options, tool));
+    const std::unique_ptr<EngineInstance> second(YtDlpEngine::open(options, tool));
+    write_fake_engine(sandbox, "printf '# Netscape HTTP Cookie File\\n.a.test\\tTRUE\\t/\\tFALSE\\t0\\told\\t2\\n"
+                               ".a.test\\tTRUE\\t/\\tFALSE\\t0\\tgone\\t1\\n.one.test\\tTRUE\\t/\\tFALSE\\t0\\tfirst\\t1\\n' > \"$jar\"; "
+                               "echo '{}'");
+    first->extract_info(u"http://127.0.0.1:1/x"_s);
+    write_fake_engine(sandbox, "printf '# Netscape HTTP Cookie File\\n.a.test\\tTRUE\\t/\\tFALSE\\t0\\told\\t1\\n"
+                               ".two.test\\tTRUE\\t/\\tFALSE\\t0\\tsecond\\t1\\n' > \"$jar\"; echo '{}'");
+    second->extract_info(u"http://127.0.0.1:1/x"_s);
+    first->save_cookie_jar(sandbox.cookie_file());
+    second->save_cookie_jar(sandbox.cookie_file());
+    const QByteArray now = test::read_file(sandbox.cookie_file());
+    QCOMPARE(now, test::cookie_header() + ".a.test\tTRUE\t/\tFALSE\t0\told\t2\n"
+                                          ".one.test\tTRUE\t/\tFALSE\t0\tfirst\t1\n"
+                                          ".two.test\tTRUE\t/\tFALSE\t0\tsecond\t1\n");
+    QVERIFY(!QFileInfo::exists(sandbox.cookie_file() + u".lock"_s));
+}
+
+namespace {
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+bool any_entry(const QString &folder, const QString &pattern)
+{
+    const QRegularExpression wanted(pattern);
+    for (const QString &name : entries(folder)) {
+        if (wanted.match(name).hasMatch() && QFileInfo(folder + u"/"_s + name).size() > 0)
+            return true;
+    }
+    return false;
+}
+
+double duration_of(const QString &path)
+{
+    return test::probe_media(path).value(u"format"_s).toObject().value(u"duration"_s).toString().toDouble();
+}
+
+// One job of the cancel table: what it downloads, and what to see before stopping it.
+struct CancelCase
+{
+    QString page;
+    bool video = false;
+    QString output;
+    QString stop_when; // the console shows this, or a non-empty file of the folder matches it
+    QString file;      // what the same job makes when let run; empty for an analysis
+};
+
+void run_case(Downloader &downloader, const CancelCase &c, const QString &url, const QString &folder)
+{
+    if (c.file.isEmpty()) {
+        downloader.analyze(url);
+        return;
+    }
+    std::optional<VideoFormatEntry> entry;
+    if (c.video) {
+        entry = VideoFormatEntry();
+        entry->height = 720;
+    }
+    downloader.download(url, c.video ? u"video"_s : u"audio"_s, entry,
+                        c.output.isEmpty() ? std::nullopt : std::optional(c.output), 128, folder);
+}
+
+} // namespace
+
+void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("stop_when");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("there_before"); // a file of the job's names made before it: it stays
+    QTest::newRow("analysis") << u"/stall/c/dash.html"_s << false << "" << u"console:Command-line config"_s << ""
+                              << "";
+    QTest::newRow("fragmented download") << u"/c/slow.html"_s << true << "" << u"-Frag[1-8](\\.part)?$"_s
+                                         << u"Slow Test Clip 720p.mp4"_s
+                                         << u"Slow Test Clip 720p.f1.mp4.part-Frag99.part"_s;
+    QTest::newRow("merge") << u"/c/dash.html"_s << true << "" << u"\\.temp\\.mp4$"_s << u"Local Test Clip 720p.mp4"_s
+                           << u"Local Test Clip 720p.temp.mp4.part"_s;
+    QTest::newRow("MP3 conversion") << u"/c/dash.html"_s << false << u"mp3"_s << u"128Kbps\\.mp3$"_s
+                                    << u"Local Test Clip 128Kbps.mp3"_s << u"Local Test Clip 128Kbps.mp3.part"_s;
+}
+
+void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, video);
+    QFETCH(QString, output);
+    QFETCH(QString, stop_when);
+    QFETCH(QString, file);
+    QFETCH(QString, there_before);
+    test::Sandbox sandbox(true);
+    test::place_playback_speed_ffmpeg(sandbox.root() + u"/bin"_s);
+    const QString folder = sandbox.root() + u"/out"_s;
+    QDir().mkpath(folder);
+    if (!there_before.isEmpty())
+        test::write_file(folder + u"/"_s + there_before, "the user's own");
+    const QStringList before = entries(folder);
+    const QByteArray cookies = test::read_file(sandbox.cookie_file());
+    const CancelCase c{page, video, output, stop_when, file};
+    const QString url = m_server->url(page);
+    {
+        test::BackgroundJob job([&](Downloader &d) { run_case(d, c, url, folder); });
+        QVERIFY2(QTest::qWaitFor([&] {
+                     if (stop_when.startsWith(u"console:"_s))
+                         return !sandbox.console().filter(stop_when.mid(8)).isEmpty();
+                     return any_entry(folder, stop_when);
+                 }, 60000),
+                 qPrintable(entries(folder).join(u", "_s) + u" | "_s + job.lines().join(u"\n"_s)));
+        QVERIFY(!test::processes_mentioning(url).isEmpty() || !test::processes_mentioning(folder).isEmpty());
+        job.cancel();
+        QVERIFY(job.wait());
+        QCOMPARE(job.outcome(), u"cancelled"_s);
+        // By the time the job reports, its processes are gone and so is what it made.
+        QCOMPARE(test::processes_mentioning(url), QStringList());
+        QCOMPARE(test::processes_mentioning(folder), QStringList());
+        QCOMPARE(entries(folder), before);
+        if (!there_before.isEmpty())
+            QCOMPARE(test::read_file(folder + u"/"_s + there_before), QByteArray("the user's own"));
+        QVERIFY(job.lines().contains(u"cookies.txt was left as it was, as the job was cancelled."_s));
+        QVERIFY(!job.lines().contains(u"Cookie jar is not available."_s));
+        QCOMPARE(test::read_file(sandbox.cookie_file()), cookies);
+        if (!file.isEmpty())
+            QVERIFY(!job.lines().filter(u"Removed unfinished file: "_s + folder).isEmpty());
+    }
+    if (file.isEmpty())
+        return;
+    // The same job again makes a whole file.
+    test::BackgroundJob again([&](Downloader &d) { run_case(d, c, url, folder); });
+    QVERIFY(again.wait());
+    QCOMPARE(again.outcome(), u"done"_s);
+    const QString path = folder + u"/"_s + file;
+    QCOMPARE(again.lines().last(), u"Download completed: "_s + path);
+    const double seconds = duration_of(path);
+    QVERIFY2(seconds > 3.8 && seconds < 4.3, qPrintable(QString::number(seconds)));
+}
+
+void TestYtDlpEngine::failed_download_removes_what_it_made()
+{
+    // A source the conversion cannot read was there before: the failed job removes only what
+    // it made itself.
+    test::Sandbox sandbox(true);
+    const QString folder = sandbox.root() + u"/out"_s;
+    const QString source = folder + u"/Local Test Clip 128Kbps.m4a"_s;
+    test::write_file(source, "not audio at all");
+    QStringList lines;
+    Downloader downloader([&](const QString &m) { lines << m; });
+    try {
+        downloader.download(m_server->url(u"/c/dash.html"_s), u"audio"_s, std::nullopt, u"mp3"_s, 128, folder);
+        QFAIL("converting a broken source should fail");
+    } catch (const Error &) {
+    }
+    QCOMPARE(entries(folder), QStringList{QFileInfo(source).fileName()});
+    QCOMPARE(test::read_file(source), QByteArray("not audio at all"));
+}
+
+void TestYtDlpEngine::killed_program_leaves_no_truncated_file()
+{
+    // A real program, killed with SIGKILL while FFmpeg writes the MP3.
+    test::Sandbox sandbox(true);
+    test::place_playback_speed_ffmpeg(sandbox.root() + u"/bin"_s);
+    const QString folder = sandbox.root() + u"/out"_s;
+    const QString url = m_server->url(u"/c/dash.html"_s);
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationFilePath());
+    program.setArguments({u"--download-mp3"_s, sandbox.root(), url, folder});
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    QVERIFY(program.waitForStarted());
+    QVERIFY2(QTest::qWaitFor([&] { return any_entry(folder, u"128Kbps\\.mp3$"_s); }, 60000),
+             qPrintable(entries(folder).join(u", "_s)));
+    program.kill();
+    QVERIFY(program.waitForFinished());
+    // Its job ends with it: nothing goes on writing into the folder.
+    QVERIFY2(QTest::qWaitFor([&] { return test::processes_mentioning(folder).isEmpty(); }, 1000),
+             qPrintable(test::processes_mentioning(folder).join(u"\n"_s)));
+    QVERIFY(!entries(folder).isEmpty());
+
+    // The next start removes what the killed job left unfinished, and the same job then
+    // makes a whole file rather than taking the cut one for done.
+    QCOMPARE(remove_abandoned_jobs(), 1);
+    QCOMPARE(entries(folder), QStringList());
+    test::BackgroundJob again([&](Downloader &d) {
+        d.download(url, u"audio"_s, std::nullopt, u"mp3"_s, 128, folder);
+    });
+    QVERIFY(again.wait());
+    QCOMPARE(again.outcome(), u"done"_s);
+    const double seconds = duration_of(folder + u"/Local Test Clip 128Kbps.mp3"_s);
+    QVERIFY2(seconds > 3.8 && seconds < 4.3, qPrintable(QString::number(seconds)));
+}
+
+// The program that killed_program_leaves_no_truncated_file kills: one MP3 download.
+static int download_mp3(const QString &root, const QString &url, const QString &folder)
+{
+    RunMode mode;
+    mode.packaged = false;
+    mode.project_root = root;
+    mode.executable_dir = root;
+    RunMode::set_current_for_tests(mode);
+    Downloader downloader;
+    downloader.download(url, u"audio"_s, std::nullopt, u"mp3"_s, 128, folder);
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 5 && QByteArray(argv[1]) == "--download-mp3")
+        return download_mp3(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                            QString::fromLocal8Bit(argv[4]));
+    TestYtDlpEngine test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_ytdlp_engine.moc"

@@ -154,7 +154,7 @@ QJsonObject probe_media(const QString &path)
 {
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                           QStringLiteral("stream=codec_type,codec_name,height,bit_rate:format=bit_rate"),
+                                           QStringLiteral("stream=codec_type,codec_name,height,bit_rate:format=bit_rate,duration"),
                                            QStringLiteral("-of"), QStringLiteral("json"), path});
     probe.waitForFinished(30000);
     return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
@@ -184,6 +184,95 @@ FileSizeLimit::~FileSizeLimit()
     limit.rlim_cur = m_old_cur;
     limit.rlim_max = m_old_max;
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+} // namespace kestrow::test
+
+#include "common/Cancellation.h"
+#include "common/Error.h"
+#include "downloader/Downloader.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace kestrow::test {
+
+QStringList processes_mentioning(const QString &text)
+{
+    QStringList found;
+    const QByteArray needle = text.toUtf8();
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        if (!pid.front().isDigit() || pid.toLongLong() == QCoreApplication::applicationPid())
+            continue;
+        QByteArray cmdline = read_file(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+        if (cmdline.replace('\0', ' ').contains(needle))
+            found << pid + QStringLiteral(": ") + QString::fromUtf8(cmdline.left(120));
+    }
+    return found;
+}
+
+void place_playback_speed_ffmpeg(const QString &bin)
+{
+    QDir().mkpath(bin);
+    const QString ffmpeg = bin + QStringLiteral("/ffmpeg");
+    QFile::remove(ffmpeg);
+    write_file(ffmpeg, "#!/bin/sh\n"
+                       "for a; do shift; [ \"$a\" = -i ] && set -- \"$@\" -re; set -- \"$@\" \"$a\"; done\n"
+                       "exec /usr/bin/ffmpeg \"$@\"\n");
+    QFile::setPermissions(ffmpeg, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::link(QStringLiteral("/usr/bin/ffprobe"), bin + QStringLiteral("/ffprobe"));
+}
+
+BackgroundJob::BackgroundJob(std::function<void(Downloader &)> job) : cancellation(std::make_shared<Cancellation>())
+{
+    m_thread.reset(QThread::create([this, job = std::move(job)] {
+        Downloader downloader(
+            [this](const QString &message) {
+                std::lock_guard lock(m_mutex);
+                m_lines << message;
+            },
+            [](double, const QString &, const QString &) {});
+        downloader.cancellation = cancellation;
+        QString outcome = QStringLiteral("done");
+        try {
+            job(downloader);
+        } catch (const Cancelled &) {
+            outcome = QStringLiteral("cancelled");
+        } catch (const Error &error) {
+            outcome = QStringLiteral("failed: ") + error.message();
+        }
+        std::lock_guard lock(m_mutex);
+        m_outcome = outcome;
+    }));
+    m_thread->start();
+}
+
+BackgroundJob::~BackgroundJob()
+{
+    cancellation->cancel();
+    m_thread->wait();
+}
+
+void BackgroundJob::cancel()
+{
+    cancellation->cancel();
+}
+
+bool BackgroundJob::wait(int ms)
+{
+    return m_thread->wait(ms);
+}
+
+QString BackgroundJob::outcome() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_outcome;
+}
+
+QStringList BackgroundJob::lines() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lines;
 }
 
 } // namespace kestrow::test

@@ -97,3 +97,48 @@ private:
 };
 
 } // namespace kestrow::test
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QThread;
+
+namespace kestrow {
+class Cancellation;
+class Downloader;
+} // namespace kestrow
+
+namespace kestrow::test {
+
+// Processes other than this one whose command line mentions text (a job's engine and its
+// FFmpeg name the output folder).
+QStringList processes_mentioning(const QString &text);
+
+// Puts an "ffmpeg" in bin that runs the real FFmpeg at the speed of playback, so that a
+// merge or a conversion of the test clip takes seconds and can be stopped mid-file; and
+// the real ffprobe beside it, where the engine looks for it.
+void place_playback_speed_ffmpeg(const QString &bin);
+
+// A job on a thread of its own, with a stop switch the test can press.
+class BackgroundJob
+{
+public:
+    explicit BackgroundJob(std::function<void(Downloader &)> job);
+    ~BackgroundJob();
+    void cancel();
+    bool wait(int ms = 120000);
+    // "done", "cancelled" or "failed: <message>", once it has ended.
+    QString outcome() const;
+    QStringList lines() const;
+
+    std::shared_ptr<Cancellation> cancellation;
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_lines;
+    QString m_outcome;
+    std::unique_ptr<QThread> m_thread;
+};
+
+} // namespace kestrow::test

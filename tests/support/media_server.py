@@ -2,8 +2,9 @@
 
 Routes, each followed by a path below the media folder:
   /slow/...       throttled to SLOW_RATE bytes per second
-  /setcookie/...  also sets a session and a persistent cookie
+  /setcookie/...  also sets a session and a persistent cookie (a status page: the session one)
   /status/NNN     answers with that status
+  /stall/...      answers nothing for a minute, as a stuck site does
 In .html files __BASE__ becomes this server's address. Ends when standard input closes.
 """
 import http.server
@@ -25,18 +26,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         path = self.path.split("?", 1)[0]
         slow = cookie = False
+        if path.startswith("/setcookie/"):
+            cookie, path = True, path[len("/setcookie"):]
         if path.startswith("/status/"):
             code = int(path.split("/")[2])
             body = b"status page"
             self.send_response(code)
             self.send_header("Content-Length", str(len(body)))
+            if cookie:
+                self.send_header("Set-Cookie", "sess=s1; Path=/")
             self.end_headers()
             self.wfile.write(body)
             return
+        if path.startswith("/stall/"):
+            time.sleep(60)
+            return
         if path.startswith("/slow/"):
             slow, path = True, path[len("/slow"):]
-        if path.startswith("/setcookie/"):
-            cookie, path = True, path[len("/setcookie"):]
         full = os.path.realpath(os.path.join(ROOT, path.lstrip("/")))
         if not full.startswith(ROOT + os.sep) or not os.path.isfile(full):
             self.send_error(404)

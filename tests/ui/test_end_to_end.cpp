@@ -19,21 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Processes whose command line mentions text (the engine and its ffmpeg name the output folder).
-QStringList processes_mentioning(const QString &text)
-{
-    QStringList found;
-    const QByteArray needle = text.toUtf8();
-    for (const QString &pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
-        if (!pid.front().isDigit() || pid.toLongLong() == QCoreApplication::applicationPid())
-            continue;
-        QByteArray cmdline = test::read_file(u"/proc/"_s + pid + u"/cmdline"_s);
-        if (cmdline.replace('\0', ' ').contains(needle))
-            found << pid + u": "_s + QString::fromUtf8(cmdline.left(120));
-    }
-    return found;
-}
-
 struct EndToEnd
 {
     test::Sandbox sandbox{true};
@@ -124,7 +109,7 @@ void TestEndToEnd::closing_during_a_download_ends_everything()
     e->app->start_download();
     // Wait until bytes are flowing through the slow route.
     QVERIFY(QTest::qWaitFor([&] { return e->app->progress_label->text().contains(u"/s"_s); }, 30000));
-    QVERIFY(!processes_mentioning(e->folder).isEmpty());
+    QVERIFY(!test::processes_mentioning(e->folder).isEmpty());
     const QByteArray settings_before = test::read_file(settings);
     const QByteArray cookies = test::read_file(e->sandbox.cookie_file()); // as the analysis left it
 
@@ -135,7 +120,7 @@ void TestEndToEnd::closing_during_a_download_ends_everything()
     qInfo("closing took %lld ms", took);
     QVERIFY2(took < 3000, qPrintable(QString::number(took)));
     QTest::qWait(100);
-    QCOMPARE(processes_mentioning(e->folder), QStringList());
+    QCOMPARE(test::processes_mentioning(e->folder), QStringList());
     QCOMPARE(ChildProcess::running_count(), 0);
     // No private cookie copy left behind; the user's files are whole.
     QCOMPARE(QDir(tmp.path()).entryList({u"kestrow-*"_s}, QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
