@@ -1,5 +1,6 @@
 #include "common/Error.h"
 #include "engine/Engine.h"
+#include "settings/AppSettings.h"
 #include "ui/DownloaderApp.h"
 
 #include <QApplication>
@@ -12,7 +13,10 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     // What a killed instance left behind (copies of the cookies, unfinished files) goes now, off the UI thread.
-    QThreadPool::globalInstance()->start([] { kestrow::remove_abandoned_jobs(); });
+    QThreadPool::globalInstance()->start([] {
+        kestrow::remove_abandoned_jobs();
+        kestrow::AppSettings::remove_stale_temporaries();
+    });
     QWidget root;
     try {
         kestrow::DownloaderApp app(&root);

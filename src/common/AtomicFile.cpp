@@ -1,5 +1,9 @@
 #include "common/AtomicFile.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace kestrow {
@@ -29,6 +33,27 @@ bool write_file_atomically(const QString &path, const QByteArray &bytes,
         return false;
     }
     return true;
+}
+
+} // namespace kestrow
+
+namespace kestrow {
+
+int remove_stale_temporaries(const QString &path, int older_than_seconds)
+{
+    const QFileInfo target(path);
+    // QSaveFile writes beside the file under its name and six random characters.
+    const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(target.fileName())
+                                       + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-older_than_seconds);
+    int removed = 0;
+    const QFileInfoList entries = target.dir().entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        if (temporary.match(entry.fileName()).hasMatch() && !entry.isSymLink() && entry.lastModified().toUTC() < old
+            && QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace kestrow

@@ -15,4 +15,8 @@ bool write_file_atomically(const QString &path, const QByteArray &bytes,
                            std::optional<QFileDevice::Permissions> permissions = std::nullopt,
                            QString *error = nullptr);
 
+// Removes what a write of this file that was killed half-way left beside it (its
+// "<name>.XXXXXX" temporary), once older than a few minutes; returns how many went.
+int remove_stale_temporaries(const QString &path, int older_than_seconds = 300);
+
 } // namespace kestrow

@@ -165,8 +165,11 @@ QByteArray merge_cookie_changes(const QByteArray &given, const QByteArray &jar, 
     }
     QByteArray merged;
     QHash<QByteArray, bool> written;
-    for (const QByteArray &line : lines_of(current)) {
-        const std::optional<QByteArray> key = key_of(line);
+    QList<QByteArray> raw_lines = current.split('\n'); // kept as they are, line ends included
+    if (current.endsWith('\n'))
+        raw_lines.removeLast();
+    for (const QByteArray &line : std::as_const(raw_lines)) {
+        const std::optional<QByteArray> key = key_of(line.endsWith('\r') ? line.chopped(1) : line);
         if (key && before.lines.contains(*key) && !after.lines.contains(*key))
             continue; // the engine removed it
         if (key && changed.contains(*key)) {

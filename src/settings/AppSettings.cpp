@@ -97,6 +97,15 @@ SettingsRecord AppSettings::load()
     return {as_text(value)};
 }
 
+int AppSettings::remove_stale_temporaries()
+{
+    try {
+        return kestrow::remove_stale_temporaries(get_config_file());
+    } catch (const Error &) {
+        return 0; // no settings folder: nothing was left in it
+    }
+}
+
 QByteArray AppSettings::serialize(const QString &saved_path)
 {
     QJsonObject object;

@@ -26,6 +26,9 @@ public:
     static SettingsRecord load();
     static bool save(const SettingsRecord &settings);
 
+    // What a save killed half-way left beside settings.json; never throws.
+    static int remove_stale_temporaries();
+
     // The exact bytes save() writes for a folder.
     static QByteArray serialize(const QString &saved_path);
 };

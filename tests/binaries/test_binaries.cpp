@@ -80,6 +80,8 @@ private Q_SLOTS:
     void windows_path_comparison_data();
     void windows_path_comparison();
     void execute_bits_added_for_everybody();
+    void link_leaving_the_program_folders_data();
+    void link_leaving_the_program_folders();
     void setup_reports_on_console_and_log();
     void missing_tool_is_logged();
     void hanging_tool_reports_test_failed_and_is_used();
@@ -266,6 +268,31 @@ void TestBinaries::execute_bits_added_for_everybody()
     QVERIFY(bits.testFlag(QFile::ReadOwner) && !bits.testFlag(QFile::ReadOther));
     QVERIFY(!BundledBinaries::ensure_executable(QString()));
     QVERIFY(!BundledBinaries::ensure_executable(m_dir->path() + QStringLiteral("/missing")));
+}
+
+void TestBinaries::link_leaving_the_program_folders_data()
+{
+    QTest::addColumn<bool>("executable"); // the user made the link's target executable
+    QTest::newRow("to a user's notes") << false;
+    QTest::newRow("to a program of the user's") << true;
+}
+
+void TestBinaries::link_leaving_the_program_folders()
+{
+    QFETCH(bool, executable);
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.path() + u"/notes"_s;
+    test::write_file(target, "#!/bin/sh\necho \"tool 9\"\n");
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | (executable ? QFile::ExeOwner : QFile::Permissions());
+    QFile::setPermissions(target, mode);
+    QDir().mkpath(m_dir->path() + u"/bin"_s);
+    QVERIFY(QFile::link(target, m_dir->path() + u"/bin/ffmpeg"_s));
+    const QString on_path = make_tool(m_dir->path() + u"/system/ffmpeg"_s);
+    m_fake.path = m_dir->path() + u"/system"_s;
+    const std::optional<QString> found = BundledBinaries::setup_ffmpeg();
+    // Its mode is never changed, and it runs only when the user made it a program.
+    QCOMPARE(QFile::permissions(target) & 0x7077, mode);
+    QCOMPARE(found, std::optional(executable ? m_dir->path() + u"/bin/ffmpeg"_s : on_path));
 }
 
 void TestBinaries::setup_reports_on_console_and_log()

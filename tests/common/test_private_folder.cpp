@@ -20,6 +20,7 @@ private Q_SLOTS:
     void cleanup();
     void owner_only_and_removed();
     void abandoned_folders_go();
+    void lockless_folders_of_ours_go_once_old();
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -76,6 +77,29 @@ void TestPrivateFolder::abandoned_folders_go()
     QVERIFY(!QFileInfo::exists(killed));
     QVERIFY(QFileInfo::exists(running.path()));
     QVERIFY(QFileInfo::exists(stranger));
+}
+
+void TestPrivateFolder::lockless_folders_of_ours_go_once_old()
+{
+    // A kill while a folder was being removed can take its lock first on other systems'
+    // orders; such a folder of ours goes once it is a few minutes old, a fresh one stays.
+    auto make = [&](const QString &name, int age_seconds) {
+        const QString path = m_tmp->path() + u"/"_s + name;
+        QDir().mkpath(path);
+        QFile copy(path + u"/cookies.txt"_s);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.close();
+        QCOMPARE(QProcess::execute(u"touch"_s, {u"-d"_s, u"%1 seconds ago"_s.arg(age_seconds), path}), 0);
+    };
+    make(u"kestrow-aB3dE9"_s, 3600);
+    make(u"kestrow-Zz0011"_s, 5);     // being made right now
+    make(u"kestrow-notours"_s, 3600); // not a name this class gives
+    std::vector<QString> seen;
+    QCOMPARE(PrivateFolder::remove_abandoned([&](const QString &folder) { seen.push_back(folder); }), 1);
+    QCOMPARE(seen, std::vector<QString>{m_tmp->path() + u"/kestrow-aB3dE9"_s});
+    QStringList left = QDir(m_tmp->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, (QStringList{u"kestrow-Zz0011"_s, u"kestrow-notours"_s}));
 }
 
 // The child of abandoned_folders_go: makes a folder, says where, and waits to be killed.

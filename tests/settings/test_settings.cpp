@@ -2,7 +2,9 @@
 #include "settings/AppSettings.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void failed_write_keeps_old_file();
     void settings_folder_that_cannot_be_made_fails();
     void folder_where_the_file_belongs_loads_the_default();
+    void stale_temporaries_of_a_killed_save_go();
 };
 
 static const QString REL = QStringLiteral("/Library/Application Support/Vantreel/settings.json");
@@ -108,6 +111,27 @@ void TestSettings::folder_where_the_file_belongs_loads_the_default()
     ScopedHome home;
     QDir().mkpath(home.path() + REL);
     QCOMPARE(AppSettings::load().saved_path, std::optional<QString>(AppSettings::DEFAULT_SAVED_PATH));
+}
+
+void TestSettings::stale_temporaries_of_a_killed_save_go()
+{
+    ScopedHome home;
+    const QString dir = AppSettings::get_config_dir();
+    auto make = [&](const QString &name, int age_seconds) {
+        test::write_file(dir + QLatin1Char('/') + name, "{");
+        QFile file(dir + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-age_seconds), QFileDevice::FileModificationTime));
+    };
+    make(QStringLiteral("settings.json.aB3dE9"), 3600);  // a killed save's
+    make(QStringLiteral("settings.json.Zz0011"), 5);     // another instance saving right now
+    make(QStringLiteral("settings.json.old"), 3600);  // not the form a save leaves
+    make(QStringLiteral("settings.json"), 3600);
+    QCOMPARE(AppSettings::remove_stale_temporaries(), 1);
+    QStringList left = QDir(dir).entryList(QDir::Files);
+    left.sort();
+    QCOMPARE(left, (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.json.Zz0011"),
+                                QStringLiteral("settings.json.old")}));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
