@@ -44,12 +44,12 @@ void ConsoleLines::feed(const QByteArray &bytes)
         QByteArray line = m_pending.mid(start, end - start);
         if (line.endsWith('\r'))
             line.chop(1);
-        Console::print(QString::fromUtf8(line));
+        emit_line(line);
         start = end + 1;
     }
     m_pending.remove(0, start);
     if (m_pending.size() > MAX_LINE_BYTES) {
-        Console::print(QString::fromUtf8(m_pending));
+        emit_line(m_pending);
         m_pending.clear();
     }
 }
@@ -57,8 +57,16 @@ void ConsoleLines::feed(const QByteArray &bytes)
 void ConsoleLines::finish()
 {
     if (!m_pending.isEmpty())
-        Console::print(QString::fromUtf8(m_pending));
+        emit_line(m_pending);
     m_pending.clear();
+}
+
+void ConsoleLines::emit_line(const QByteArray &line)
+{
+    const QString text = QString::fromUtf8(line);
+    if (m_on_line)
+        m_on_line(text);
+    Console::print(text);
 }
 
 } // namespace kestrow

@@ -25,10 +25,16 @@ public:
 class ConsoleLines
 {
 public:
+    using LineObserver = std::function<void(const QString &)>;
+    explicit ConsoleLines(LineObserver on_line = {}) : m_on_line(std::move(on_line)) {}
+
     void feed(const QByteArray &bytes);
     void finish(); // a last line without its line break
 
 private:
+    void emit_line(const QByteArray &line);
+
+    LineObserver m_on_line; // sees each line as it was written, before the console does
     QByteArray m_pending;
 };
 

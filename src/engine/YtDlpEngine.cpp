@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace kestrow {
 
@@ -223,6 +224,17 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
     }
 }
 
+void YtDlpEngine::note_announced_file(const QString &line)
+{
+    if (!m_work_files)
+        return;
+    static const QRegularExpression announced(QStringLiteral(
+        "^\\[(?:download|ExtractAudio)\\] Destination: (.+)$|^\\[Merger\\] Merging formats into \"(.+)\"$"));
+    const QRegularExpressionMatch match = announced.match(line);
+    if (match.hasMatch())
+        m_work_files->note(match.captured(1).isEmpty() ? match.captured(2) : match.captured(1));
+}
+
 YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QStringList &urls)
 {
     YtDlpCommandInput input;
@@ -239,7 +251,10 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     const bool describing = operation == EngineOperation::Describe;
     auto on_record = [this](const QJsonArray &record) { dispatch(record); };
     EngineDiagnostics reason;
-    ConsoleLines out_lines, err_lines; // each stream a whole line at a time
+    // Each stream a whole line at a time. The engine names each file it is about to write
+    // before it makes it: what a stop right after must still know to remove.
+    ConsoleLines out_lines([this](const QString &line) { note_announced_file(line); });
+    ConsoleLines err_lines;
     RecordScanner out_scanner(input.marker.toLatin1(), on_record, [&](const QByteArray &text) { out_lines.feed(text); });
     RecordScanner err_scanner(input.marker.toLatin1(), on_record, [&](const QByteArray &text) {
         reason.feed(text);

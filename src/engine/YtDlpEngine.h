@@ -42,6 +42,7 @@ private:
     void copy_cookies();
     void link_runtimes();
     void dispatch(const QJsonArray &record);
+    void note_announced_file(const QString &line);
     std::optional<QByteArray> complete_jar() const;
 
     EngineOptions m_options;

@@ -179,8 +179,11 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
 
 DownloaderApp::~DownloaderApp()
 {
-    // The window is going: end the engine's whole process group now, and let the
-    // worker unwind. Whatever it posts is dropped with this object.
+    // The window is going: the job is cancelled, its engine's whole process group ends now,
+    // and the worker removes what the job made as it unwinds. Whatever it posts is dropped
+    // with this object.
+    if (m_cancellation)
+        m_cancellation->cancel();
     ChildProcess::end_all();
     for (QThread *worker : m_workers) {
         worker->wait();

@@ -293,6 +293,8 @@ void TestYtDlpEngine::engine_that_misbehaves_data()
         << QByteArray("echo '[download] Got fragment 1'; echo 'ERROR: fragment 2 not found, unable to continue' >&2; exit 1")
         << true << u"fragment 2 not found, unable to continue"_s;
     QTest::newRow("download fails silently") << QByteArray("exit 1") << true << u"yt-dlp returned exit code 1"_s;
+    QTest::newRow("escapes and a forged line in the reason, shown escaped")
+        << QByteArray("printf 'ERROR: \\033[2J<b>x</b>\\r\\n' >&2; exit 1") << true << u"\\x1b[2J<b>x</b>"_s;
     QTest::newRow("the last of several errors")
         << QByteArray("echo 'ERROR: first' >&2; echo 'ERROR: second' >&2; exit 1") << true << u"second"_s;
     QTest::newRow("verbose traceback after the error")

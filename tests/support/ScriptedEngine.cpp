@@ -1,7 +1,10 @@
 #include "support/ScriptedEngine.h"
 
 #include "common/AtomicFile.h"
+#include "common/Cancellation.h"
 #include "common/Error.h"
+
+#include <QThread>
 
 namespace kestrow::test {
 
@@ -10,7 +13,10 @@ namespace {
 class ScriptedEngine : public EngineInstance
 {
 public:
-    ScriptedEngine(EngineScript &script, EngineOptions options) : m_script(script), m_options(std::move(options)) {}
+    ScriptedEngine(EngineScript &script, EngineOptions options, int number)
+        : m_script(script), m_options(std::move(options)), m_number(number)
+    {
+    }
 
     QJsonObject extract_info(const QString &) override
     {
@@ -45,12 +51,18 @@ private:
         }
         if (m_script.during)
             m_script.during();
+        if (m_script.runs_until_cancelled == m_number) {
+            while (!m_options.cancellation || !m_options.cancellation->is_cancelled())
+                QThread::msleep(5);
+            throw Cancelled();
+        }
         if (m_script.failure)
             throw Error(*m_script.failure);
     }
 
     EngineScript &m_script;
     EngineOptions m_options;
+    int m_number;
 };
 
 } // namespace
@@ -60,7 +72,7 @@ void EngineScript::install()
     engine_factory() = [this](const EngineOptions &options, const std::optional<EngineTool> &) {
         opened_with = options;
         ++opened;
-        return std::unique_ptr<EngineInstance>(new ScriptedEngine(*this, options));
+        return std::unique_ptr<EngineInstance>(new ScriptedEngine(*this, options, opened));
     };
 }
 

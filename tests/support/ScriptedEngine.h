@@ -18,6 +18,8 @@ struct EngineScript
 {
     std::vector<std::variant<ProgressEvent, PostprocessEvent>> events;
     std::function<void()> during; // runs after the events, inside the operation
+    // The n-th engine opened (from 1) runs until its job is cancelled, then ends as cancelled.
+    int runs_until_cancelled = 0;
     int status = 0;
     QJsonObject description;
     std::optional<QString> failure;

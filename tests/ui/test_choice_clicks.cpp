@@ -1,11 +1,15 @@
-// The choice boxes under real mouse and keyboard input (xdotool under Xvfb): a press and
-// release on the text part opens the list and leaves it open until an item is picked.
+// The window under real mouse and keyboard input (xdotool under Xvfb): a press and release
+// on the text part of a choice box opens the list and leaves it open until an item is
+// picked; a click on Cancel stops a running job.
+#include "support/ScriptedEngine.h"
 #include "support/TestSupport.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FakeServices.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -26,6 +30,19 @@ QString point(int value)
     return QString::number(value);
 }
 
+// Counts the mouse releases the program has received, to wait for one rather than for a time.
+class ReleaseCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestChoiceClicks : public QObject
@@ -37,6 +54,7 @@ private Q_SLOTS:
     void click_on_text_opens_and_stays_open_data();
     void click_on_text_opens_and_stays_open();
     void keyboard_still_works();
+    void click_on_cancel_stops_the_job();
 
 private:
     test::ScopedHome m_home;
@@ -55,7 +73,7 @@ void TestChoiceClicks::initTestCase()
     m_root->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_root.get()));
     m_root->activateWindow();
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitForWindowActive(m_root.get()));
 }
 
 void TestChoiceClicks::click_on_text_opens_and_stays_open_data()
@@ -82,15 +100,18 @@ void TestChoiceClicks::click_on_text_opens_and_stays_open()
                                                    : m_app->video_quality_combo;
     if (combo->count() == 0) // the Format list as an analysis leaves it
         combo->addItems({u"1080p \u2022 MP4 \u2022 30fps"_s, u"720p \u2022 MP4 \u2022 30fps"_s});
-    QTest::qWait(100);
-    QVERIFY(combo->isVisible());
+    QTRY_VERIFY(combo->isVisible());
     // The middle of the text part, well away from the arrow.
     QLineEdit *text = combo->lineEdit();
     const QPoint at = text->mapToGlobal(QPoint(text->width() / 3, text->height() / 2));
+    ReleaseCounter releases;
+    qApp->installEventFilter(&releases);
     xdotool({u"mousemove"_s, point(at.x()), point(at.y()), u"mousedown"_s, u"1"_s});
-    QTest::qWait(120);
+    QTRY_VERIFY(combo->view()->isVisible());
     xdotool({u"mouseup"_s, u"1"_s});
-    QTest::qWait(400); // as long as a person looks before choosing
+    QTRY_VERIFY(releases.count > 0); // the release has reached the program and been handled
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&releases);
     QVERIFY2(combo->view()->isVisible(), "the list closed as the button was released");
 
     // A click on another item picks it and closes the list.
@@ -118,7 +139,6 @@ void TestChoiceClicks::keyboard_still_works()
     QComboBox *combo = m_app->audio_format_combo;
     combo->setCurrentIndex(0);
     combo->setFocus();
-    QTest::qWait(100);
     QTRY_VERIFY(combo->hasFocus());
     xdotool({u"key"_s, u"Down"_s});
     QTRY_COMPARE(combo->currentIndex(), 1);
@@ -127,6 +147,24 @@ void TestChoiceClicks::keyboard_still_works()
     xdotool({u"key"_s, u"Down"_s, u"Return"_s});
     QTRY_VERIFY(!combo->view()->isVisible());
     QCOMPARE(combo->currentIndex(), 2);
+}
+
+void TestChoiceClicks::click_on_cancel_stops_the_job()
+{
+    test::Sandbox sandbox;
+    test::EngineScript script;
+    script.runs_until_cancelled = 1;
+    script.install();
+    m_app->url_var.set(u"https://www.youtube.com/watch?v=abc"_s);
+    m_app->start_analyze();
+    QTRY_COMPARE(script.opened, 1);
+    QTRY_VERIFY(m_app->cancel_button->isEnabled());
+    const QPoint at = m_app->cancel_button->mapToGlobal(m_app->cancel_button->rect().center());
+    xdotool({u"mousemove"_s, point(at.x()), point(at.y()), u"click"_s, u"1"_s});
+    QTRY_COMPARE(m_app->progress_label->text(), u"Cancelled"_s);
+    QTRY_VERIFY(m_app->analyze_button->isEnabled());
+    QVERIFY(!m_app->cancel_button->isEnabled());
+    QVERIFY(m_services.boxes.isEmpty());
 }
 
 QTEST_MAIN(TestChoiceClicks)

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void paste_and_download_mp3();
     void video_720_after_analyze();
     void closing_during_a_download_ends_everything();
+    void cancel_during_a_download();
 
 private:
     std::unique_ptr<test::MediaServer> m_server;
@@ -107,8 +108,8 @@ void TestEndToEnd::closing_during_a_download_ends_everything()
     e->app->url_var.set(m_server->url(u"/c/slow.html"_s));
     e->app->download_type_var.set(u"Video"_s);
     e->app->start_download();
-    // Wait until bytes are flowing through the slow route.
-    QVERIFY(QTest::qWaitFor([&] { return e->app->progress_label->text().contains(u"/s"_s); }, 30000));
+    // Wait until bytes are flowing through the slow route, however loaded the machine is.
+    QVERIFY(QTest::qWaitFor([&] { return !QDir(e->folder).entryList(QDir::Files).isEmpty(); }, 240000));
     QVERIFY(!test::processes_mentioning(e->folder).isEmpty());
     const QByteArray settings_before = test::read_file(settings);
     const QByteArray cookies = test::read_file(e->sandbox.cookie_file()); // as the analysis left it
@@ -126,8 +127,31 @@ void TestEndToEnd::closing_during_a_download_ends_everything()
     QCOMPARE(QDir(tmp.path()).entryList({u"kestrow-*"_s}, QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     QCOMPARE(test::read_file(e->sandbox.cookie_file()), cookies);
     QCOMPARE(test::read_file(settings), settings_before);
+    // Nothing half-made stays in the folder.
+    QCOMPARE(QDir(e->folder).entryList(QDir::Files), QStringList());
     e.reset();
     qputenv("TMPDIR", old_tmp);
+}
+
+void TestEndToEnd::cancel_during_a_download()
+{
+    EndToEnd e;
+    e.services.clipboard = m_server->url(u"/c/slow.html"_s);
+    e.app->download_type_var.set(u"Video"_s);
+    e.app->update_audio_ui();
+    QTest::mouseClick(e.app->paste_download_button, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !QDir(e.folder).entryList(QDir::Files).isEmpty(); }, 240000));
+    const QByteArray cookies = test::read_file(e.sandbox.cookie_file());
+    QVERIFY(e.app->cancel_button->isEnabled());
+    QTest::mouseClick(e.app->cancel_button, Qt::LeftButton);
+    QVERIFY(e.idle());
+    QCOMPARE(e.app->progress_label->text(), u"Cancelled"_s);
+    QCOMPARE(e.log().last(), u"Cancelled."_s);
+    QVERIFY(!e.log().filter(u"Removed unfinished file: "_s).isEmpty());
+    QVERIFY(e.services.boxes.isEmpty());
+    QCOMPARE(QDir(e.folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(test::processes_mentioning(e.folder), QStringList());
+    QCOMPARE(test::read_file(e.sandbox.cookie_file()), cookies);
 }
 
 QTEST_MAIN(TestEndToEnd)

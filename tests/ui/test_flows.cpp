@@ -1,4 +1,5 @@
 // Analyze, Download and Paste & Download through the real window and a scripted engine.
+#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "downloader/FormatChoice.h"
 #include "support/ScriptedEngine.h"
@@ -79,6 +80,10 @@ class TestFlows : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cancel_ends_the_job_data();
+    void cancel_ends_the_job();
+    void analysis_done_as_cancel_is_pressed_keeps_its_result();
+    void download_done_as_cancel_is_pressed_keeps_its_result();
     void analyze_fills_the_format_list_and_log();
     void quality_switch_after_and_before_analysis();
     void empty_link_warns_and_starts_nothing_data();
@@ -353,6 +358,88 @@ void TestFlows::slow_tool_test_run_holds_no_result()
     QVERIFY2(flow.log().last().startsWith(u"Download completed"_s), qPrintable(flow.log().join(u"\n"_s)));
     QVERIFY(flow.app->video_format_combo->count() > 0);
     QVERIFY(!QFileInfo::exists(answered));
+}
+
+void TestFlows::cancel_ends_the_job_data()
+{
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<int>("blocking");     // which engine opening runs until cancelled
+    QTest::addColumn<bool>("escape");      // Escape instead of the button
+    QTest::addColumn<int>("opened");       // engines opened in all
+    QTest::newRow("analysis, button") << u"analyze"_s << 1 << false << 1;
+    QTest::newRow("analysis step of Download: no download follows") << u"download"_s << 1 << false << 1;
+    QTest::newRow("analysis step of Paste & Download, Escape") << u"paste"_s << 1 << true << 1;
+    QTest::newRow("download, Escape") << u"download"_s << 2 << true << 2;
+}
+
+void TestFlows::cancel_ends_the_job()
+{
+    QFETCH(QString, flow);
+    QFETCH(int, blocking);
+    QFETCH(bool, escape);
+    QFETCH(int, opened);
+    Flow f;
+    f.script.runs_until_cancelled = blocking;
+    QVERIFY(!f.app->cancel_button->isEnabled()); // no job, nothing to cancel
+    const QString url = u"https://www.youtube.com/watch?v=abc"_s;
+    f.services.clipboard = url;
+    f.app->url_var.set(url);
+    if (flow == u"analyze"_s)
+        QTest::mouseClick(f.app->analyze_button, Qt::LeftButton);
+    else if (flow == u"paste"_s)
+        QTest::mouseClick(f.app->paste_download_button, Qt::LeftButton);
+    else
+        QTest::mouseClick(f.app->download_button, Qt::LeftButton);
+    QTRY_COMPARE(f.script.opened, blocking);
+    QVERIFY(f.app->cancel_button->isEnabled());
+    if (escape) {
+        f.root->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.root.get()));
+        QTest::keyClick(f.root.get(), Qt::Key_Escape);
+    }
+    else
+        QTest::mouseClick(f.app->cancel_button, Qt::LeftButton);
+    QVERIFY(f.settle());
+    QCOMPARE(f.app->progress_label->text(), u"Cancelled"_s);
+    QCOMPARE(f.app->progress_value(), 0.0);
+    QCOMPARE(f.log().last(), u"Cancelled."_s);
+    QVERIFY(f.services.boxes.isEmpty());
+    QVERIFY(!f.app->cancel_button->isEnabled());
+    QTest::qWait(50); // whatever a wrongly started download would do, it would have begun
+    QCOMPARE(f.script.opened, opened);
+    QVERIFY(f.buttons(true));
+}
+
+void TestFlows::analysis_done_as_cancel_is_pressed_keeps_its_result()
+{
+    Flow f;
+    // The engine has just finished on its own when the stop arrives.
+    f.script.during = [&f] { f.script.opened_with->cancellation->cancel(); };
+    f.app->url_var.set(u"https://www.youtube.com/watch?v=abc"_s);
+    f.app->start_download();
+    QVERIFY(f.settle());
+    QCOMPARE(f.script.opened, 1);
+    QCOMPARE(f.app->video_format_combo->count(), 3); // the analysis is not lost
+    QCOMPARE(f.app->analyzed_url, std::optional(u"https://www.youtube.com/watch?v=abc"_s));
+    QCOMPARE(f.app->progress_label->text(), u"Cancelled"_s);
+}
+
+void TestFlows::download_done_as_cancel_is_pressed_keeps_its_result()
+{
+    Flow f;
+    QVERIFY(f.analyze(u"https://www.youtube.com/watch?v=abc"_s));
+    const QString file = f.sandbox.root() + u"/out/Clip 128Kbps.mp3"_s;
+    f.script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, file}};
+    f.script.during = [&f, file] {
+        test::write_file(file, "whole");
+        f.script.opened_with->cancellation->cancel();
+    };
+    f.app->saved_path_var.set(f.sandbox.root() + u"/out"_s);
+    f.app->start_download();
+    QVERIFY(f.settle());
+    QCOMPARE(f.log().last(), u"Download completed: "_s + file);
+    QCOMPARE(f.app->progress_label->text(), u"100%"_s);
+    QVERIFY(QFileInfo::exists(file));
 }
 
 QTEST_MAIN(TestFlows)

@@ -15,7 +15,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <thread>
 
@@ -71,6 +74,7 @@ private Q_SLOTS:
     void browse_mapping();
     void bad_settings_start_with_the_default();
     void settings_folder_that_cannot_be_made_stops_start_up();
+    void boxes_show_outside_text_as_it_is();
 };
 
 void TestWindow::start_state()
@@ -269,6 +273,31 @@ void TestWindow::settings_folder_that_cannot_be_made_stops_start_up()
     QWidget root;
     test::FakeServicesState state;
     QVERIFY_THROWS_EXCEPTION(Error, DownloaderApp(&root, std::make_unique<test::FakeServices>(state)));
+}
+
+void TestWindow::boxes_show_outside_text_as_it_is()
+{
+    // A link or an engine message full of markup, local images included, in the real boxes.
+    const QString text = u"'<h1>Account suspended</h1><img src=\"/etc/x.png\">' is not a valid URL"_s;
+    QWidget parent;
+    std::unique_ptr<UiServices> services = UiServices::standard();
+    for (const bool error : {false, true}) {
+        std::optional<Qt::TextFormat> format;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            format = box->textFormat();
+            shown = box->text();
+            box->accept();
+        });
+        if (error)
+            services->show_error(&parent, u"Analyze failed"_s, text);
+        else
+            services->show_warning(&parent, u"Download"_s, text);
+        QCOMPARE(format, std::optional(Qt::PlainText));
+        QCOMPARE(shown, text);
+    }
 }
 
 QTEST_MAIN(TestWindow)
