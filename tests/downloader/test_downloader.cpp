@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void analyze_logs_and_options_data();
     void analyze_logs_and_options();
     void engine_failure_still_rewrites_cookies();
+    void engine_from_path_is_named_data();
+    void engine_from_path_is_named();
     void cookie_file_problems_data();
     void cookie_file_problems();
     void cookie_locations_data();
@@ -208,6 +211,37 @@ void TestDownloader::engine_failure_still_rewrites_cookies()
     }
     QCOMPARE(test::read_file(sandbox.cookie_file()), *script.jar);
     QCOMPARE(recorder.lines.last(), u"Platform: Unknown"_s);
+}
+
+void TestDownloader::engine_from_path_is_named_data()
+{
+    QTest::addColumn<bool>("own"); // the program's own engine is in its bin/
+    QTest::newRow("own engine missing: the one on PATH is named") << false;
+    QTest::newRow("own engine: nothing to say") << true;
+}
+
+void TestDownloader::engine_from_path_is_named()
+{
+    QFETCH(bool, own);
+    Sandbox sandbox;
+    QTemporaryDir system;
+    const QString on_path = system.path() + u"/yt-dlp"_s;
+    test::write_file(on_path, "#!/bin/sh\n");
+    BundledBinaries::seam().find_executable = [&](const QString &name) {
+        return name == u"yt-dlp"_s ? on_path : QString();
+    };
+    if (own) {
+        test::write_file(sandbox.root() + u"/bin/yt-dlp"_s, "#!/bin/sh\n");
+        QFile::setPermissions(sandbox.root() + u"/bin/yt-dlp"_s, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    EngineScript script;
+    script.install();
+    Recorder recorder;
+    recorder.make().analyze(u"http://127.0.0.1:1/x"_s);
+    const QString note = u"Using the yt-dlp found on PATH, "_s + on_path + u": the program's own yt-dlp was not found."_s;
+    QCOMPARE(recorder.lines.count(note), own ? 0 : 1);
+    BundledBinaries::wait_for_test_runs();
+    QCOMPARE(sandbox.console().count(note), own ? 0 : 1);
 }
 
 void TestDownloader::cookie_file_problems_data()
