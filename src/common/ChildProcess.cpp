@@ -19,11 +19,6 @@ std::mutex g_mutex;
 std::set<qint64> g_groups; // process-group ids of running children
 bool g_refuse_starts = false;
 
-void kill_group(qint64 pgid)
-{
-    process_group::signal_end(pgid);
-}
-
 // One program of a run: its process, its limit and what became of it.
 struct Child
 {
@@ -112,12 +107,12 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
         if (launch.cancellation && !launch.cancellation->add_group(child.pgid))
             refuse = true;
         if (refuse)
-            kill_group(child.pgid);
+            process_group::signal_end(child.pgid);
         if (launch.timeout_ms >= 0) {
             child.timer->setSingleShot(true);
             QObject::connect(child.timer.get(), &QTimer::timeout, &loop, [&child] {
                 child.result.timed_out = true;
-                kill_group(child.pgid);
+                process_group::signal_end(child.pgid);
             });
             child.timer->start(launch.timeout_ms);
         }
@@ -133,7 +128,7 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
     for (Child &child : children) {
         if (child.result.started) {
             if (child.process->state() != QProcess::NotRunning) { // never leave a running QProcess behind
-                kill_group(child.pgid);
+                process_group::signal_end(child.pgid);
                 child.process->waitForFinished(-1);
             }
             child.drain();
@@ -171,7 +166,7 @@ void ChildProcess::end_all()
     std::lock_guard lock(g_mutex);
     g_refuse_starts = true;
     for (const qint64 pgid : g_groups)
-        kill_group(pgid);
+        process_group::signal_end(pgid);
 }
 
 void ChildProcess::allow_starts()

@@ -1,6 +1,7 @@
 #include "engine/CookieFile.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -164,7 +165,7 @@ QByteArray merge_cookie_changes(const QByteArray &given, const QByteArray &jar, 
             changed.insert(key, after.lines.value(key));
     }
     QByteArray merged;
-    QHash<QByteArray, bool> written;
+    QSet<QByteArray> written;
     QList<QByteArray> raw_lines = current.split('\n'); // kept as they are, line ends included
     if (current.endsWith('\n'))
         raw_lines.removeLast();
@@ -173,15 +174,15 @@ QByteArray merge_cookie_changes(const QByteArray &given, const QByteArray &jar, 
         if (key && before.lines.contains(*key) && !after.lines.contains(*key))
             continue; // the engine removed it
         if (key && changed.contains(*key)) {
-            if (!written.value(*key))
+            if (!written.contains(*key))
                 merged += changed.value(*key) + '\n';
-            written.insert(*key, true);
+            written.insert(*key);
             continue;
         }
         merged += line + '\n';
     }
     for (const QByteArray &key : after.order) {
-        if (changed.contains(key) && !written.value(key))
+        if (changed.contains(key) && !written.contains(key))
             merged += changed.value(key) + '\n';
     }
     return merged;

@@ -22,12 +22,16 @@ const std::pair<QString, QString> FILE_NAME_LOOKALIKES[] = {
 
 } // namespace
 
+QString ytdlp_template_folder(const QString &outtmpl)
+{
+    const qsizetype cut = qMax(outtmpl.lastIndexOf(QLatin1Char('/')), outtmpl.lastIndexOf(QLatin1Char('\\')));
+    return outtmpl.left(cut + 1);
+}
+
 QString ytdlp_output_template(const QString &outtmpl, int max_file_name_bytes)
 {
-    const qsizetype cut = qMax(outtmpl.lastIndexOf(QLatin1Char('/')),
-                               outtmpl.lastIndexOf(QLatin1Char('\\')));
-    QString folder = outtmpl.left(cut + 1);
-    QString name = outtmpl.mid(cut + 1);
+    QString folder = ytdlp_template_folder(outtmpl);
+    QString name = outtmpl.mid(folder.size());
     folder.replace(QLatin1Char('%'), QStringLiteral("%%"));
     if (name.contains(TITLE_FIELD)) {
         QString fixed = name;

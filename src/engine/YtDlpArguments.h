@@ -37,6 +37,9 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
 // The environment yt-dlp runs in: the program's own with the command's additions.
 QProcessEnvironment ytdlp_environment(const YtDlpCommand &command);
 
+// The folder part of an output template, its last separator included; empty for none.
+QString ytdlp_template_folder(const QString &outtmpl);
+
 // The output template as yt-dlp must see it: "%" in the folder part kept literal,
 // and the title cut short where the file name would pass the file-system limit.
 QString ytdlp_output_template(const QString &outtmpl, int max_file_name_bytes = 255);

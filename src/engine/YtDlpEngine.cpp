@@ -47,13 +47,6 @@ QStringList conversion_extensions(const EngineOptions &options)
     return extensions;
 }
 
-// The folder of an output template, which holds no field of its own.
-QString template_folder(const QString &outtmpl)
-{
-    const qsizetype cut = qMax(outtmpl.lastIndexOf(QLatin1Char('/')), outtmpl.lastIndexOf(QLatin1Char('\\')));
-    return cut < 0 ? QStringLiteral(".") : outtmpl.left(cut + 1);
-}
-
 QString random_marker()
 {
     const quint64 a = QRandomGenerator::global()->generate64();
@@ -165,11 +158,16 @@ void YtDlpEngine::save_cookie_jar(const QString &path)
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(10000))
         throw Error(QStringLiteral("another instance holds %1.lock").arg(QFileInfo(path).fileName()));
-    QByteArray current;
+    QByteArray current; // none when the file went meanwhile
     QFile file(path);
-    if (file.exists() && (!file.open(QIODevice::ReadOnly) || (current = file.readAll(), file.error() != QFileDevice::NoError)))
-        throw Error(file.errorString());
-    file.close();
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            throw Error(file.errorString());
+        current = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw Error(file.errorString());
+        file.close();
+    }
     const QByteArray bytes = merge_cookie_changes(m_cookies_given, *jar, current);
     const QFileInfo target(path);
     const QFile::Permissions permissions = target.exists() ? target.permissions() : OWNER_ONLY;
@@ -312,7 +310,7 @@ QJsonObject YtDlpEngine::extract_info(const QString &url)
 int YtDlpEngine::download(const QStringList &urls)
 {
     if (m_options.outtmpl)
-        m_work_files = std::make_unique<YtDlpWorkFiles>(template_folder(*m_options.outtmpl),
+        m_work_files = std::make_unique<YtDlpWorkFiles>(ytdlp_template_folder(*m_options.outtmpl),
                                                         m_private_dir.file_path(JOURNAL_NAME),
                                                         conversion_extensions(m_options), m_options.merge_output_format);
     const RunResult result = run(EngineOperation::Download, urls);

@@ -17,7 +17,7 @@ constexpr QDir::Filters EVERY_ENTRY = QDir::AllEntries | QDir::Hidden | QDir::Sy
 
 QString absolute_folder(const QString &folder)
 {
-    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).absoluteFilePath());
 }
 
 // yt-dlp's prepend_extension: "a.mp4" and "temp" give "a.temp.mp4".
