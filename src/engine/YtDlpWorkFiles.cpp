@@ -1,7 +1,5 @@
 #include "engine/YtDlpWorkFiles.h"
 
-#include "common/AtomicFile.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,10 +100,15 @@ void YtDlpWorkFiles::note(const QString &reported_path)
         write_journal();
 }
 
+// The whole listing as one more line: one write each, which a kill either made or did not,
+// and no wait for the disk in the middle of a download.
 void YtDlpWorkFiles::write_journal() const
 {
-    if (!m_journal.isEmpty())
-        write_file_atomically(m_journal, QJsonDocument(m_listing.to_json()).toJson(QJsonDocument::Compact));
+    if (m_journal.isEmpty())
+        return;
+    QFile file(m_journal);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(QJsonDocument(m_listing.to_json()).toJson(QJsonDocument::Compact) + '\n');
 }
 
 QStringList YtDlpWorkFiles::remove_unfinished() const
@@ -118,10 +121,14 @@ QStringList YtDlpWorkFiles::remove_from_journal(const QString &journal)
     QFile file(journal);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject())
-        return {};
-    return Listing::from_json(document.object()).remove();
+    // The last whole line is the newest listing.
+    QList<QByteArray> lines = file.readAll().split('\n');
+    while (!lines.isEmpty()) {
+        const QJsonDocument document = QJsonDocument::fromJson(lines.takeLast());
+        if (document.isObject())
+            return Listing::from_json(document.object()).remove();
+    }
+    return {};
 }
 
 QJsonObject YtDlpWorkFiles::Listing::to_json() const
