@@ -1,6 +1,7 @@
 #include "common/Error.h"
 #include "engine/Engine.h"
 #include "settings/AppSettings.h"
+#include "update/EngineStore.h"
 #include "ui/DownloaderApp.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QThreadPool::globalInstance()->start([] {
         kestrow::remove_abandoned_jobs();
         kestrow::AppSettings::remove_stale_temporaries();
+        kestrow::EngineStore(kestrow::EngineStore::user_data_folder()).remove_abandoned_stages();
     });
     QWidget root;
     try {

@@ -7,6 +7,7 @@
 #include "common/JsonMembers.h"
 #include "common/Numbers.h"
 #include "common/Paths.h"
+#include "update/EngineStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -208,21 +209,21 @@ std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bo
     // Deno, then FFmpeg, then the engine. Their test runs go on together while the job
     // starts: the job needs none of their answers, only the console shows them.
     m_tools = BundledBinaries::start_setup_binaries({Tool::DENO, Tool::FFMPEG, ENGINE_TOOL}, callback);
-    if (const std::optional<QString> &engine = m_tools->paths[2]; engine && !BundledBinaries::is_own_path(*engine)) {
-        // Not the engine the program carries or the user placed beside it: say which one runs.
-        const QString note = QStringLiteral("Using the %1 found on PATH, %2: the program's own %1 was not found.")
-                                 .arg(ENGINE_NAME, display_text(*engine));
-        Console::print(note);
-        log(note);
+    m_engine = choose_engine(m_tools->paths[2], EngineStore(EngineStore::user_data_folder()));
+    if (!m_engine.reason.isEmpty()) {
+        Console::print(m_engine.reason);
+        // Not the engine the program carries or the user placed beside it: the log says so too.
+        if (m_engine.kind == EngineChoice::Kind::OnPath)
+            log(m_engine.reason);
     }
     return {m_tools->paths[0], m_tools->paths[1]};
 }
 
 std::optional<EngineTool> Downloader::engine_tool() const
 {
-    if (!m_tools || !m_tools->paths[2])
+    if (m_engine.path.isEmpty())
         return std::nullopt;
-    return EngineTool{*m_tools->paths[2],
+    return EngineTool{m_engine.path,
                       BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString())};
 }
 
@@ -267,8 +268,29 @@ void Downloader::throw_if_cancelled() const
 }
 
 template<typename Operation>
-auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_file,
-                            Operation operation)
+auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_file, Operation operation)
+{
+    try {
+        return use_engine_once(options, cookie_file, operation);
+    } catch (const EngineStartFailure &failure) {
+        if (m_engine.kind != EngineChoice::Kind::Updated || !m_engine.fallback_path)
+            throw;
+        const QString version = m_engine.version.value_or(QString());
+        const EngineStore store(EngineStore::user_data_folder());
+        store.set_aside(version);
+        m_engine = choose_engine(m_engine.fallback_path, store);
+        const QString note = QStringLiteral("The updated %1 %2 did not start (%3); it is set aside, and the job runs "
+                                            "again with the carried %1.")
+                                 .arg(ENGINE_NAME, version, failure.message());
+        Console::print(note);
+        log(note);
+        return use_engine_once(options, cookie_file, operation);
+    }
+}
+
+template<typename Operation>
+auto Downloader::use_engine_once(const EngineOptions &options, const QString &cookie_file,
+                                 Operation operation)
 {
     throw_if_cancelled();
     const std::unique_ptr<EngineInstance> instance = engine_factory()(options, engine_tool());

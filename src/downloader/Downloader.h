@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binaries/BundledBinaries.h"
+#include "binaries/EngineChoice.h"
 #include "downloader/FormatEntries.h"
 #include "engine/Engine.h"
 
@@ -71,12 +72,16 @@ private:
     void throw_if_cancelled() const;
     // Opens an instance, runs the one operation, writes the cookies back either way.
     template<typename Operation>
+    auto use_engine_once(const EngineOptions &options, const QString &cookie_file, Operation operation);
+    // The same; an updated engine that does not start is set aside and the carried one runs.
+    template<typename Operation>
     auto use_engine(const EngineOptions &options, const QString &cookie_file, Operation operation);
 
     // The engine as the last prepare() found it, if it did.
     std::optional<EngineTool> engine_tool() const;
 
     std::shared_ptr<PendingToolSetup> m_tools; // Deno, FFmpeg, engine; test runs may still be going on
+    EngineChoice m_engine;
 };
 
 } // namespace kestrow

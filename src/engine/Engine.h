@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Error.h"
+
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -82,6 +84,13 @@ struct EngineOptions
     std::vector<PostprocessorStep> postprocessors;
     // The job's stop switch: cancelling it ends the engine's processes at once.
     std::shared_ptr<Cancellation> cancellation;
+};
+
+// The engine ended with a failure before it named itself: it did not get to start its work.
+class EngineStartFailure : public Error
+{
+public:
+    using Error::Error;
 };
 
 // One open engine instance. Operations fail by throwing Error, or Cancelled when the

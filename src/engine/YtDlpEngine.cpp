@@ -289,6 +289,10 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     if (process.crashed)
         throw Error(QStringLiteral("%1 ended unexpectedly: %2").arg(ENGINE_NAME, process.error));
     m_jar_written = true;
+    if (process.exit_code != 0 && reason.version().isEmpty())
+        throw EngineStartFailure(!result.failure_reason.isEmpty()
+                                     ? result.failure_reason
+                                     : QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(process.exit_code));
     result.exit_code = process.exit_code;
     return result;
 }

@@ -161,8 +161,9 @@ QFrame *make_option_card(const QString &first_label, QComboBox *first, const QSt
 
 } // namespace
 
-DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> services)
-    : QObject(root_window), root(root_window), m_services(std::move(services))
+DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> services, UpdateSource update_source)
+    : QObject(root_window), root(root_window), m_services(std::move(services)),
+      m_update_source(std::move(update_source))
 {
     init_ui_resources();
     root->setWindowTitle(Params::window_title());
@@ -254,10 +255,12 @@ void DownloaderApp::build()
     buttons_line->setSpacing(10);
     buttons_line->addWidget(download_button);
     buttons_line->addWidget(paste_download_button);
-    cancel_button = make_button(QStringLiteral("Cancel"), styles::CANCEL_BUTTON, {100, 36});
+    cancel_button = make_button(QStringLiteral("Cancel"), styles::ROW_LIGHT_BUTTON, {100, 36});
     cancel_button->setEnabled(false);
     buttons_line->addWidget(cancel_button);
     buttons_line->addStretch(1);
+    update_button = make_button(QStringLiteral("Update yt-dlp"), styles::ROW_LIGHT_BUTTON, {120, 36});
+    buttons_line->addWidget(update_button);
     add_row(layout, buttons, 10, 8, 8);
 
     // Row 6: progress
@@ -322,6 +325,7 @@ void DownloaderApp::build()
     connect(video_quality_combo, &QComboBox::textActivated, this, &DownloaderApp::on_video_quality_changed);
     connect(saved_path_entry, &QLineEdit::returnPressed, this, &DownloaderApp::save_saved_path);
     connect(cancel_button, &QPushButton::clicked, this, &DownloaderApp::cancel_job);
+    connect(update_button, &QPushButton::clicked, this, &DownloaderApp::start_update);
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), root, [this] { cancel_job(); });
     m_escape->setEnabled(false);
     url_entry->installEventFilter(this);
@@ -459,6 +463,7 @@ void DownloaderApp::set_job_buttons_enabled(bool enabled)
     analyze_button->setEnabled(enabled);
     download_button->setEnabled(enabled);
     paste_download_button->setEnabled(enabled);
+    update_button->setEnabled(enabled);
     // While the job buttons rest, a job runs: it can be cancelled.
     cancel_button->setEnabled(!enabled);
     m_escape->setEnabled(!enabled);
@@ -485,6 +490,44 @@ void DownloaderApp::set_progress(double fraction, const QString &label)
 {
     progress->setValue(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * PROGRESS_STEPS)));
     progress_label->setText(label);
+}
+
+// ---- Update yt-dlp
+
+void DownloaderApp::start_update()
+{
+    if (!update_button->isEnabled())
+        return;
+    set_job_buttons_enabled(false);
+    set_progress(0, QStringLiteral("Checking for a newer yt-dlp..."));
+    start_worker([this](const auto &cancellation) { update_worker(cancellation); });
+}
+
+void DownloaderApp::update_worker(const std::shared_ptr<Cancellation> &cancellation)
+{
+    EngineUpdater updater(m_update_source);
+    updater.cancellation = cancellation;
+    updater.progress_callback = [this](double percent, const QString &label) {
+        post([this, percent, label] { set_progress(percent / 100, label); });
+    };
+    try {
+        const UpdateResult result = updater.run_for_program();
+        post([this, result] { update_finished(result); });
+    } catch (const Cancelled &) {
+        post([this] { job_cancelled(); });
+    } catch (const std::exception &error) {
+        UpdateResult failed;
+        failed.reason = error_text(error);
+        post([this, failed] { update_finished(failed); });
+    }
+}
+
+void DownloaderApp::update_finished(const UpdateResult &result)
+{
+    set_job_buttons_enabled(true);
+    const bool failed = result.outcome == UpdateResult::Outcome::Failed;
+    set_progress(failed ? 0 : 1, failed ? QStringLiteral("0%") : QStringLiteral("100%"));
+    log(result.log_line());
 }
 
 double DownloaderApp::progress_value() const

@@ -4,6 +4,8 @@
 #include "downloader/FormatEntries.h"
 #include "ui/BoundText.h"
 #include "ui/UiServices.h"
+#include "update/EngineRelease.h"
+#include "update/EngineUpdater.h"
 
 #include <QList>
 #include <QObject>
@@ -38,7 +40,9 @@ class DownloaderApp : public QObject
     Q_OBJECT
 
 public:
-    explicit DownloaderApp(QWidget *root, std::unique_ptr<UiServices> services = UiServices::standard());
+    // update_source: where engine updates come from and the key they must be signed with.
+    explicit DownloaderApp(QWidget *root, std::unique_ptr<UiServices> services = UiServices::standard(),
+                           UpdateSource update_source = UpdateSource::official());
     // Ends a running job at once: its engine is stopped, nothing reaches the window.
     ~DownloaderApp() override;
 
@@ -82,6 +86,11 @@ public:
     void cancel_job();
     void job_cancelled();
 
+    // Update yt-dlp: a job of its own, with one result line in the log.
+    void start_update();
+    void update_worker(const std::shared_ptr<Cancellation> &cancellation);
+    void update_finished(const UpdateResult &result);
+
     double progress_value() const; // the bar, 0 to 1
 
     QWidget *root;
@@ -113,6 +122,7 @@ public:
     QPushButton *download_button = nullptr;
     QPushButton *paste_download_button = nullptr;
     QPushButton *cancel_button = nullptr;
+    QPushButton *update_button = nullptr;
     QProgressBar *progress = nullptr;
     QLabel *progress_label = nullptr;
     QPlainTextEdit *log_text = nullptr;
@@ -148,6 +158,7 @@ private:
     QString label_of(qsizetype index) const;
 
     std::unique_ptr<UiServices> m_services;
+    UpdateSource m_update_source;
     std::vector<QThread *> m_workers;
     std::shared_ptr<Cancellation> m_cancellation; // the running job's
     QShortcut *m_escape = nullptr;

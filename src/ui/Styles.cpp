@@ -22,10 +22,10 @@ QPushButton[kstyle="light"] {
     border: 1px solid #C7C7C7; border-radius: 8px; background: white; color: #222222;
     font-size: 13px; font-weight: bold; }
 QPushButton[kstyle="light"]:hover { background: #E5E5E5; }
-QPushButton[kstyle="cancel"] {
+QPushButton[kstyle="row-light"] {
     border: 1px solid #C7C7C7; border-radius: 10px; background: white; color: #222222;
     font-size: 12px; font-weight: bold; }
-QPushButton[kstyle="cancel"]:hover { background: #E5E5E5; }
+QPushButton[kstyle="row-light"]:hover { background: #E5E5E5; }
 QComboBox[kstyle="choice"] { border: 1px solid #C7C7C7; border-radius: 8px;
     padding: 0 6px; font-size: 12px; background: white; }
 QComboBox[kstyle="choice"] QLineEdit { border: none; background: transparent; font-size: 12px; }
@@ -39,7 +39,7 @@ QPushButton[kstyle="download"]:hover { background: #0066D6; }
 QPushButton[kstyle="paste"] { background: #1D9136; }
 QPushButton[kstyle="paste"]:hover { background: #137729; }
 QPushButton[kstyle="download"]:disabled, QPushButton[kstyle="paste"]:disabled,
-QPushButton[kstyle="light"]:disabled, QPushButton[kstyle="cancel"]:disabled { color: #9A9A9A; }
+QPushButton[kstyle="light"]:disabled, QPushButton[kstyle="row-light"]:disabled { color: #9A9A9A; }
 QProgressBar { border: none; border-radius: 6px;
     background: #D9D9D9; text-align: center; }
 QProgressBar::chunk { border-radius: 6px; background: #007AFF; }

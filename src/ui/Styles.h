@@ -14,7 +14,7 @@ inline const char *const LIGHT_BUTTON = "light";
 inline const char *const CHOICE = "choice";
 inline const char *const DOWNLOAD_BUTTON = "download";
 inline const char *const PASTE_BUTTON = "paste";
-inline const char *const CANCEL_BUTTON = "cancel"; // a light button of the job row
+inline const char *const ROW_LIGHT_BUTTON = "row-light"; // a light button of the job row
 
 void apply(QWidget *widget, const char *style);
 QString sheet();

@@ -1,0 +1,75 @@
+#include "binaries/EngineChoice.h"
+
+#include "binaries/BundledBinaries.h"
+#include "common/DisplayText.h"
+#include "common/Paths.h"
+#include "update/EngineRelease.h"
+#include "update/EngineStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kestrow {
+
+std::optional<QString> carried_engine_version(const QString &engine_path)
+{
+    QFile file(QFileInfo(resolved_path(engine_path)).absolutePath() + QStringLiteral("/yt-dlp.version"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString version = QString::fromUtf8(file.read(64)).trimmed();
+    if (!is_release_version(version))
+        return std::nullopt;
+    return version;
+}
+
+EngineChoice choose_engine(const std::optional<QString> &found, const EngineStore &store)
+{
+    EngineChoice choice;
+    const std::optional<InstalledEngine> updated = store.current();
+    const std::optional<QString> carried = found ? carried_engine_version(*found) : std::nullopt;
+    const bool own_folder = found && BundledBinaries::is_own_path(*found);
+    if (found && own_folder && !carried) {
+        choice.kind = EngineChoice::Kind::Own;
+        choice.path = *found;
+        choice.reason = QStringLiteral("Using the yt-dlp placed at %1; an updated yt-dlp is never used in its place.")
+                            .arg(display_text(*found));
+        return choice;
+    }
+    if (updated && (!carried || compare_versions(updated->version, *carried) > 0)) {
+        choice.kind = EngineChoice::Kind::Updated;
+        choice.path = updated->program;
+        choice.version = updated->version;
+        choice.fallback_path = found;
+        choice.reason = carried ? QStringLiteral("Using the updated yt-dlp %1: newer than the carried %2.")
+                                      .arg(updated->version, *carried)
+                                : QStringLiteral("Using the updated yt-dlp %1: the program carries no yt-dlp of its own.")
+                                      .arg(updated->version);
+        return choice;
+    }
+    if (!found)
+        return choice;
+    choice.path = *found;
+    choice.version = carried;
+    if (!own_folder) {
+        choice.kind = EngineChoice::Kind::OnPath;
+        choice.reason = QStringLiteral("Using the yt-dlp found on PATH, %1: the program's own yt-dlp was not found.")
+                            .arg(display_text(*found));
+    } else {
+        choice.kind = EngineChoice::Kind::Carried;
+        choice.reason = updated ? QStringLiteral("Using the carried yt-dlp %1: the updated %2 is not newer.")
+                                      .arg(*carried, updated->version)
+                                : QStringLiteral("Using the carried yt-dlp %1.").arg(*carried);
+    }
+    return choice;
+}
+
+std::optional<QString> newest_engine_version(const std::optional<QString> &found, const EngineStore &store)
+{
+    std::optional<QString> newest = found ? carried_engine_version(*found) : std::nullopt;
+    if (const std::optional<InstalledEngine> updated = store.current();
+        updated && (!newest || compare_versions(updated->version, *newest) > 0))
+        newest = updated->version;
+    return newest;
+}
+
+} // namespace kestrow

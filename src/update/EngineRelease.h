@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace kestrow {
+
+// Where engine releases come from and the one key whose signature makes them trusted.
+// Only the program's own code makes one: tests hand theirs to the updater's constructor.
+struct UpdateSource
+{
+    QUrl base_url;          // the repository page; releases/... below it
+    QByteArray signing_key; // OpenPGP public key, armored or binary
+    QString fingerprint;    // of that key, 40 hex digits
+
+    static UpdateSource official();
+};
+
+// How a release file is run here.
+enum class AssetKind { Zipapp, Executable };
+
+struct ReleaseAsset
+{
+    QString name;
+    AssetKind kind;
+};
+
+// The release file for a system ("linux", "windows", "macos") and processor ("x86_64", "arm64").
+std::optional<ReleaseAsset> release_asset(const QString &platform, const QString &architecture);
+
+// A release tag of the engine: "2026.12.06", or with a fourth part for a same-day release.
+bool is_release_version(const QString &text);
+// Negative, zero or positive as a is older than, the same as or newer than b.
+int compare_versions(const QString &a, const QString &b);
+
+// The tag a "releases/latest" redirect names ("…/releases/tag/<tag>"), when it is one.
+std::optional<QString> tag_from_location(const QUrl &location);
+
+// The SHA-256, in lower-case hex, that a sums file gives for exactly this file name.
+std::optional<QByteArray> sums_entry(const QByteArray &sums, const QString &name);
+
+// A web page where a release file was expected (a portal or error page answered 200).
+bool looks_like_html(const QByteArray &start, const QByteArray &content_type);
+
+// The release's own lock rules ("lock <version> <regex>", "lockV2 <repository> <version>
+// <regex>"): the newest version allowed for this system, when a rule holds it back. They are
+// neither hashed nor signed, so they may only ever refuse an update.
+std::optional<QString> update_spec_limit(const QByteArray &spec, const QString &repository,
+                                         const QString &identifier);
+
+} // namespace kestrow

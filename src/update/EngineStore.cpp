@@ -1,0 +1,146 @@
+#include "update/EngineStore.h"
+
+#include "common/AtomicFile.h"
+#include "update/EngineRelease.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+namespace kestrow {
+
+namespace {
+const QString POINTER_NAME = QStringLiteral("current");
+const QString SET_ASIDE_NAME = QStringLiteral(".set-aside");
+const QString LOCK_NAME = QStringLiteral(".update.lock");
+} // namespace
+
+EngineStore::EngineStore(QString data_folder) : m_engines(std::move(data_folder) + QStringLiteral("/engines")) {}
+
+QString EngineStore::user_data_folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestrow");
+}
+
+QString EngineStore::program_name()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("yt-dlp.exe");
+#else
+    return QStringLiteral("yt-dlp");
+#endif
+}
+
+std::optional<QString> EngineStore::pointed_version() const
+{
+    QFile pointer(m_engines + QLatin1Char('/') + POINTER_NAME);
+    if (!pointer.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString version = QString::fromUtf8(pointer.read(64)).trimmed();
+    if (!is_release_version(version))
+        return std::nullopt;
+    return version;
+}
+
+std::optional<InstalledEngine> EngineStore::current() const
+{
+    const std::optional<QString> version = pointed_version();
+    if (!version || is_set_aside(*version))
+        return std::nullopt;
+    InstalledEngine engine{*version, m_engines + QLatin1Char('/') + *version, {}};
+    engine.program = engine.folder + QLatin1Char('/') + program_name();
+    if (!QFileInfo(engine.program).isFile())
+        return std::nullopt;
+    return engine;
+}
+
+bool EngineStore::is_set_aside(const QString &version) const
+{
+    return QFileInfo::exists(m_engines + QLatin1Char('/') + version + QLatin1Char('/') + SET_ASIDE_NAME);
+}
+
+void EngineStore::set_aside(const QString &version) const
+{
+    QFile mark(m_engines + QLatin1Char('/') + version + QLatin1Char('/') + SET_ASIDE_NAME);
+    if (mark.open(QIODevice::WriteOnly))
+        mark.write("did not start\n");
+}
+
+std::unique_ptr<QLockFile> EngineStore::lock_for_update(QString *error) const
+{
+    if (!QDir().mkpath(m_engines)) {
+        *error = QStringLiteral("could not create %1").arg(m_engines);
+        return nullptr;
+    }
+    auto lock = std::make_unique<QLockFile>(m_engines + QLatin1Char('/') + LOCK_NAME);
+    lock->setStaleLockTime(0); // an update may take minutes; only a dead holder frees it
+    if (lock->tryLock(0))
+        return lock;
+    switch (lock->error()) {
+    case QLockFile::LockFailedError:
+        *error = QStringLiteral("another Kestrow is updating yt-dlp");
+        break;
+    case QLockFile::PermissionError:
+        *error = QStringLiteral("%1 cannot be written").arg(m_engines);
+        break;
+    default:
+        *error = QStringLiteral("could not lock %1").arg(m_engines);
+    }
+    return nullptr;
+}
+
+QString EngineStore::make_stage(QString *error) const
+{
+    const QString name = STAGE_PREFIX
+                         + QString::number(QRandomGenerator::global()->generate64(), 36);
+    if (!QDir(m_engines).mkdir(name)) {
+        *error = QStringLiteral("could not create a folder in %1").arg(m_engines);
+        return {};
+    }
+    return m_engines + QLatin1Char('/') + name;
+}
+
+bool EngineStore::make_current(const QString &staged_folder, const QString &version, QString *error) const
+{
+    const QString target = m_engines + QLatin1Char('/') + version;
+    // Never the one in use: that is always older than what an update installs.
+    if (QFileInfo::exists(target) && !QDir(target).removeRecursively()) {
+        *error = QStringLiteral("could not replace %1").arg(target);
+        return false;
+    }
+    if (!QDir().rename(staged_folder, target)) {
+        *error = QStringLiteral("could not move the new yt-dlp to %1").arg(target);
+        return false;
+    }
+    const std::optional<QString> previous = pointed_version();
+    if (!write_file_atomically(m_engines + QLatin1Char('/') + POINTER_NAME, version.toUtf8() + '\n', std::nullopt,
+                               error))
+        return false;
+    const QStringList kept{version, previous.value_or(QString())};
+    for (const QFileInfo &entry : QDir(m_engines).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (is_release_version(entry.fileName()) && !kept.contains(entry.fileName()))
+            QDir(entry.filePath()).removeRecursively();
+    }
+    return true;
+}
+
+int EngineStore::remove_abandoned_stages() const
+{
+    if (!QFileInfo(m_engines).isDir())
+        return 0;
+    QString error;
+    const std::unique_ptr<QLockFile> lock = lock_for_update(&error);
+    if (!lock)
+        return 0; // an update runs: its stage is in use
+    int removed = 0;
+    const QStringList stages = QDir(m_engines).entryList({STAGE_PREFIX + QLatin1Char('*')},
+                                                         QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &stage : stages)
+        removed += QDir(m_engines + QLatin1Char('/') + stage).removeRecursively() ? 1 : 0;
+    return removed;
+}
+
+} // namespace kestrow

@@ -1,0 +1,435 @@
+#include "update/EngineUpdater.h"
+
+#include "binaries/BundledBinaries.h"
+#include "binaries/EngineChoice.h"
+#include "common/Cancellation.h"
+#include "common/ChildProcess.h"
+#include "common/Console.h"
+#include "common/DisplayText.h"
+#include "common/Error.h"
+#include "engine/Engine.h"
+#include "update/SignatureCheck.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace kestrow {
+
+namespace {
+
+// Why an update stopped; the engine in use is untouched.
+class UpdateFailure : public Error
+{
+public:
+    using Error::Error;
+};
+
+const QString SUMS_NAME = QStringLiteral("SHA2-256SUMS");
+const QString SIGNATURE_NAME = QStringLiteral("SHA2-256SUMS.sig");
+const QString SPEC_NAME = QStringLiteral("_update_spec");
+
+// Extracts a zip into a folder, refusing it whole if any member could land outside it.
+const QString UNPACK_SCRIPT = QStringLiteral(R"(import sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    for member in archive.infolist():
+        name = member.filename.replace('\\', '/')
+        if name.startswith('/') or ':' in name.split('/')[0] or '..' in name.split('/'):
+            sys.exit('unsafe member in the archive: ' + member.filename)
+        if (member.external_attr >> 16) & 0o170000 == 0o120000:
+            sys.exit('link in the archive: ' + member.filename)
+    archive.extractall(sys.argv[2])
+)");
+
+// What the release's lock rules are matched against, as the engine itself describes this system.
+const QString IDENTIFIER_SCRIPT = QStringLiteral(
+    "import platform; print('Python %s (%s %s %s) - %s' % (platform.python_version(), "
+    "platform.python_implementation(), platform.machine(), platform.architecture()[0], platform.platform()))");
+
+QString variant_of(const ReleaseAsset &asset)
+{
+    if (asset.kind == AssetKind::Zipapp)
+        return QStringLiteral("zip");
+    if (asset.name == QStringLiteral("yt-dlp_macos"))
+        return QStringLiteral("darwin_exe");
+    return asset.name.contains(QStringLiteral("arm64")) ? QStringLiteral("win_arm64_exe") : QStringLiteral("win_exe");
+}
+
+QString file_sha256(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+} // namespace
+
+QString UpdateResult::log_line() const
+{
+    switch (outcome) {
+    case Outcome::UpToDate:
+        return QStringLiteral("yt-dlp is up to date (%1).").arg(version);
+    case Outcome::Updated:
+        return QStringLiteral("yt-dlp updated to %1.").arg(version);
+    case Outcome::Failed:
+        break;
+    }
+    return QStringLiteral("yt-dlp update failed: %1").arg(reason);
+}
+
+QString system_python()
+{
+    const QString system = QStringLiteral("/usr/bin/python3");
+    if (QFileInfo(system).isExecutable())
+        return system;
+    return QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+EngineUpdater::EngineUpdater(UpdateSource source, QString data_folder, QString deno_cache)
+    : m_source(std::move(source)), m_store(std::move(data_folder)), m_deno_cache(std::move(deno_cache))
+{
+}
+
+void EngineUpdater::report(double percent, const QString &label) const
+{
+    if (progress_callback)
+        progress_callback(percent, label);
+}
+
+QUrl EngineUpdater::release_url(const QString &path) const
+{
+    QUrl url = m_source.base_url;
+    QString base = url.path();
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    url.setPath(base + path);
+    return url;
+}
+
+struct EngineUpdater::Fetched
+{
+    int status = 0;
+    QByteArray body; // when no sink was given
+    QUrl redirect;
+};
+
+EngineUpdater::Fetched EngineUpdater::fetch(QNetworkAccessManager &network, const QString &path, qint64 cap,
+                                            bool follow_redirects, QIODevice *sink, const QString &progress_label)
+{
+    const QUrl url = release_url(path);
+    Console::print(QStringLiteral("Fetching %1").arg(display_text(url.toString())));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         follow_redirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                          : QNetworkRequest::ManualRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setTransferTimeout(30000); // no byte for this long: the transfer has stalled
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Kestrow"));
+    QNetworkReply *reply = network.get(request);
+    const std::unique_ptr<QNetworkReply> owner(reply);
+
+    Fetched fetched;
+    QString refusal; // why this program ended the transfer
+    qint64 received = 0;
+    QByteArray start;
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::redirected, [](const QUrl &to) {
+        Console::print(QStringLiteral("Redirected to %1").arg(display_text(to.toString())));
+    });
+    auto refuse = [&](const QString &why) {
+        if (refusal.isEmpty())
+            refusal = why;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > cap)
+            refuse(QStringLiteral("%1 is larger than %2 bytes").arg(path.section(QLatin1Char('/'), -1)).arg(cap));
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, [&] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray bytes = reply->readAll();
+        if (status >= 300 || !refusal.isEmpty())
+            return;
+        received += bytes.size();
+        if (start.size() < 512) {
+            start += bytes.left(512 - start.size());
+            if (looks_like_html(start, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()))
+                return refuse(QStringLiteral("a web page came in place of %1").arg(path.section(QLatin1Char('/'), -1)));
+        }
+        if (received > cap)
+            return refuse(QStringLiteral("%1 is larger than %2 bytes").arg(path.section(QLatin1Char('/'), -1)).arg(cap));
+        if (sink) {
+            if (sink->write(bytes) != bytes.size())
+                return refuse(QStringLiteral("could not write %1: %2").arg(path.section(QLatin1Char('/'), -1), sink->errorString()));
+        } else {
+            fetched.body += bytes;
+        }
+    });
+    if (!progress_label.isEmpty()) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, [&](qint64 done, qint64 total) {
+            const double percent = total > 0 ? 100.0 * double(done) / double(total) : 0;
+            report(percent, QStringLiteral("%1 %2%").arg(progress_label).arg(int(percent)));
+        });
+    }
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer watch; // the stop switch has no signal of its own
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (cancellation && cancellation->is_cancelled())
+            refuse(QStringLiteral("cancelled"));
+    });
+    watch.start(50);
+    if (!reply->isFinished())
+        loop.exec();
+    if (cancellation && cancellation->is_cancelled())
+        throw Cancelled();
+    if (!refusal.isEmpty())
+        throw UpdateFailure(refusal);
+
+    fetched.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    fetched.redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (!follow_redirects && fetched.status >= 300 && fetched.status < 400)
+        return fetched;
+    if (reply->error() != QNetworkReply::NoError)
+        throw UpdateFailure(QStringLiteral("could not fetch %1: %2").arg(display_text(url.toString()), reply->errorString()));
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() != received)
+        throw UpdateFailure(QStringLiteral("%1 came incomplete (%2 of %3 bytes)")
+                                .arg(path.section(QLatin1Char('/'), -1))
+                                .arg(received)
+                                .arg(length.toLongLong()));
+    return fetched;
+}
+
+QString EngineUpdater::latest_tag(QNetworkAccessManager &network)
+{
+    const Fetched latest = fetch(network, QStringLiteral("releases/latest"), MAX_SMALL_FILE, false);
+    if (latest.redirect.isEmpty())
+        throw UpdateFailure(QStringLiteral("the release page named no latest release"));
+    const std::optional<QString> tag = tag_from_location(release_url(QStringLiteral("releases/latest")).resolved(latest.redirect));
+    if (!tag)
+        throw UpdateFailure(QStringLiteral("the latest release has no version tag: %1")
+                                .arg(display_text(latest.redirect.toString())));
+    return *tag;
+}
+
+QByteArray EngineUpdater::run_step(const QString &what, const QString &program, const QStringList &arguments)
+{
+    QByteArray output, errors;
+    ChildProcess::Launch launch;
+    launch.program = program;
+    launch.arguments = arguments;
+    launch.timeout_ms = INSTALL_STEP_TIMEOUT_MS;
+    launch.on_stdout = [&output](const QByteArray &bytes) { output += bytes; };
+    launch.on_stderr = [&errors](const QByteArray &bytes) { errors += bytes; };
+    launch.cancellation = cancellation;
+    const ChildProcess::Result result = ChildProcess::run(launch);
+    if (result.cancelled)
+        throw Cancelled();
+    if (!result.started || result.timed_out || result.crashed || result.exit_code != 0) {
+        QString detail = QString::fromUtf8(errors).trimmed().section(QLatin1Char('\n'), -1).trimmed();
+        if (detail.isEmpty())
+            detail = !result.error.isEmpty() ? result.error : QStringLiteral("exit code %1").arg(result.exit_code);
+        throw UpdateFailure(QStringLiteral("%1 failed: %2").arg(what, display_text(detail)));
+    }
+    return output;
+}
+
+void EngineUpdater::check_update_spec(QNetworkAccessManager &network, const QString &tag, const ReleaseAsset &asset)
+{
+    const Fetched spec = fetch(network, QStringLiteral("releases/download/%1/%2").arg(tag, SPEC_NAME),
+                               MAX_SMALL_FILE, true);
+    QString identifier = variant_of(asset);
+    if (asset.kind == AssetKind::Zipapp)
+        identifier += QLatin1Char(' ')
+                      + QString::fromUtf8(run_step(QStringLiteral("Asking python3 for its version"), system_python(),
+                                                   {QStringLiteral("-I"), QStringLiteral("-c"), IDENTIFIER_SCRIPT}))
+                            .trimmed();
+    const QString repository = m_source.base_url.path().section(QLatin1Char('/'), -2, -1, QString::SectionSkipEmpty);
+    const std::optional<QString> limit = update_spec_limit(spec.body, repository, identifier);
+    if (limit && compare_versions(tag, *limit) > 0)
+        throw UpdateFailure(QStringLiteral("yt-dlp %1 does not support this system; its release notes stop it at %2")
+                                .arg(tag, *limit));
+}
+
+void EngineUpdater::install_zipapp(const QString &asset_path, const QString &engine_folder, const QString &tag)
+{
+    const QString python = system_python();
+    if (python.isEmpty())
+        throw UpdateFailure(QStringLiteral("python3 was not found, which runs yt-dlp"));
+    const QString module = engine_folder + QStringLiteral("/yt-dlp-module");
+    run_step(QStringLiteral("Unpacking"), python, {QStringLiteral("-I"), QStringLiteral("-c"), UNPACK_SCRIPT, asset_path, module});
+    if (!QFileInfo(module + QStringLiteral("/yt_dlp/__main__.py")).isFile())
+        throw UpdateFailure(QStringLiteral("the release holds no yt_dlp module"));
+    run_step(QStringLiteral("Compiling"), python, {QStringLiteral("-I"), QStringLiteral("-m"), QStringLiteral("compileall"), QStringLiteral("-q"), module});
+    // The same launcher the program carries its own engine with.
+    QFile launcher(QStringLiteral(":/kestrow/update/yt-dlp-launcher.sh"));
+    const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
+    if (!launcher.open(QIODevice::ReadOnly) || !launcher.copy(program)
+        || !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther))
+        throw UpdateFailure(QStringLiteral("could not write %1").arg(program));
+    QFile version(engine_folder + QStringLiteral("/yt-dlp.version"));
+    if (!version.open(QIODevice::WriteOnly) || version.write(tag.toUtf8() + '\n') <= 0)
+        throw UpdateFailure(QStringLiteral("could not write %1").arg(version.fileName()));
+}
+
+void EngineUpdater::install_executable(const QString &asset_path, const QString &engine_folder)
+{
+    const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
+    if (!QFile::rename(asset_path, program)
+        || !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther))
+        throw UpdateFailure(QStringLiteral("could not write %1").arg(program));
+}
+
+void EngineUpdater::check_solver(const QString &engine_folder)
+{
+    const QString module = engine_folder + QStringLiteral("/yt-dlp-module");
+    // The official zipapp carries the solver with its libraries; a module without it runs
+    // the solver from npm packages, which the program's Deno cache must hold exactly.
+    if (!QFileInfo(module).isDir() || QFileInfo(module + QStringLiteral("/yt_dlp_ejs")).isDir())
+        return;
+    QDirIterator files(module + QStringLiteral("/yt_dlp"), {QStringLiteral("yt.solver.deno.lib.js")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    if (!files.hasNext())
+        return; // an engine with no solver of its own
+    QFile script(files.next());
+    if (!script.open(QIODevice::ReadOnly))
+        throw UpdateFailure(QStringLiteral("could not read %1").arg(script.fileName()));
+    static const QRegularExpression import(QStringLiteral("\"npm:([A-Za-z0-9@/._-]+)@([0-9][A-Za-z0-9.+-]*)\""));
+    QStringList missing;
+    for (const QRegularExpressionMatch &match : import.globalMatch(QString::fromUtf8(script.readAll()))) {
+        const QString folder = QStringLiteral("%1/npm/registry.npmjs.org/%2/%3").arg(m_deno_cache, match.captured(1), match.captured(2));
+        if (m_deno_cache.isEmpty() || !QFileInfo(folder).isDir())
+            missing << QStringLiteral("npm:%1@%2").arg(match.captured(1), match.captured(2));
+    }
+    missing.removeDuplicates();
+    if (!missing.isEmpty())
+        throw UpdateFailure(QStringLiteral("its YouTube solver needs %1, which the program's Deno cache does not hold")
+                                .arg(missing.join(QStringLiteral(", "))));
+}
+
+void EngineUpdater::test_run(const QString &engine_folder, const QString &tag)
+{
+    const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
+    const QString answer = QString::fromUtf8(run_step(QStringLiteral("The new yt-dlp's test run"), program,
+                                                      {QStringLiteral("--version")}))
+                               .trimmed()
+                               .section(QLatin1Char('\n'), 0, 0)
+                               .trimmed();
+    if (answer != tag)
+        throw UpdateFailure(QStringLiteral("the new yt-dlp names itself %1, not %2").arg(display_text(answer), tag));
+}
+
+UpdateResult EngineUpdater::run_for_program()
+{
+    if (m_deno_cache.isEmpty())
+        m_deno_cache = BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString());
+    return run(newest_engine_version(BundledBinaries::get_bundle_binary(ENGINE_NAME), m_store));
+}
+
+UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
+{
+    UpdateResult result;
+    const std::optional<ReleaseAsset> asset = release_asset(BundledBinaries::get_platform(),
+                                                            BundledBinaries::get_architecture());
+    QString stage;
+    std::unique_ptr<QLockFile> lock;
+    try {
+        if (!asset)
+            throw UpdateFailure(QStringLiteral("yt-dlp publishes no build for this system"));
+        if (m_source.signing_key.isEmpty() || m_source.fingerprint.isEmpty())
+            throw UpdateFailure(QStringLiteral("the program holds no signing key"));
+        report(0, QStringLiteral("Checking for a newer yt-dlp..."));
+        QNetworkAccessManager network;
+        const QString tag = latest_tag(network);
+        if (version_in_use && compare_versions(tag, *version_in_use) <= 0) {
+            result.outcome = UpdateResult::Outcome::UpToDate;
+            result.version = *version_in_use;
+            return result;
+        }
+        if (m_store.is_set_aside(tag))
+            throw UpdateFailure(QStringLiteral("yt-dlp %1 did not start here before; it is not installed again").arg(tag));
+        QString error;
+        lock = m_store.lock_for_update(&error);
+        if (!lock)
+            throw UpdateFailure(error);
+        stage = m_store.make_stage(&error);
+        if (stage.isEmpty())
+            throw UpdateFailure(error);
+        check_update_spec(network, tag, *asset);
+
+        const QString download = stage + QStringLiteral("/download");
+        const QString engine_folder = stage + QStringLiteral("/engine");
+        if (!QDir().mkpath(download) || !QDir().mkpath(engine_folder))
+            throw UpdateFailure(QStringLiteral("could not create a folder in %1").arg(stage));
+        auto save = [&](const QString &name, qint64 cap, const QString &label = {}) {
+            QFile file(download + QLatin1Char('/') + name);
+            if (!file.open(QIODevice::WriteOnly))
+                throw UpdateFailure(QStringLiteral("could not write %1: %2").arg(file.fileName(), file.errorString()));
+            fetch(network, QStringLiteral("releases/download/%1/%2").arg(tag, name), cap, true, &file, label);
+            if (!file.flush())
+                throw UpdateFailure(QStringLiteral("could not write %1: %2").arg(file.fileName(), file.errorString()));
+            return file.fileName();
+        };
+        const QString sums = save(SUMS_NAME, MAX_SMALL_FILE);
+        const QString signature = save(SIGNATURE_NAME, MAX_SMALL_FILE);
+        const QString label = QStringLiteral("Downloading yt-dlp %1...").arg(tag);
+        report(0, label);
+        const QString asset_path = save(asset->name, MAX_ENGINE, label);
+
+        report(100, QStringLiteral("Verifying..."));
+        const QString refused = check_signature(sums, signature, m_source.signing_key, m_source.fingerprint, stage,
+                                                cancellation);
+        if (!refused.isEmpty())
+            throw UpdateFailure(refused);
+        QFile sums_file(sums);
+        if (!sums_file.open(QIODevice::ReadOnly))
+            throw UpdateFailure(QStringLiteral("could not read %1").arg(sums));
+        const std::optional<QByteArray> expected = sums_entry(sums_file.readAll(), asset->name);
+        if (!expected)
+            throw UpdateFailure(QStringLiteral("the signed sums name no single %1").arg(asset->name));
+        if (file_sha256(asset_path).toLatin1() != *expected)
+            throw UpdateFailure(QStringLiteral("the SHA-256 of %1 does not match the signed sums").arg(asset->name));
+
+        // Trusted from here on.
+        if (asset->kind == AssetKind::Zipapp)
+            install_zipapp(asset_path, engine_folder, tag);
+        else
+            install_executable(asset_path, engine_folder);
+        check_solver(engine_folder);
+        test_run(engine_folder, tag);
+        if (!m_store.make_current(engine_folder, tag, &error))
+            throw UpdateFailure(error);
+        QDir(stage).removeRecursively();
+        result.outcome = UpdateResult::Outcome::Updated;
+        result.version = tag;
+        Console::print(QStringLiteral("yt-dlp %1 installed in %2").arg(tag, display_text(m_store.engines_folder())));
+    } catch (const UpdateFailure &failure) {
+        if (!stage.isEmpty())
+            QDir(stage).removeRecursively();
+        result.outcome = UpdateResult::Outcome::Failed;
+        result.reason = failure.message();
+    } catch (const Cancelled &) {
+        if (!stage.isEmpty())
+            QDir(stage).removeRecursively();
+        throw;
+    }
+    return result;
+}
+
+} // namespace kestrow
