@@ -7,7 +7,7 @@ BUILD_DIR="${KESTROW_BUILD_DIR:-$ROOT/build}"
 DENO_VERSION="2.9.6"
 # yt-dlp is Debian's 2023.03.04, the older engine generation the tests also run; the python3-*
 # modules are what the current release (fetched below) imports.
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev ffmpeg yt-dlp xvfb xauth x11-utils xdotool
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev ffmpeg yt-dlp xvfb xauth x11-utils xdotool gpgv gpg gpg-agent
           ca-certificates fonts-dejavu-core python3 python3-certifi python3-mutagen python3-pycryptodome
           python3-requests python3-urllib3 python3-websockets)
 ENGINE_SUITE="trixie-backports"
@@ -82,6 +82,8 @@ debian_archive_uri() {
 # configuration: the machine's own apt sources are never changed.
 install_current_engine() {
     if [ -f "$ENGINE_DIR/.complete" ] && "$ENGINE_DIR/yt-dlp" --version >/dev/null 2>&1; then
+        # Trees set up before the program read the carried version from this file.
+        [ -f "$ENGINE_DIR/yt-dlp.version" ] || "$ENGINE_DIR/yt-dlp" --version > "$ENGINE_DIR/yt-dlp.version"
         link_current_engine
         return 0
     fi
@@ -115,7 +117,8 @@ install_current_engine() {
     install -m 755 "$ROOT/packaging/yt-dlp-launcher.sh" "$stage/yt-dlp"
     version="$("$stage/yt-dlp" --version 2>&1)" || fail "the fetched yt-dlp does not run: $(tail -1 <<<"$version")"
     [[ "$version" =~ ^20[0-9]{2}\.[0-9]{2}\.[0-9]{2} ]] || fail "the fetched yt-dlp gave no version: $version"
-    echo "$version" > "$stage/VERSION"
+    # The program reads the carried engine's version here, without starting it.
+    echo "$version" > "$stage/yt-dlp.version"
     touch "$stage/.complete"
     rm -rf "$ENGINE_DIR"
     mv "$stage" "$ENGINE_DIR"

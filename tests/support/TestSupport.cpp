@@ -124,25 +124,128 @@ QStringList Sandbox::console() const
 
 namespace kestrow::test {
 
+namespace {
+// Starts one of the support servers on 127.0.0.1; its port, 0 when it did not start.
+int start_server(QProcess &process, const QString &script, const QString &root)
+{
+    process.start(QStringLiteral("python3"), {qEnvironmentVariable("KESTROW_TEST_SUPPORT") + QLatin1Char('/') + script, root});
+    if (!process.waitForStarted(10000))
+        return 0;
+    while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+    }
+    return process.readLine().trimmed().toInt();
+}
+
+void stop_server(QProcess &process)
+{
+    process.closeWriteChannel();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+} // namespace
+
 MediaServer::MediaServer()
 {
-    const QString media = qEnvironmentVariable("KESTROW_TEST_MEDIA");
-    const QString script = qEnvironmentVariable("KESTROW_TEST_SUPPORT") + QStringLiteral("/media_server.py");
-    m_process.start(QStringLiteral("python3"), {script, media});
-    if (!m_process.waitForStarted(10000))
-        return;
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
-    }
-    m_port = m_process.readLine().trimmed().toInt();
+    m_port = start_server(m_process, QStringLiteral("media_server.py"), qEnvironmentVariable("KESTROW_TEST_MEDIA"));
 }
 
 MediaServer::~MediaServer()
 {
-    m_process.closeWriteChannel();
-    if (!m_process.waitForFinished(3000)) {
-        m_process.kill();
-        m_process.waitForFinished(3000);
+    stop_server(m_process);
+}
+
+ReleaseServer::ReleaseServer()
+{
+    m_port = start_server(m_process, QStringLiteral("release_server.py"), m_root.path());
+}
+
+ReleaseServer::~ReleaseServer()
+{
+    stop_server(m_process);
+}
+
+QUrl ReleaseServer::base_url() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/yt-dlp/yt-dlp").arg(m_port));
+}
+
+QString ReleaseServer::file(const QString &tag, const QString &name) const
+{
+    return QStringLiteral("%1/%2/%3").arg(m_root.path(), tag, name);
+}
+
+bool ReleaseServer::publish(const QString &tag, const QString &kind, const TestSigningKey *key, const QString &marker)
+{
+    QStringList arguments{qEnvironmentVariable("KESTROW_TEST_SUPPORT") + QStringLiteral("/fake_release.py"),
+                          current_engine_module(), m_root.path() + QLatin1Char('/') + tag, tag, marker, kind};
+    if (key)
+        arguments << key->home();
+    QProcess maker;
+    maker.setProcessChannelMode(QProcess::ForwardedChannels);
+    maker.start(QStringLiteral("python3"), arguments);
+    if (!maker.waitForFinished(120000) || maker.exitStatus() != QProcess::NormalExit || maker.exitCode() != 0)
+        return false;
+    set_latest(tag);
+    return true;
+}
+
+void ReleaseServer::set_latest(const QString &tag)
+{
+    write_file(m_root.path() + QStringLiteral("/latest"), tag.toUtf8());
+}
+
+void ReleaseServer::set_mode(const QString &tag, const QString &name, const QString &mode)
+{
+    write_file(file(tag, name) + QStringLiteral(".mode"), mode.toUtf8());
+}
+
+QStringList ReleaseServer::requests() const
+{
+    return QString::fromUtf8(read_file(m_root.path() + QStringLiteral("/requests.log"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString current_engine_module()
+{
+    const QString launcher = QFileInfo(qEnvironmentVariable("KESTROW_TEST_TOOLS") + QStringLiteral("/yt-dlp")).canonicalFilePath();
+    return QFileInfo(launcher).absolutePath() + QStringLiteral("/yt-dlp-module");
+}
+
+namespace {
+QByteArray run_gpg(const QString &home, const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess gpg;
+    gpg.start(QStringLiteral("gpg"), QStringList{QStringLiteral("--homedir"), home, QStringLiteral("--batch")} + arguments);
+    gpg.write(input);
+    gpg.closeWriteChannel();
+    if (!gpg.waitForFinished(60000) || gpg.exitCode() != 0)
+        return {};
+    return gpg.readAllStandardOutput();
+}
+} // namespace
+
+TestSigningKey::TestSigningKey(const QString &name)
+{
+    QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    run_gpg(m_home.path(), {QStringLiteral("--passphrase"), QString(), QStringLiteral("--quick-gen-key"),
+                            name + QStringLiteral(" <release@example.invalid>"), QStringLiteral("ed25519"),
+                            QStringLiteral("sign"), QStringLiteral("never")});
+    m_armored = run_gpg(m_home.path(), {QStringLiteral("--armor"), QStringLiteral("--export")});
+    for (const QByteArray &line : run_gpg(m_home.path(), {QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}).split('\n')) {
+        if (line.startsWith("fpr:") && m_fingerprint.isEmpty())
+            m_fingerprint = QString::fromLatin1(line.split(':').value(9));
     }
+}
+
+TestSigningKey::~TestSigningKey()
+{
+    QProcess::execute(QStringLiteral("gpgconf"), {QStringLiteral("--homedir"), m_home.path(), QStringLiteral("--kill"), QStringLiteral("all")});
+}
+
+UpdateSource TestSigningKey::source_for(const ReleaseServer &server) const
+{
+    return UpdateSource{server.base_url(), m_armored, m_fingerprint};
 }
 
 QString MediaServer::url(const QString &path) const

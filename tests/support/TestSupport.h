@@ -57,8 +57,11 @@ QString engine_program();
 
 } // namespace kestrow::test
 
+#include "update/EngineRelease.h"
+
 #include <QJsonObject>
 #include <QProcess>
+#include <QUrl>
 
 namespace kestrow::test {
 
@@ -75,6 +78,54 @@ private:
     QProcess m_process;
     int m_port = 0;
 };
+
+class TestSigningKey;
+
+// Engine releases served on 127.0.0.1 at the paths the engine's repository uses, made by the
+// test from the real module (tests/support/fake_release.py has the kinds).
+class ReleaseServer
+{
+public:
+    ReleaseServer(); // QVERIFY started() before use
+    ~ReleaseServer();
+    bool started() const { return m_port > 0; }
+    QUrl base_url() const;
+    // Makes release tag and names it the latest; unsigned without a key. Each start of the
+    // fake engine appends a line to marker.
+    bool publish(const QString &tag, const QString &kind, const TestSigningKey *key, const QString &marker);
+    void set_latest(const QString &tag);
+    QString file(const QString &tag, const QString &name) const;
+    // "html", "cut" or "slow": how the server hands out that file from now on.
+    void set_mode(const QString &tag, const QString &name, const QString &mode);
+    QStringList requests() const; // every path asked for, in order
+
+private:
+    QTemporaryDir m_root;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// A signing key made for the test by gpg, in a keyring of its own.
+class TestSigningKey
+{
+public:
+    explicit TestSigningKey(const QString &name = QStringLiteral("Test release signer"));
+    ~TestSigningKey();
+    bool valid() const { return !m_fingerprint.isEmpty() && !m_armored.isEmpty(); }
+    QString home() const { return m_home.path(); }
+    QByteArray armored() const { return m_armored; }
+    QString fingerprint() const { return m_fingerprint; }
+    // The source an updater trusts: this server and this key.
+    UpdateSource source_for(const ReleaseServer &server) const;
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_armored;
+    QString m_fingerprint;
+};
+
+// The module of the carried current engine that the fake releases are made from.
+QString current_engine_module();
 
 // Streams of a media file as ffprobe sees them.
 QJsonObject probe_media(const QString &path);

@@ -1,0 +1,160 @@
+#include "update/EngineRelease.h"
+#include "update/SignatureCheck.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace kestrow;
+using namespace Qt::StringLiterals;
+
+class TestEngineRelease : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void asset_for_system_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("architecture");
+        QTest::addColumn<QString>("name"); // empty: none
+        QTest::addColumn<bool>("zipapp");
+        QTest::newRow("linux x86-64") << u"linux"_s << u"x86_64"_s << u"yt-dlp"_s << true;
+        QTest::newRow("linux arm64") << u"linux"_s << u"arm64"_s << u"yt-dlp"_s << true;
+        QTest::newRow("windows x86-64") << u"windows"_s << u"x86_64"_s << u"yt-dlp.exe"_s << false;
+        QTest::newRow("windows arm64") << u"windows"_s << u"arm64"_s << u"yt-dlp_arm64.exe"_s << false;
+        QTest::newRow("windows 32-bit") << u"windows"_s << u"i386"_s << QString() << false;
+        QTest::newRow("macos arm64") << u"macos"_s << u"arm64"_s << u"yt-dlp_macos"_s << false;
+        QTest::newRow("macos x86-64") << u"macos"_s << u"x86_64"_s << u"yt-dlp_macos"_s << false;
+        QTest::newRow("unknown") << u"unknown"_s << u"x86_64"_s << QString() << false;
+    }
+    void asset_for_system()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, architecture);
+        QFETCH(QString, name);
+        QFETCH(bool, zipapp);
+        const std::optional<ReleaseAsset> asset = release_asset(platform, architecture);
+        QCOMPARE(asset.has_value(), !name.isEmpty());
+        if (asset) {
+            QCOMPARE(asset->name, name);
+            QCOMPARE(asset->kind == AssetKind::Zipapp, zipapp);
+        }
+    }
+
+    void versions_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order");
+        QTest::newRow("same") << u"2026.12.06"_s << u"2026.12.06"_s << 0;
+        QTest::newRow("day") << u"2026.12.06"_s << u"2026.12.07"_s << -1;
+        QTest::newRow("month over day") << u"2026.11.30"_s << u"2026.12.01"_s << -1;
+        QTest::newRow("same-day release") << u"2026.12.06.1"_s << u"2026.12.06"_s << 1;
+        QTest::newRow("year") << u"2030.01.15"_s << u"2026.12.06"_s << 1;
+        QTest::newRow("numbers, not text") << u"2026.12.10"_s << u"2026.12.9"_s << 1;
+    }
+    void versions()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QCOMPARE((compare_versions(a, b) > 0) - (compare_versions(a, b) < 0), order);
+    }
+
+    void tags_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("tag"); // empty: none
+        QTest::newRow("redirect") << u"https://github.com/yt-dlp/yt-dlp/releases/tag/2026.12.06"_s << u"2026.12.06"_s;
+        QTest::newRow("relative") << u"/yt-dlp/yt-dlp/releases/tag/2026.12.06.2"_s << u"2026.12.06.2"_s;
+        QTest::newRow("not a release version") << u"/yt-dlp/yt-dlp/releases/tag/nightly"_s << QString();
+        QTest::newRow("a path in the tag") << u"/releases/tag/..%2F2026.12.06"_s << QString();
+        QTest::newRow("no tag page") << u"https://github.com/login"_s << QString();
+    }
+    void tags()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, tag);
+        QCOMPARE(tag_from_location(QUrl(location)).value_or(QString()), tag);
+    }
+
+    void sums_data()
+    {
+        const QByteArray a(64, 'a'), b(64, 'b');
+        QTest::addColumn<QByteArray>("sums");
+        QTest::addColumn<QByteArray>("expected"); // empty: none
+        QTest::newRow("text mode") << a + "  yt-dlp.exe\n" + b + "  yt-dlp\n" << b;
+        QTest::newRow("binary mode") << b + " *yt-dlp\n" << b;
+        QTest::newRow("upper-case hex") << b.toUpper() + "  yt-dlp\r\n" << b;
+        QTest::newRow("only a longer name") << a + "  yt-dlp_linux\n" + a + "  my-yt-dlp\n" << QByteArray();
+        QTest::newRow("two lines for the name") << a + "  yt-dlp\n" + b + "  yt-dlp\n" << QByteArray();
+        QTest::newRow("short hash") << QByteArray(63, 'a') + "  yt-dlp\n" << QByteArray();
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void sums()
+    {
+        QFETCH(QByteArray, sums);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(sums_entry(sums, u"yt-dlp"_s).value_or(QByteArray()), expected);
+    }
+
+    void html_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("page");
+        QTest::newRow("zipapp") << QByteArray("#!/usr/bin/env python3\nPK\x03\x04") << QByteArray("application/octet-stream") << false;
+        QTest::newRow("sums") << QByteArray(64, 'a') + "  yt-dlp\n" << QByteArray() << false;
+        QTest::newRow("typed as a page") << QByteArray("PK") << QByteArray("text/html; charset=utf-8") << true;
+        QTest::newRow("doctype") << QByteArray("\n  <!DOCTYPE html><html>") << QByteArray("application/octet-stream") << true;
+        QTest::newRow("html") << QByteArray("<HTML><body>") << QByteArray() << true;
+    }
+    void html()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, type);
+        QFETCH(bool, page);
+        QCOMPARE(looks_like_html(start, type), page);
+    }
+
+    void update_spec_data()
+    {
+        const QString linux_311 = u"zip Python 3.11.2 (CPython x86_64 64bit) - Linux-6.1.0-x86_64-with-glibc2.36"_s;
+        QTest::addColumn<QByteArray>("spec");
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QString>("limit"); // empty: none
+        QTest::newRow("another python") << QByteArray("# comment\nlock 2022.08.18.36 .+ Python 3\\.6\n") << linux_311 << QString();
+        QTest::newRow("this python") << QByteArray("lock 2023.11.16 zip Python 3\\.11\n") << linux_311 << u"2023.11.16"_s;
+        QTest::newRow("v2, this repository") << QByteArray("lockV2 yt-dlp/yt-dlp 2024.10.22 (?!win_x86_exe).+ Python 3\\.11\n")
+                                             << linux_311 << u"2024.10.22"_s;
+        QTest::newRow("v2, another repository")
+            << QByteArray("lockV2 yt-dlp/yt-dlp-nightly-builds 2024.10.22 .+\n") << linux_311 << QString();
+        QTest::newRow("the lowest of two") << QByteArray("lock 2024.01.01 zip .+\nlock 2023.01.01 zip .+\n") << linux_311
+                                           << u"2023.01.01"_s;
+        QTest::newRow("anchored at the start") << QByteArray("lock 2023.01.01 Python 3\\.11\n") << linux_311 << QString();
+        QTest::newRow("broken pattern") << QByteArray("lock 2023.01.01 zip (\n") << linux_311 << QString();
+    }
+    void update_spec()
+    {
+        QFETCH(QByteArray, spec);
+        QFETCH(QString, identifier);
+        QFETCH(QString, limit);
+        QCOMPARE(update_spec_limit(spec, u"yt-dlp/yt-dlp"_s, identifier).value_or(QString()), limit);
+    }
+
+    // The pinned key, in the binary form gpgv reads, is the one with the pinned fingerprint.
+    void pinned_key()
+    {
+        const UpdateSource official = UpdateSource::official();
+        QCOMPARE(official.base_url.toString(), u"https://github.com/yt-dlp/yt-dlp"_s);
+        QCOMPARE(official.fingerprint, u"AC0CBBE6848D6A873464AF4E57CF65933B5A7581"_s);
+        const QByteArray keyring = dearmored_key(official.signing_key);
+        QCOMPARE(keyring.size(), 1178);
+        QCOMPARE(quint8(keyring.at(0)) & 0x80, 0x80); // an OpenPGP packet
+        QCOMPARE(dearmored_key(keyring), keyring);
+        QVERIFY(dearmored_key("-----BEGIN PGP PUBLIC KEY BLOCK-----\n\n%%%%\n-----END PGP PUBLIC KEY BLOCK-----\n").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngineRelease)
+#include "test_engine_release.moc"
