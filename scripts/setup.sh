@@ -80,6 +80,26 @@ debian_archive_uri() {
 # The newest yt-dlp of Debian's trixie-backports suite, unpacked into .tools/ with its bytecode
 # and run by the launcher bin/yt-dlp with the system's python3. Fetched with apt under a private
 # configuration: the machine's own apt sources are never changed.
+# Downloads one package of another suite of this machine's Debian archive into DIR with apt
+# under a private configuration: the machine's own apt sources are never changed.
+private_apt_download() { # SUITE PACKAGE DIR
+    local suite="$1" package="$2" dir="$3" apt="$ROOT/.tools/apt/$1" uri
+    uri="$(debian_archive_uri)" || fail "could not find the Debian archive in this machine's apt sources"
+    mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache/archives/partial" "$dir"
+    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' "$uri" "$suite" \
+        /usr/share/keyrings/debian-archive-keyring.gpg > "$apt/sources/private.sources"
+    local options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources"
+                   -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Debug::NoLocking=1
+                   -o APT::Sandbox::User=root -qq)
+    echo "Fetching $package from Debian's $suite suite" >&2
+    apt-get "${options[@]}" update >/dev/null 2>&1 \
+        || fail "could not read Debian's $suite package list; check the network"
+    rm -f "$dir/${package%%:*}"_*.deb
+    (cd "$dir" && apt-get "${options[@]}" download "$package" >/dev/null 2>&1) \
+        || fail "could not download $package from Debian's $suite suite"
+    ls "$dir/${package%%:*}"_*.deb 2>/dev/null | head -1 | grep . || fail "the $package download brought no package file"
+}
+
 install_current_engine() {
     if [ -f "$ENGINE_DIR/.complete" ] && "$ENGINE_DIR/yt-dlp" --version >/dev/null 2>&1; then
         # Trees set up before the program read the carried version from this file.
@@ -87,22 +107,8 @@ install_current_engine() {
         link_current_engine
         return 0
     fi
-    local apt="$ROOT/.tools/apt" uri stage deb version
-    uri="$(debian_archive_uri)" || fail "could not find the Debian archive in this machine's apt sources"
-    mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/download"
-    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' "$uri" "$ENGINE_SUITE" \
-        /usr/share/keyrings/debian-archive-keyring.gpg > "$apt/sources/engine.sources"
-    local options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources"
-                   -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Debug::NoLocking=1
-                   -o APT::Sandbox::User=root -qq)
-    echo "Fetching the current yt-dlp from Debian's $ENGINE_SUITE suite"
-    apt-get "${options[@]}" update >/dev/null 2>&1 \
-        || fail "could not read Debian's $ENGINE_SUITE package list; check the network"
-    rm -f "$apt/download/"*.deb
-    (cd "$apt/download" && apt-get "${options[@]}" download yt-dlp >/dev/null 2>&1) \
-        || fail "could not download yt-dlp from Debian's $ENGINE_SUITE suite"
-    deb="$(ls "$apt/download/"yt-dlp_*.deb 2>/dev/null | head -1)"
-    [ -n "$deb" ] || fail "the yt-dlp download brought no package file"
+    local stage deb version
+    deb="$(private_apt_download "$ENGINE_SUITE" yt-dlp "$ROOT/.tools/apt/download")"
     # Unpacked, compiled and tried in a folder of its own; it replaces the old one only when it runs.
     stage="$ENGINE_DIR.new"
     rm -rf "$stage"
@@ -171,6 +177,123 @@ install_solver_cache() {
 
 link_solver_cache() {
     ln -sfn "$DENO_CACHE" "$ROOT/bin/deno-cache"
+}
+
+# ---- ARM64 from this x86-64 machine: a multiarch cross-build, run under qemu-user.
+
+ARM64_DIR="$ROOT/.tools/arm64"
+ARM64_BUILD_DIR="${KESTROW_ARM64_BUILD_DIR:-$ROOT/build-arm64}"
+ARM64_BIN="$ARM64_DIR/bin"
+# qemu 7.2 (bookworm) cannot start a QProcess; bookworm-backports has one that can.
+EMULATOR_SUITE="bookworm-backports"
+EMULATOR="$ARM64_DIR/qemu/qemu-aarch64-static"
+# The cross toolchain, Qt and the libraries of the arm64 FFmpeg, beside the amd64 ones.
+ARM64_PACKAGES=(crossbuild-essential-arm64 qt6-base-dev:arm64 libgl-dev:arm64 libavcodec59:arm64
+                libavdevice59:arm64 libavfilter8:arm64 libavformat59:arm64 libavutil57:arm64 libpostproc56:arm64
+                libswresample4:arm64 libswscale6:arm64 qt6-qpa-plugins:arm64 binutils-aarch64-linux-gnu)
+
+# Parses "--arch arm64" (the only other architecture) for the scripts; sets TARGET_ARCH.
+parse_arch() {
+    TARGET_ARCH=host
+    while [ $# -gt 0 ]; do
+        case "$1" in
+            --arch) [ "${2:-}" = arm64 ] || fail "--arch takes arm64"; TARGET_ARCH=arm64; shift 2 ;;
+            *) ARGS+=("$1"); shift ;;
+        esac
+    done
+    if [ "$TARGET_ARCH" = arm64 ] && [ "$(uname -m)" != x86_64 ]; then
+        fail "--arch arm64 cross-builds from an x86-64 machine"
+    fi
+}
+
+install_arm64_packages() {
+    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        echo "Adding arm64 to dpkg's architectures (multiarch)"
+        as_root dpkg --add-architecture arm64
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq || fail "apt-get update failed"
+    fi
+    install_packages "${ARM64_PACKAGES[@]}"
+}
+
+# qemu-user for aarch64, registered with the kernel so that every arm64 program the tests
+# start (the engine's FFmpeg, the test binaries' own children) runs too. The F flag opens the
+# emulator at registration, so it also serves inside an arm64 chroot.
+install_emulator() {
+    if [ ! -x "$EMULATOR" ]; then
+        local deb stage="$ARM64_DIR/qemu.new"
+        # Its qemu-user is a static build: it needs nothing of an arm64 root to start.
+        deb="$(private_apt_download "$EMULATOR_SUITE" qemu-user "$ROOT/.tools/apt/download")"
+        rm -rf "$stage" && mkdir -p "$stage/unpacked"
+        dpkg-deb -x "$deb" "$stage/unpacked" || fail "could not unpack $deb"
+        install -m 755 "$stage/unpacked/usr/bin/qemu-aarch64" "$stage/qemu-aarch64-static" \
+            || fail "$deb holds no qemu-aarch64"
+        rm -rf "$stage/unpacked" "$ARM64_DIR/qemu"
+        mv "$stage" "$ARM64_DIR/qemu"
+    fi
+    local binfmt=/proc/sys/fs/binfmt_misc
+    [ -e "$binfmt/register" ] || as_root mount -t binfmt_misc binfmt_misc "$binfmt" \
+        || fail "binfmt_misc is not available: arm64 programs cannot be run here"
+    # Another aarch64 registration (an older qemu) would take the programs first.
+    for entry in "$binfmt"/qemu-aarch64; do
+        [ -e "$entry" ] && grep -q enabled "$entry" && ! grep -qF "$EMULATOR" "$entry" \
+            && { echo "Disabling the older aarch64 emulator registration $entry"; echo 0 | as_root tee "$entry" >/dev/null; }
+    done
+    if [ -e "$binfmt/kestrow-aarch64" ] && ! grep -qF "interpreter $EMULATOR" "$binfmt/kestrow-aarch64"; then
+        echo -1 | as_root tee "$binfmt/kestrow-aarch64" >/dev/null
+    fi
+    if [ ! -e "$binfmt/kestrow-aarch64" ]; then
+        printf '%s' ":kestrow-aarch64:M::\x7fELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\xb7\x00:\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:$EMULATOR:FP" \
+            | as_root tee "$binfmt/register" >/dev/null || fail "could not register the aarch64 emulator"
+    fi
+    "$EMULATOR" --version | head -1
+}
+
+# The arm64 tools the tests and the package use, under the names the program looks for:
+# FFmpeg from Debian's arm64 package, Deno for linux-arm64 from the npm registry, the same
+# engine (arch-independent Python) and the same solver cache.
+install_arm64_tools() {
+    mkdir -p "$ARM64_BIN"
+    if [ ! -x "$ARM64_DIR/ffmpeg/usr/bin/ffmpeg" ]; then
+        local deb
+        rm -rf "$ARM64_DIR/ffmpeg"
+        deb="$(cd "$ROOT/.tools" && mkdir -p apt/arm64 && cd apt/arm64 && rm -f ffmpeg_*.deb \
+               && apt-get download -qq ffmpeg:arm64 >/dev/null 2>&1 && ls "$PWD"/ffmpeg_*.deb)" \
+            || fail "could not download ffmpeg:arm64"
+        dpkg-deb -x "$deb" "$ARM64_DIR/ffmpeg" || fail "could not unpack $deb"
+    fi
+    for tool in ffmpeg ffprobe; do ln -sfn "$ARM64_DIR/ffmpeg/usr/bin/$tool" "$ARM64_BIN/$tool"; done
+    "$ARM64_BIN/ffmpeg" -version >/dev/null 2>&1 || fail "the arm64 FFmpeg does not run under the emulator"
+    local prefix="$ARM64_DIR/npm" binary
+    binary="$prefix/node_modules/@deno/linux-arm64-glibc/deno"
+    if [ ! -x "$binary" ] || ! "$binary" --version 2>/dev/null | grep -q "deno $DENO_VERSION"; then
+        echo "Installing Deno $DENO_VERSION for linux-arm64 from the npm registry"
+        mkdir -p "$prefix"
+        npm install --prefix "$prefix" --os=linux --cpu=arm64 --no-audit --no-fund --ignore-scripts --loglevel=error \
+            "deno@$DENO_VERSION" >/dev/null || fail "npm could not install Deno for linux-arm64"
+        [ -x "$binary" ] || fail "the linux-arm64 deno package brought no binary at $binary"
+    fi
+    ln -sfn "$binary" "$ARM64_BIN/deno"
+    ln -sfn "$ENGINE_DIR/yt-dlp" "$ARM64_BIN/yt-dlp"
+    ln -sfn "$DENO_CACHE" "$ARM64_BIN/deno-cache"
+}
+
+# Everything an ARM64 build and its tests need, from this x86-64 machine.
+setup_arm64() {
+    install_packages
+    install_arm64_packages
+    install_emulator
+    install_deno
+    install_current_engine
+    install_solver_cache
+    install_arm64_tools
+}
+
+build_arm64() {
+    cmake -S "$ROOT" -B "$ARM64_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" -DQT_HOST_PATH=/usr \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$EMULATOR" -DKESTROW_TOOLS_DIR="$ARM64_BIN" >/dev/null \
+        || fail "cmake could not configure the arm64 build"
+    cmake --build "$ARM64_BUILD_DIR" || fail "the arm64 build failed"
 }
 
 build() {

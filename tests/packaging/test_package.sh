@@ -2,7 +2,7 @@
 # Installs the package into a temporary folder, puts the probe where the packaged
 # program would be, and checks what it finds: run mode, root, cookie file, tools.
 set -euo pipefail
-BUILD="$1"; PROBE="$2"; SOURCE="$3"; MEDIA="$4"
+BUILD="$1"; PROBE="$2"; SOURCE="$3"; MEDIA="$4"; ARCH="$5"; TOOLS="$6"
 TMP="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$TMP"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -24,11 +24,11 @@ out="$(cd / && HOME="$TMP/home" PATH=/usr/bin:/bin "$APP/kestrow-probe" --analyz
 expect "packaged=1" "$out"
 expect "root=$APP" "$out"
 expect "cookies=$APP/cookies.txt" "$out"
-expect "ffmpeg=$APP/ffmpeg-x86_64" "$out"
-expect "deno=$APP/deno-x86_64" "$out"
-expect "yt-dlp=$APP/yt-dlp-x86_64" "$out"
+expect "ffmpeg=$APP/ffmpeg-$ARCH" "$out"
+expect "deno=$APP/deno-$ARCH" "$out"
+expect "yt-dlp=$APP/yt-dlp-$ARCH" "$out"
 # The carried engine is the current release the set-up fetched, and the job ran it with Deno.
-current="$("$SOURCE/bin/yt-dlp" --version)"
+current="$("$TOOLS/yt-dlp" --version)"
 expect "yt-dlp-version=$current" "$out"
 grep -q "^engine=.*@$current " <<<"$out" || fail "the job did not run the carried engine $current: $out"
 grep -q '^js-runtimes=deno-' <<<"$out" || fail "the carried engine did not find the carried Deno: $out"
@@ -40,7 +40,7 @@ ls "$APP/yt-dlp-module/yt_dlp/__pycache__/"*.pyc >/dev/null 2>&1 || fail "the en
 lib="$(find "$APP/yt-dlp-module" -name yt.solver.deno.lib.js | head -1)"
 [ -n "$lib" ] || fail "the carried engine has no solver library script"
 probe_js="$(cat "$lib"; echo 'console.log(typeof lib.meriyah.parse)')"
-solved="$(unshare -n env DENO_DIR="$APP/deno-cache" DENO_NO_UPDATE_CHECK=1 "$APP/deno-x86_64" run --ext=js \
+solved="$(unshare -n env DENO_DIR="$APP/deno-cache" DENO_NO_UPDATE_CHECK=1 "$APP/deno-$ARCH" run --ext=js \
     --no-code-cache --no-prompt --no-remote --no-lock --node-modules-dir=none --no-config --cached-only - \
     <<<"$probe_js" 2>&1)" || fail "the solver did not load from the carried cache: $solved"
 [ "$solved" = function ] || fail "the solver did not load from the carried cache: $solved"
