@@ -288,12 +288,31 @@ setup_arm64() {
     install_arm64_tools
 }
 
+# A minimal arm64 Debian 12 root for the package tests, made once with debootstrap (its
+# programs run through the registered emulator) and kept; each test works on a copy.
+ARM64_ROOT="$ARM64_DIR/debian-root"
+install_arm64_root() {
+    [ -f "$ARM64_ROOT/.complete" ] && return 0
+    local uri
+    install_packages debootstrap
+    uri="$(debian_archive_uri)" || fail "could not find the Debian archive in this machine's apt sources"
+    echo "Making an arm64 Debian 12 root with debootstrap (several minutes under emulation)"
+    rm -rf "$ARM64_ROOT.new"
+    as_root debootstrap --arch arm64 --variant=minbase bookworm "$ARM64_ROOT.new" "$uri" >/dev/null \
+        || fail "debootstrap could not make the arm64 root"
+    cp /etc/resolv.conf "$ARM64_ROOT.new/etc/resolv.conf" 2>/dev/null || true
+    as_root chroot "$ARM64_ROOT.new" apt-get update -qq >/dev/null || fail "apt-get update failed in the arm64 root"
+    touch "$ARM64_ROOT.new/.complete"
+    rm -rf "$ARM64_ROOT"
+    mv "$ARM64_ROOT.new" "$ARM64_ROOT"
+}
+
 build_arm64() {
     cmake -S "$ROOT" -B "$ARM64_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" -DQT_HOST_PATH=/usr \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$EMULATOR" -DKESTROW_TOOLS_DIR="$ARM64_BIN" >/dev/null \
         || fail "cmake could not configure the arm64 build"
-    cmake --build "$ARM64_BUILD_DIR" || fail "the arm64 build failed"
+    cmake --build "$ARM64_BUILD_DIR" "$@" || fail "the arm64 build failed"
 }
 
 build() {

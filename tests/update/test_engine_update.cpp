@@ -89,7 +89,8 @@ public:
     }
     QString finish()
     {
-        m_process.waitForFinished(120000);
+        if (m_process.state() != QProcess::NotRunning)
+            m_process.waitForFinished(120000);
         // The last line: the console comes before it.
         return QString::fromUtf8(m_process.readAllStandardOutput()).trimmed().section(u'\n', -1);
     }
@@ -329,8 +330,8 @@ private Q_SLOTS:
         const EngineStore store(data.path());
         QCOMPARE(store.remove_abandoned_stages(), 0);
         QCOMPARE(stages(data.path()).size(), 1);
-        server.set_mode(TAG, u"yt-dlp"_s, u"plain"_s);
         first.kill();
+        QVERIFY2(stages(data.path()).size() == 1, qPrintable(first.finish())); // it had not ended by itself
         QCOMPARE(store.remove_abandoned_stages(), 1);
     }
 
