@@ -5,6 +5,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${KESTROW_BUILD_DIR:-$ROOT/build}"
 DENO_VERSION="2.9.6"
+# The program's version, written once, in CMakeLists.txt.
+KESTROW_VERSION="$(sed -n 's/^project(Kestrow VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
 # yt-dlp is Debian's 2023.03.04, the older engine generation the tests also run; the python3-*
 # modules are what the current release (fetched below) imports.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev ffmpeg yt-dlp xvfb xauth x11-utils xdotool gpgv gpg gpg-agent
@@ -313,6 +315,21 @@ build_arm64() {
         -DCMAKE_CROSSCOMPILING_EMULATOR="$EMULATOR" -DKESTROW_TOOLS_DIR="$ARM64_BIN" >/dev/null \
         || fail "cmake could not configure the arm64 build"
     cmake --build "$ARM64_BUILD_DIR" "$@" || fail "the arm64 build failed"
+}
+
+# Starts Xvfb on the first free display from :110 on, and waits until it answers; sets
+# DISPLAY_NUM and XVFB_PID. The caller ends it.
+start_xvfb() { # SCREEN like 1280x1024x24
+    local n
+    DISPLAY_NUM=""
+    for n in $(seq 110 160); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { DISPLAY_NUM=":$n"; break; }
+    done
+    [ -n "$DISPLAY_NUM" ] || fail "no free X display between :110 and :160"
+    Xvfb "$DISPLAY_NUM" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do xdpyinfo -display "$DISPLAY_NUM" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    fail "Xvfb did not start on $DISPLAY_NUM"
 }
 
 build() {
