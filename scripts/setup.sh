@@ -5,6 +5,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${KESTROW_BUILD_DIR:-$ROOT/build}"
 DENO_VERSION="2.9.6"
+# CI sets KESTROW_WERROR=1: a warning then fails the build.
+WERROR=(-DKESTROW_WARNINGS_AS_ERRORS="$( [ "${KESTROW_WERROR:-0}" = 1 ] && echo ON || echo OFF)")
 # The program's version, written once, in CMakeLists.txt.
 KESTROW_VERSION="$(sed -n 's/^project(Kestrow VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
 # yt-dlp is Debian's 2023.03.04, the older engine generation the tests also run; the python3-*
@@ -312,7 +314,7 @@ install_arm64_root() {
 build_arm64() {
     cmake -S "$ROOT" -B "$ARM64_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" -DQT_HOST_PATH=/usr \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$EMULATOR" -DKESTROW_TOOLS_DIR="$ARM64_BIN" >/dev/null \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$EMULATOR" -DKESTROW_TOOLS_DIR="$ARM64_BIN" "${WERROR[@]}" >/dev/null \
         || fail "cmake could not configure the arm64 build"
     cmake --build "$ARM64_BUILD_DIR" "$@" || fail "the arm64 build failed"
 }
@@ -333,7 +335,7 @@ start_xvfb() { # SCREEN like 1280x1024x24
 }
 
 build() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null \
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${WERROR[@]}" >/dev/null \
         || fail "cmake could not configure the build"
     cmake --build "$BUILD_DIR" || fail "the build failed"
 }

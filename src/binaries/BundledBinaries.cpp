@@ -55,8 +55,10 @@ ChildProcess::Launch version_launch(const QString &path, const QString &version_
 VersionProbe probe_from(const ChildProcess::Result &result, const QByteArray &output)
 {
     VersionProbe probe;
-    if (!result.started || result.timed_out || result.cancelled) {
-        probe.error = result.error;
+    using Outcome = ChildProcess::Outcome;
+    if (result.outcome == Outcome::NotStarted || result.outcome == Outcome::TimedOut
+        || result.outcome == Outcome::Cancelled) {
+        probe.error = result.message();
         return probe;
     }
     probe.ok = true;
@@ -320,24 +322,41 @@ void BundledBinaries::wait_for_test_runs()
     reap_test_runs(true);
 }
 
+std::optional<QString> PendingToolSetup::path(const QString &name) const
+{
+    for (const FoundTool &found : tools) {
+        if (found.tool.name == name)
+            return found.path;
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QList<Tool> &tools,
                                                                         const LogCallback &log_callback)
 {
     reap_test_runs(false);
+    // Each tool's console lines, its test run if it has one, and what the run printed.
+    struct Report
+    {
+        QString display_name;
+        QStringList lines;
+        std::optional<size_t> run; // index into the test runs
+        QByteArray output;
+    };
     auto pending = std::make_shared<PendingToolSetup>();
-    QList<QStringList> lines(tools.size());
-    std::vector<qsizetype> tested; // which tools have a test run
+    auto reports = std::make_shared<std::vector<Report>>(tools.size());
     std::vector<ChildProcess::Launch> tests;
-    auto outputs = std::make_shared<std::vector<QByteArray>>(tools.size());
     for (qsizetype i = 0; i < tools.size(); ++i) {
         const Tool &tool = tools[i];
-        lines[i] << QStringLiteral("%1 platform: %2").arg(tool.display_name, get_platform())
-                 << QStringLiteral("%1 target architecture: %2").arg(tool.display_name, get_architecture());
+        Report &report = (*reports)[i];
+        report.display_name = tool.display_name;
+        report.lines << QStringLiteral("%1 platform: %2").arg(tool.display_name, get_platform())
+                     << QStringLiteral("%1 target architecture: %2").arg(tool.display_name, get_architecture());
         const std::optional<QString> path = get_bundle_binary(tool.name);
-        pending->paths << path;
+        pending->tools << FoundTool{tool, path};
         if (!path) {
             const QString message = QStringLiteral("%1 not found.").arg(tool.display_name);
-            lines[i] << message;
+            report.lines << message;
             if (log_callback)
                 log_callback(message);
             continue;
@@ -345,53 +364,38 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
         if (lies_in_program_folders(*path))
             ensure_executable(*path);
         add_to_path(*path);
-        lines[i] << QStringLiteral("%1: %2").arg(tool.display_name, *path);
+        report.lines << QStringLiteral("%1: %2").arg(tool.display_name, *path);
         if (tool.version_argument.isEmpty())
             continue;
-        tested.push_back(i);
-        tests.push_back(version_launch(*path, tool.version_argument, &(*outputs)[i]));
+        report.run = tests.size();
+        tests.push_back(version_launch(*path, tool.version_argument, &report.output));
     }
-    auto promises = std::make_shared<std::vector<std::promise<QString>>>(tools.size());
-    for (auto &promise : *promises)
-        pending->versions << promise.get_future().share();
-    QStringList display_names;
-    for (const Tool &tool : tools)
-        display_names << tool.display_name;
     // The test runs' results are only reported: a tool that fails its test is still used.
-    pending->m_thread = QThread::create([=] {
+    pending->m_thread = QThread::create([reports, tests] {
         const std::vector<ChildProcess::Result> results = ChildProcess::run_all(tests);
-        std::vector<std::optional<VersionProbe>> probes(display_names.size());
-        for (size_t t = 0; t < tested.size(); ++t)
-            probes[tested[t]] = probe_from(results[t], (*outputs)[tested[t]]);
-        for (qsizetype i = 0; i < display_names.size(); ++i)
-            (*promises)[i].set_value(probes[i] ? probes[i]->first_line : QString());
-        for (qsizetype i = 0; i < display_names.size(); ++i) {
-            for (const QString &line : lines[i])
+        for (const Report &report : *reports) {
+            for (const QString &line : report.lines)
                 Console::print(line);
-            if (probes[i])
-                report_test(display_names[i], *probes[i]);
+            if (report.run)
+                report_test(report.display_name, probe_from(results[*report.run], report.output));
         }
     });
     pending->m_thread->start();
     return pending;
 }
 
-QList<ToolSetup> BundledBinaries::setup_binaries(const QList<Tool> &tools, const LogCallback &log_callback)
+QList<FoundTool> BundledBinaries::setup_binaries(const QList<Tool> &tools, const LogCallback &log_callback)
 {
     const std::shared_ptr<PendingToolSetup> pending = start_setup_binaries(tools, log_callback);
     pending->wait();
-    QList<ToolSetup> setups;
-    for (qsizetype i = 0; i < tools.size(); ++i)
-        setups << ToolSetup{pending->paths[i], pending->versions[i].get()};
-    return setups;
+    return pending->tools;
 }
 
 std::optional<QString> BundledBinaries::setup_binary(const QString &name, const QString &display_name,
                                                      const QString &version_argument,
                                                      const LogCallback &log_callback)
 {
-    const ToolSetup setup = setup_binaries({{name, display_name, version_argument}}, log_callback).front();
-    return setup.path;
+    return setup_binaries({{name, display_name, version_argument}}, log_callback).front().path;
 }
 
 std::optional<QString> BundledBinaries::setup_deno(const LogCallback &log_callback)

@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 
@@ -42,10 +41,11 @@ struct Tool
     static const Tool FFMPEG;
 };
 
-struct ToolSetup
+// One tool as discovery found it.
+struct FoundTool
 {
+    Tool tool;
     std::optional<QString> path;
-    QString version_line; // first line of the version answer
 };
 
 // Tools found and prepared while their test runs still go on, on a thread of their
@@ -54,9 +54,9 @@ struct ToolSetup
 class PendingToolSetup
 {
 public:
-    QList<std::optional<QString>> paths;
-    // Each tool's version line, ready once the test runs have ended.
-    QList<std::shared_future<QString>> versions;
+    QList<FoundTool> tools; // in the order asked for
+    // Where the tool of this name was found; none when it was not, or not asked for.
+    std::optional<QString> path(const QString &name) const;
 
     void wait();
     ~PendingToolSetup();
@@ -96,7 +96,7 @@ public:
                                                const LogCallback &log_callback = {});
     // Several tools at once: each is found and prepared in turn, their test runs go
     // together, and the console shows each tool's lines in order, as one by one.
-    static QList<ToolSetup> setup_binaries(const QList<Tool> &tools, const LogCallback &log_callback = {});
+    static QList<FoundTool> setup_binaries(const QList<Tool> &tools, const LogCallback &log_callback = {});
     // The same, returning as soon as the tools are found, with the test runs going on.
     static std::shared_ptr<PendingToolSetup> start_setup_binaries(const QList<Tool> &tools,
                                                                   const LogCallback &log_callback = {});

@@ -26,6 +26,8 @@ struct Child
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     std::unique_ptr<QTimer> timer = std::make_unique<QTimer>();
     ChildProcess::Result result;
+    bool started = false;
+    bool timed_out = false;
     qint64 pgid = 0;
 
     void drain()
@@ -68,8 +70,7 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
         const Launch &launch = launches[i];
         child.launch = &launch;
         if (refusing_starts(launch)) {
-            child.result.cancelled = true;
-            child.result.error = QStringLiteral("the job was cancelled");
+            child.result.outcome = Outcome::Cancelled;
             continue;
         }
         QProcess &process = *child.process;
@@ -92,10 +93,10 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
         process.start();
         if (!process.waitForStarted(-1)) {
             --running;
-            child.result.error = process.errorString();
+            child.result.system_error = process.errorString();
             continue;
         }
-        child.result.started = true;
+        child.started = true;
         child.pgid = process.processId();
         process_group::guard(child.pgid);
         bool refuse = false;
@@ -111,7 +112,7 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
         if (launch.timeout_ms >= 0) {
             child.timer->setSingleShot(true);
             QObject::connect(child.timer.get(), &QTimer::timeout, &loop, [&child] {
-                child.result.timed_out = true;
+                child.timed_out = true;
                 process_group::signal_end(child.pgid);
             });
             child.timer->start(launch.timeout_ms);
@@ -126,7 +127,7 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
 
     std::vector<Result> results;
     for (Child &child : children) {
-        if (child.result.started) {
+        if (child.started) {
             if (child.process->state() != QProcess::NotRunning) { // never leave a running QProcess behind
                 process_group::signal_end(child.pgid);
                 child.process->waitForFinished(-1);
@@ -136,29 +137,55 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
             process_group::end_until_empty(child.pgid);
             process_group::release(child.pgid);
             Result &result = child.result;
-            result.crashed = child.process->exitStatus() == QProcess::CrashExit;
-            result.exit_code = child.process->exitCode();
+            const bool crashed = child.process->exitStatus() == QProcess::CrashExit;
+            result.exit_code = crashed ? -1 : child.process->exitCode();
             // A program that finished its work just before the stop keeps its result.
-            const bool succeeded = !result.crashed && result.exit_code == 0 && !result.timed_out;
+            const bool succeeded = !crashed && result.exit_code == 0 && !child.timed_out;
+            bool cancelled = false;
             {
                 std::lock_guard lock(g_mutex);
                 g_groups.erase(child.pgid);
-                result.cancelled = g_refuse_starts && !succeeded;
+                cancelled = g_refuse_starts && !succeeded;
             }
             if (const auto &cancellation = child.launch->cancellation) {
                 cancellation->remove_group(child.pgid);
-                result.cancelled = result.cancelled || (cancellation->is_cancelled() && !succeeded);
+                cancelled = cancelled || (cancellation->is_cancelled() && !succeeded);
             }
-            if (result.timed_out)
-                result.error = QStringLiteral("timed out after %1 s").arg(child.launch->timeout_ms / 1000.0);
-            else if (result.cancelled)
-                result.error = QStringLiteral("the job was cancelled");
-            else if (result.crashed)
-                result.error = child.process->errorString();
+            if (succeeded) {
+                result.outcome = Outcome::Succeeded;
+            } else if (cancelled) {
+                result.outcome = Outcome::Cancelled;
+            } else if (child.timed_out) {
+                result.outcome = Outcome::TimedOut;
+                result.timeout_ms = child.launch->timeout_ms;
+            } else if (crashed) {
+                result.outcome = Outcome::Crashed;
+                result.system_error = child.process->errorString();
+            } else {
+                result.outcome = Outcome::Failed;
+            }
         }
         results.push_back(child.result);
     }
     return results;
+}
+
+QString ChildProcess::Result::message() const
+{
+    switch (outcome) {
+    case Outcome::Succeeded:
+        return QStringLiteral("finished");
+    case Outcome::Failed:
+        return QStringLiteral("exit code %1").arg(exit_code);
+    case Outcome::Crashed:
+    case Outcome::NotStarted:
+        return system_error;
+    case Outcome::TimedOut:
+        return QStringLiteral("timed out after %1 s").arg(timeout_ms / 1000.0);
+    case Outcome::Cancelled:
+        break;
+    }
+    return QStringLiteral("the job was cancelled");
 }
 
 void ChildProcess::end_all()

@@ -209,14 +209,14 @@ std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bo
     // Deno, then FFmpeg, then the engine. Their test runs go on together while the job
     // starts: the job needs none of their answers, only the console shows them.
     m_tools = BundledBinaries::start_setup_binaries({Tool::DENO, Tool::FFMPEG, ENGINE_TOOL}, callback);
-    m_engine = choose_engine(m_tools->paths[2], EngineStore(EngineStore::user_data_folder()));
+    m_engine = choose_engine(m_tools->path(ENGINE_TOOL.name), EngineStore(EngineStore::user_data_folder()));
     if (!m_engine.reason.isEmpty()) {
         Console::print(m_engine.reason);
         // Not the engine the program carries or the user placed beside it: the log says so too.
         if (m_engine.kind == EngineChoice::Kind::OnPath)
             log(m_engine.reason);
     }
-    return {m_tools->paths[0], m_tools->paths[1]};
+    return {m_tools->path(Tool::DENO.name), m_tools->path(Tool::FFMPEG.name)};
 }
 
 std::optional<EngineTool> Downloader::engine_tool() const

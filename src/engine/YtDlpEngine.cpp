@@ -282,12 +282,18 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     if (!reason.version().isEmpty())
         Console::print(QStringLiteral("%1 version: %2").arg(ENGINE_NAME, reason.version()));
 
-    if (process.cancelled)
+    switch (process.outcome) {
+    case ChildProcess::Outcome::Cancelled:
         throw Cancelled();
-    if (!process.started)
-        throw Error(QStringLiteral("Could not start %1: %2").arg(ENGINE_NAME, process.error));
-    if (process.crashed)
-        throw Error(QStringLiteral("%1 ended unexpectedly: %2").arg(ENGINE_NAME, process.error));
+    case ChildProcess::Outcome::NotStarted:
+        throw Error(QStringLiteral("Could not start %1: %2").arg(ENGINE_NAME, process.message()));
+    case ChildProcess::Outcome::Crashed:
+    case ChildProcess::Outcome::TimedOut:
+        throw Error(QStringLiteral("%1 ended unexpectedly: %2").arg(ENGINE_NAME, process.message()));
+    case ChildProcess::Outcome::Succeeded:
+    case ChildProcess::Outcome::Failed:
+        break;
+    }
     m_jar_written = true;
     if (process.exit_code != 0 && reason.version().isEmpty())
         throw EngineStartFailure(!result.failure_reason.isEmpty()

@@ -237,12 +237,12 @@ QByteArray EngineUpdater::run_step(const QString &what, const QString &program, 
     launch.on_stderr = [&errors](const QByteArray &bytes) { errors += bytes; };
     launch.cancellation = cancellation;
     const ChildProcess::Result result = ChildProcess::run(launch);
-    if (result.cancelled)
+    if (result.outcome == ChildProcess::Outcome::Cancelled)
         throw Cancelled();
-    if (!result.started || result.timed_out || result.crashed || result.exit_code != 0) {
+    if (result.outcome != ChildProcess::Outcome::Succeeded) {
         QString detail = QString::fromUtf8(errors).trimmed().section(QLatin1Char('\n'), -1).trimmed();
         if (detail.isEmpty())
-            detail = !result.error.isEmpty() ? result.error : QStringLiteral("exit code %1").arg(result.exit_code);
+            detail = result.message();
         throw UpdateFailure(QStringLiteral("%1 failed: %2").arg(what, display_text(detail)));
     }
     return output;

@@ -70,10 +70,11 @@ QString check_signature(const QString &data_path, const QString &signature_path,
     launch.on_stderr = [](const QByteArray &) {};
     launch.cancellation = cancellation;
     const ChildProcess::Result result = ChildProcess::run(launch);
-    if (result.cancelled)
+    using Outcome = ChildProcess::Outcome;
+    if (result.outcome == Outcome::Cancelled)
         throw Cancelled();
-    if (!result.started || result.timed_out || result.crashed)
-        return QStringLiteral("gpgv did not run: %1").arg(result.error);
+    if (result.outcome != Outcome::Succeeded && result.outcome != Outcome::Failed)
+        return QStringLiteral("gpgv did not run: %1").arg(result.message());
 
     const QString wanted = fingerprint.toUpper().remove(QLatin1Char(' '));
     bool valid = false, bad = false, no_key = false;
@@ -88,7 +89,7 @@ QString check_signature(const QString &data_path, const QString &signature_path,
         else if (words[1] == "NO_PUBKEY" || words[1] == "ERRSIG")
             no_key = true;
     }
-    if (result.exit_code == 0 && valid)
+    if (result.outcome == Outcome::Succeeded && valid)
         return {};
     if (bad)
         return QStringLiteral("the signature does not match the sums file");

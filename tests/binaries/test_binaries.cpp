@@ -342,11 +342,10 @@ void TestBinaries::several_tools_test_together_and_report_in_order()
     QStringList logged;
     QElapsedTimer clock;
     clock.start();
-    const QList<ToolSetup> tools = BundledBinaries::setup_binaries(
+    const QList<FoundTool> tools = BundledBinaries::setup_binaries(
         {Tool::DENO, Tool::FFMPEG, Tool{u"yt-dlp"_s, u"yt-dlp"_s, QString()}}, [&](const QString &line) { logged << line; });
     QVERIFY2(clock.elapsed() < 2500, "the test runs should go together"); // not 1 s + 1.5 s
     QCOMPARE(tools[0].path, std::optional(slow));
-    QCOMPARE(tools[0].version_line, u"deno 2.0"_s);
     QCOMPARE(tools[1].path, std::optional(hang)); // failed its test, still used
     QCOMPARE(tools[2].path, std::nullopt);
     QCOMPARE(logged, QStringList{u"yt-dlp not found."_s});

@@ -40,6 +40,9 @@ kill -0 "$WINDOW" 2>/dev/null || { cat "$TMP/window.log"; fail "the installed pr
 kill "$WINDOW"; wait "$WINDOW" 2>/dev/null || true
 echo "PASS: the installed program starts"
 
+# Installed for everyone, its cookie file is the user's own.
+mkdir -p "$R/root/.local/share/Kestrow"
+echo '# Netscape HTTP Cookie File' > "$R/root/.local/share/Kestrow/cookies.txt"
 cp "$PROBE" "$R/opt/kestrow/kestrow-probe"
 out="$(chroot "$R" env HOME=/root XDG_DATA_HOME= /opt/kestrow/kestrow-probe --analyze "$URL")"
 expect "packaged=1" "$out"
