@@ -320,18 +320,26 @@ build_arm64() {
 }
 
 # Starts Xvfb on the first free display from :110 on, and waits until it answers; sets
-# DISPLAY_NUM and XVFB_PID. The caller ends it.
+# DISPLAY_NUM and XVFB_PID. The caller ends it. Another run may take the same display at the
+# same moment: only a server that is still ours once the display answers counts.
 start_xvfb() { # SCREEN like 1280x1024x24
     local n
-    DISPLAY_NUM=""
     for n in $(seq 110 160); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { DISPLAY_NUM=":$n"; break; }
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 100); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                sleep 0.2
+                kill -0 "$XVFB_PID" 2>/dev/null && { DISPLAY_NUM=":$n"; return 0; }
+                break
+            fi
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2>/dev/null || true
     done
-    [ -n "$DISPLAY_NUM" ] || fail "no free X display between :110 and :160"
-    Xvfb "$DISPLAY_NUM" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 100); do xdpyinfo -display "$DISPLAY_NUM" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    fail "Xvfb did not start on $DISPLAY_NUM"
+    fail "no X display could be started between :110 and :160"
 }
 
 build() {

@@ -1,6 +1,7 @@
 #include "downloader/Downloader.h"
 
 #include "common/Cancellation.h"
+#include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "common/DisplayText.h"
 #include "common/Error.h"
@@ -145,6 +146,12 @@ QString Downloader::get_platform(const QString &url) const
     if (TIKTOK_HOSTS.contains(host) || TIKTOK_SHORT.contains(host))
         return QStringLiteral("TikTok");
     return QStringLiteral("Unknown");
+}
+
+void Downloader::end_all_processes()
+{
+    ChildProcess::end_all();
+    BundledBinaries::wait_for_test_runs();
 }
 
 // ---- Engine setup and cookie file

@@ -26,6 +26,11 @@ class Downloader
 public:
     explicit Downloader(LogCallback log_callback = {}, ProgressCallback progress_callback = {});
 
+    // For the program's end: every child process (engines, their FFmpeg, tool test runs) is
+    // ended now and no new one starts; returns once the test runs have ended too. The jobs'
+    // own threads then unwind on their own.
+    static void end_all_processes();
+
     // Links
     static QString normalize_url(const QString &url);
     QString get_platform(const QString &url) const;

@@ -1,7 +1,6 @@
 #include "ui/DownloaderApp.h"
 
 #include "common/Cancellation.h"
-#include "common/ChildProcess.h"
 #include "common/Error.h"
 #include "common/Paths.h"
 #include "downloader/FormatChoice.h"
@@ -185,12 +184,11 @@ DownloaderApp::~DownloaderApp()
     // with this object.
     if (m_cancellation)
         m_cancellation->cancel();
-    ChildProcess::end_all();
+    Downloader::end_all_processes();
     for (QThread *worker : m_workers) {
         worker->wait();
         delete worker;
     }
-    BundledBinaries::wait_for_test_runs();
 }
 
 void DownloaderApp::build()
@@ -200,6 +198,18 @@ void DownloaderApp::build()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    build_link_rows(layout);
+    build_type_row(layout);
+    build_option_cards(layout);
+    build_job_row(layout);
+    build_progress_row(layout);
+    build_log_row(layout);
+    bind_values();
+    connect_actions();
+}
+
+void DownloaderApp::build_link_rows(QVBoxLayout *layout)
+{
     // Row 1: the link
     url_entry = make_entry(QStringLiteral("Video URL"));
     analyze_button = make_button(QStringLiteral("Analyze"), styles::LIGHT_BUTTON, {100, 32});
@@ -211,7 +221,10 @@ void DownloaderApp::build()
     saved_path_entry = make_entry(QStringLiteral("Saved path"));
     browse_button = make_button(QStringLiteral("Browse..."), styles::LIGHT_BUTTON, {100, 32});
     add_row(layout, make_entry_card(QStringLiteral("Saved path"), saved_path_entry, browse_button), 10, 0, 5);
+}
 
+void DownloaderApp::build_type_row(QVBoxLayout *layout)
+{
     // Row 3: the type
     QFrame *type_card = make_card(styles::CARD_FILLED);
     auto *type_line = new QHBoxLayout(type_card);
@@ -223,7 +236,10 @@ void DownloaderApp::build()
     type_line->addWidget(download_type_combo);
     type_line->addStretch(1);
     add_row(layout, type_card, 10, 5, 5);
+}
 
+void DownloaderApp::build_option_cards(QVBoxLayout *layout)
+{
     // Row 4: one option card at a time, in the same place
     video_quality_combo = make_choice({format_choice::BEST_QUALITY, format_choice::MAX_1080P},
                                       QStringLiteral("Quality"), 160);
@@ -245,7 +261,10 @@ void DownloaderApp::build()
     options_layout->addWidget(video_frame);
     options_layout->addWidget(audio_frame);
     layout->addWidget(options_frame);
+}
 
+void DownloaderApp::build_job_row(QVBoxLayout *layout)
+{
     // Row 5: the job buttons
     download_button = make_button(QStringLiteral("Download"), styles::DOWNLOAD_BUTTON, {120, 36});
     paste_download_button = make_button(QStringLiteral("Paste & Download"), styles::PASTE_BUTTON, {150, 36});
@@ -262,7 +281,10 @@ void DownloaderApp::build()
     update_button = make_button(QStringLiteral("Update yt-dlp"), styles::ROW_LIGHT_BUTTON, {120, 36});
     buttons_line->addWidget(update_button);
     add_row(layout, buttons, 10, 8, 8);
+}
 
+void DownloaderApp::build_progress_row(QVBoxLayout *layout)
+{
     // Row 6: progress
     progress = new QProgressBar;
     progress->setRange(0, PROGRESS_STEPS);
@@ -280,7 +302,10 @@ void DownloaderApp::build()
     progress_line->addWidget(progress, 1);
     progress_line->addWidget(progress_label);
     add_row(layout, progress_row, 10, 5, 5);
+}
 
+void DownloaderApp::build_log_row(QVBoxLayout *layout)
+{
     // Row 7: the log, taking the rest of the height
     QFrame *log_card = make_card(styles::CARD_FILLED);
     auto *log_layout = new QVBoxLayout(log_card);
@@ -300,7 +325,10 @@ void DownloaderApp::build()
     log_text->setAccessibleName(QStringLiteral("Log"));
     add_row(log_layout, log_text, 5, 2, 5, 1);
     add_row(layout, log_card, 10, 5, 10, 1);
+}
 
+void DownloaderApp::bind_values()
+{
     url_var = BoundText(url_entry);
     saved_path_var = BoundText(saved_path_entry);
     download_type_var = BoundText(download_type_combo);
@@ -316,7 +344,10 @@ void DownloaderApp::build()
     download_type_combo->setCurrentIndex(1);
     video_quality_combo->setCurrentIndex(1);
     audio_format_combo->setCurrentIndex(1);
+}
 
+void DownloaderApp::connect_actions()
+{
     connect(analyze_button, &QPushButton::clicked, this, &DownloaderApp::start_analyze);
     connect(download_button, &QPushButton::clicked, this, &DownloaderApp::start_download);
     connect(paste_download_button, &QPushButton::clicked, this, &DownloaderApp::paste_and_download);
@@ -625,8 +656,7 @@ void DownloaderApp::analysis_finished(const QString &url, const MediaInfo &info,
         labels << item.first;
     video_format_combo->clear();
     video_format_combo->addItems(labels);
-    const std::optional<qsizetype> pick =
-        format_choice::default_video_format(video_formats, video_quality_var.get());
+    const std::optional<qsizetype> pick = default_video_index();
     video_format_var.set(pick ? label_of(*pick) : QString());
 
     log(source_bitrate && *source_bitrate != 0
@@ -648,9 +678,14 @@ void DownloaderApp::analysis_failed(const QString &error)
     m_services->show_error(root, QStringLiteral("Analyze failed"), error);
 }
 
+std::optional<qsizetype> DownloaderApp::default_video_index() const
+{
+    return format_choice::default_video_format(video_formats, video_quality_var.get());
+}
+
 std::optional<VideoFormatEntry> DownloaderApp::get_default_video_format() const
 {
-    const std::optional<qsizetype> pick = format_choice::default_video_format(video_formats, video_quality_var.get());
+    const std::optional<qsizetype> pick = default_video_index();
     if (!pick)
         return std::nullopt;
     return video_formats[*pick];
@@ -660,8 +695,7 @@ void DownloaderApp::on_video_quality_changed(const QString &)
 {
     if (video_formats.isEmpty())
         return;
-    const std::optional<qsizetype> pick = format_choice::default_video_format(video_formats, video_quality_var.get());
-    if (pick)
+    if (const std::optional<qsizetype> pick = default_video_index())
         video_format_var.set(label_of(*pick));
 }
 

@@ -29,6 +29,7 @@ class QProgressBar;
 class QPushButton;
 class QShortcut;
 class QThread;
+class QVBoxLayout;
 class QWidget;
 
 namespace kestrow {
@@ -145,6 +146,15 @@ private:
     };
 
     void build();
+    // One per row of the window, top to bottom, then the values and the actions.
+    void build_link_rows(QVBoxLayout *layout);
+    void build_type_row(QVBoxLayout *layout);
+    void build_option_cards(QVBoxLayout *layout);
+    void build_job_row(QVBoxLayout *layout);
+    void build_progress_row(QVBoxLayout *layout);
+    void build_log_row(QVBoxLayout *layout);
+    void bind_values();
+    void connect_actions();
     static void press_arrow(QComboBox *combo, const QMouseEvent &press);
     void post(std::function<void()> task); // runs on the UI thread, in the order posted
     // Starts a job's worker with a stop switch of its own, which Cancel then reaches.
@@ -156,6 +166,8 @@ private:
     // Worker; posts a failure or the cancel itself.
     std::optional<Analysis> run_analysis(const QString &url, const std::shared_ptr<Cancellation> &cancellation);
     QString label_of(qsizetype index) const;
+    // The Quality rule's pick among the analysed formats: one path for the field and for callers.
+    std::optional<qsizetype> default_video_index() const;
 
     std::unique_ptr<UiServices> m_services;
     UpdateSource m_update_source;
