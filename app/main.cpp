@@ -1,8 +1,8 @@
 #include "common/Error.h"
 #include "engine/Engine.h"
 #include "settings/AppSettings.h"
-#include "update/EngineStore.h"
 #include "ui/DownloaderApp.h"
+#include "update/EngineStore.h"
 
 #include <QApplication>
 #include <QThreadPool>

@@ -6,8 +6,8 @@
 //   kestrow_bench stall URL FOLDER          (needs DISPLAY)
 // KESTROW_BENCH_ROOT names the project root the jobs run in (its cookies.txt and bin/),
 // so the checkout's own cookies.txt is never touched.
-#include "common/ChildProcess.h"
 #include "binaries/RunMode.h"
+#include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "downloader/Downloader.h"
 #include "engine/YtDlpArguments.h"
@@ -20,8 +20,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QThread>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <xcb/xcb.h>

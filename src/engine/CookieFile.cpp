@@ -1,8 +1,8 @@
 #include "engine/CookieFile.h"
 
 #include <QHash>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <optional>

@@ -10,10 +10,10 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QThread>
-#include <QProcess>
 #include <QJsonArray>
+#include <QProcess>
 #include <QTest>
+#include <QThread>
 
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;

@@ -5,18 +5,18 @@
 #include "ui/FakeServices.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QApplication>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
