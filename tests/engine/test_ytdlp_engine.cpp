@@ -80,6 +80,16 @@ private:
     QByteArray m_old_tmpdir;
 };
 
+namespace {
+// A case with a stand-in engine does not depend on the generation under test: it runs in one
+// of the two suites only.
+bool generation_independent_cases_run_here()
+{
+    return test::engine_generation() == QStringLiteral("2023");
+}
+const char *const RUNS_IN_THE_OTHER_SUITE = "a stand-in engine: this case runs in the 2023 suite";
+} // namespace
+
 void TestYtDlpEngine::initTestCase()
 {
     m_server = std::make_unique<test::MediaServer>();
@@ -315,6 +325,8 @@ void TestYtDlpEngine::engine_that_misbehaves_data()
 
 void TestYtDlpEngine::engine_that_misbehaves()
 {
+    if (!generation_independent_cases_run_here())
+        QSKIP(RUNS_IN_THE_OTHER_SUITE);
     QFETCH(QByteArray, body);
     QFETCH(bool, downloading);
     QFETCH(QString, message);
@@ -362,6 +374,8 @@ void TestYtDlpEngine::damaged_jar_keeps_the_cookie_file_data()
 
 void TestYtDlpEngine::damaged_jar_keeps_the_cookie_file()
 {
+    if (!generation_independent_cases_run_here())
+        QSKIP(RUNS_IN_THE_OTHER_SUITE);
     QFETCH(QByteArray, write);
     QFETCH(QByteArray, end);
     QFETCH(bool, kept);
@@ -400,6 +414,8 @@ void TestYtDlpEngine::one_engine_start_per_job_data()
 
 void TestYtDlpEngine::one_engine_start_per_job()
 {
+    if (!generation_independent_cases_run_here())
+        QSKIP(RUNS_IN_THE_OTHER_SUITE);
     QFETCH(QByteArray, header);
     QFETCH(bool, with_deno);
     QFETCH(QString, version);
@@ -544,6 +560,8 @@ void TestYtDlpEngine::unusable_cookie_file_fails_naming_it()
 
 void TestYtDlpEngine::malformed_cookie_lines_are_skipped_by_number()
 {
+    if (!generation_independent_cases_run_here())
+        QSKIP(RUNS_IN_THE_OTHER_SUITE);
     test::Sandbox sandbox;
     const QString seen = sandbox.root() + u"/seen"_s;
     // The engine keeps what it was given and adds one cookie.
@@ -567,6 +585,8 @@ void TestYtDlpEngine::malformed_cookie_lines_are_skipped_by_number()
 
 void TestYtDlpEngine::overlapping_jobs_keep_each_others_cookies()
 {
+    if (!generation_independent_cases_run_here())
+        QSKIP(RUNS_IN_THE_OTHER_SUITE);
     // Two instances take their copies, then write back one after the other: the second must
     // keep what the first added, and each removal and change applies to the file as it is.
     test::Sandbox sandbox;
