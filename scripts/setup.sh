@@ -183,6 +183,15 @@ link_solver_cache() {
     ln -sfn "$DENO_CACHE" "$ROOT/bin/deno-cache"
 }
 
+# Everything a run on this machine needs: the Debian packages (with any extra ones named),
+# Deno, the current engine and the solver's cache.
+setup_host() { # [EXTRA_PACKAGE ...]
+    install_packages "$@"
+    install_deno
+    install_current_engine
+    install_solver_cache
+}
+
 # ---- ARM64 from this x86-64 machine: a multiarch cross-build, run under qemu-user.
 
 ARM64_DIR="$ROOT/.tools/arm64"
@@ -282,13 +291,10 @@ install_arm64_tools() {
 }
 
 # Everything an ARM64 build and its tests need, from this x86-64 machine.
-setup_arm64() {
-    install_packages
+setup_arm64() { # [EXTRA_PACKAGE ...]
+    setup_host "$@"
     install_arm64_packages
     install_emulator
-    install_deno
-    install_current_engine
-    install_solver_cache
     install_arm64_tools
 }
 
