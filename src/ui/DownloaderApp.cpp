@@ -844,7 +844,11 @@ int DownloaderApp::get_recommended_bitrate(std::optional<int> bitrate)
 
 int DownloaderApp::get_selected_audio_bitrate() const
 {
-    return format_choice::selected_bitrate(audio_bitrate_var.get(), source_bitrate);
+    // "Auto" is the recommendation for the analysed source, the one rule for it.
+    const QString choice = audio_bitrate_var.get();
+    if (choice == QStringLiteral("Auto"))
+        return get_recommended_bitrate(source_bitrate);
+    return format_choice::selected_bitrate(choice, source_bitrate);
 }
 
 } // namespace kestrow
