@@ -99,11 +99,11 @@ bool looks_like_html(const QByteArray &start, const QByteArray &content_type)
            || head.startsWith("<body");
 }
 
-std::optional<QString> update_spec_limit(const QByteArray &spec, const QString &repository,
-                                         const QString &identifier)
+std::optional<QString> lock_rules_limit(const QByteArray &rules, const QString &repository,
+                                        const QString &identifier)
 {
     std::optional<QString> limit;
-    for (const QByteArray &raw : spec.split('\n')) {
+    for (const QByteArray &raw : rules.split('\n')) {
         const QStringList words = QString::fromUtf8(raw).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QString version, pattern;
         if (words.size() >= 3 && words[0] == QStringLiteral("lock")) {

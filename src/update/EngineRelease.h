@@ -48,7 +48,7 @@ bool looks_like_html(const QByteArray &start, const QByteArray &content_type);
 // The release's own lock rules ("lock <version> <regex>", "lockV2 <repository> <version>
 // <regex>"): the newest version allowed for this system, when a rule holds it back. They are
 // neither hashed nor signed, so they may only ever refuse an update.
-std::optional<QString> update_spec_limit(const QByteArray &spec, const QString &repository,
-                                         const QString &identifier);
+std::optional<QString> lock_rules_limit(const QByteArray &rules, const QString &repository,
+                                        const QString &identifier);
 
 } // namespace kestrow

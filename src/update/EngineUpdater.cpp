@@ -37,7 +37,8 @@ public:
 
 const QString SUMS_NAME = QStringLiteral("SHA2-256SUMS");
 const QString SIGNATURE_NAME = QStringLiteral("SHA2-256SUMS.sig");
-const QString SPEC_NAME = QStringLiteral("_update_spec");
+// The release file that holds its lock rules, by the name the release gives it.
+const QString LOCK_RULES_FILE = QStringLiteral("_update_spec");
 
 // Extracts a zip into a folder, refusing it whole if any member could land outside it.
 const QString UNPACK_SCRIPT = QStringLiteral(R"(import sys, zipfile
@@ -248,9 +249,9 @@ QByteArray EngineUpdater::run_step(const QString &what, const QString &program, 
     return output;
 }
 
-void EngineUpdater::check_update_spec(QNetworkAccessManager &network, const QString &tag, const ReleaseAsset &asset)
+void EngineUpdater::check_lock_rules(QNetworkAccessManager &network, const QString &tag, const ReleaseAsset &asset)
 {
-    const Fetched spec = fetch(network, QStringLiteral("releases/download/%1/%2").arg(tag, SPEC_NAME),
+    const Fetched rules = fetch(network, QStringLiteral("releases/download/%1/%2").arg(tag, LOCK_RULES_FILE),
                                MAX_SMALL_FILE, true);
     QString identifier = variant_of(asset);
     if (asset.kind == AssetKind::Zipapp)
@@ -259,7 +260,7 @@ void EngineUpdater::check_update_spec(QNetworkAccessManager &network, const QStr
                                                    {QStringLiteral("-I"), QStringLiteral("-c"), IDENTIFIER_SCRIPT}))
                             .trimmed();
     const QString repository = m_source.base_url.path().section(QLatin1Char('/'), -2, -1, QString::SectionSkipEmpty);
-    const std::optional<QString> limit = update_spec_limit(spec.body, repository, identifier);
+    const std::optional<QString> limit = lock_rules_limit(rules.body, repository, identifier);
     if (limit && compare_versions(tag, *limit) > 0)
         throw UpdateFailure(QStringLiteral("yt-dlp %1 does not support this system; its release notes stop it at %2")
                                 .arg(tag, *limit));
@@ -371,7 +372,7 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
         stage = m_store.make_stage(&error);
         if (stage.isEmpty())
             throw UpdateFailure(error);
-        check_update_spec(network, tag, *asset);
+        check_lock_rules(network, tag, *asset);
 
         const QString download = stage + QStringLiteral("/download");
         const QString engine_folder = stage + QStringLiteral("/engine");

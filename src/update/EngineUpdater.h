@@ -56,7 +56,7 @@ private:
                   QIODevice *sink = nullptr, const QString &progress_label = {});
     QUrl release_url(const QString &path) const;
     QString latest_tag(QNetworkAccessManager &network);
-    void check_update_spec(QNetworkAccessManager &network, const QString &tag, const ReleaseAsset &asset);
+    void check_lock_rules(QNetworkAccessManager &network, const QString &tag, const ReleaseAsset &asset);
     void install_zipapp(const QString &asset_path, const QString &engine_folder, const QString &tag);
     void install_executable(const QString &asset_path, const QString &engine_folder);
     void check_solver(const QString &engine_folder);

@@ -117,10 +117,10 @@ private Q_SLOTS:
         QCOMPARE(looks_like_html(start, type), page);
     }
 
-    void update_spec_data()
+    void lock_rules_data()
     {
         const QString linux_311 = u"zip Python 3.11.2 (CPython x86_64 64bit) - Linux-6.1.0-x86_64-with-glibc2.36"_s;
-        QTest::addColumn<QByteArray>("spec");
+        QTest::addColumn<QByteArray>("rules");
         QTest::addColumn<QString>("identifier");
         QTest::addColumn<QString>("limit"); // empty: none
         QTest::newRow("another python") << QByteArray("# comment\nlock 2022.08.18.36 .+ Python 3\\.6\n") << linux_311 << QString();
@@ -134,12 +134,12 @@ private Q_SLOTS:
         QTest::newRow("anchored at the start") << QByteArray("lock 2023.01.01 Python 3\\.11\n") << linux_311 << QString();
         QTest::newRow("broken pattern") << QByteArray("lock 2023.01.01 zip (\n") << linux_311 << QString();
     }
-    void update_spec()
+    void lock_rules()
     {
-        QFETCH(QByteArray, spec);
+        QFETCH(QByteArray, rules);
         QFETCH(QString, identifier);
         QFETCH(QString, limit);
-        QCOMPARE(update_spec_limit(spec, u"yt-dlp/yt-dlp"_s, identifier).value_or(QString()), limit);
+        QCOMPARE(lock_rules_limit(rules, u"yt-dlp/yt-dlp"_s, identifier).value_or(QString()), limit);
     }
 
     // The pinned key, in the binary form gpgv reads, is the one with the pinned fingerprint.
