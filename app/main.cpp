@@ -1,4 +1,5 @@
 #include "common/Error.h"
+#include "common/Paths.h"
 #include "engine/Engine.h"
 #include "settings/AppSettings.h"
 #include "ui/DownloaderApp.h"
@@ -17,7 +18,7 @@ int main(int argc, char *argv[])
     QThreadPool::globalInstance()->start([] {
         kestrow::remove_abandoned_jobs();
         kestrow::AppSettings::remove_stale_temporaries();
-        kestrow::EngineStore(kestrow::EngineStore::user_data_folder()).remove_abandoned_stages();
+        kestrow::EngineStore(kestrow::user_data_folder()).remove_abandoned_stages();
     });
     QWidget root;
     try {

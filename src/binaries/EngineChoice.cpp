@@ -6,20 +6,14 @@
 #include "update/EngineRelease.h"
 #include "update/EngineStore.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace kestrow {
 
 std::optional<QString> carried_engine_version(const QString &engine_path)
 {
-    QFile file(QFileInfo(resolved_path(engine_path)).absolutePath() + QStringLiteral("/yt-dlp.version"));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QString version = QString::fromUtf8(file.read(64)).trimmed();
-    if (!is_release_version(version))
-        return std::nullopt;
-    return version;
+    return read_release_version(QFileInfo(resolved_path(engine_path)).absolutePath() + QLatin1Char('/')
+                                + VERSION_FILE_NAME);
 }
 
 EngineChoice choose_engine(const std::optional<QString> &found, const EngineStore &store)

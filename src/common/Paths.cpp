@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace kestrow {
 
@@ -19,6 +20,11 @@ QString expand_home(const QString &path)
     if (path.startsWith(QStringLiteral("~/")) || path.startsWith(QStringLiteral("~\\")))
         return QDir::homePath() + path.mid(1);
     return path;
+}
+
+QString user_data_folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestrow");
 }
 
 } // namespace kestrow

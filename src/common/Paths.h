@@ -12,4 +12,8 @@ QString resolved_path(const QString &path);
 // "~user" included, is left as typed (a relative folder stays relative).
 QString expand_home(const QString &path);
 
+// The program's folder in the user's data folder: a system install's cookies.txt and the
+// engines an update installed live there.
+QString user_data_folder();
+
 } // namespace kestrow

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -167,8 +166,7 @@ QString Downloader::get_cookie_file()
     const RunMode mode = RunMode::current();
     const QString name = QStringLiteral("cookies.txt");
     if (mode.system_install)
-        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestrow/")
-               + name;
+        return user_data_folder() + QLatin1Char('/') + name;
     if (mode.packaged && mode.macos_bundle)
         return QDir::cleanPath(mode.executable_dir + QStringLiteral("/../Resources/") + name);
     if (mode.packaged && mode.unpacked_data_dir)
@@ -216,7 +214,7 @@ std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bo
     // Deno, then FFmpeg, then the engine. Their test runs go on together while the job
     // starts: the job needs none of their answers, only the console shows them.
     m_tools = BundledBinaries::start_setup_binaries({Tool::DENO, Tool::FFMPEG, ENGINE_TOOL}, callback);
-    m_engine = choose_engine(m_tools->path(ENGINE_TOOL.name), EngineStore(EngineStore::user_data_folder()));
+    m_engine = choose_engine(m_tools->path(ENGINE_TOOL.name), EngineStore(user_data_folder()));
     if (!m_engine.reason.isEmpty()) {
         Console::print(m_engine.reason);
         // Not the engine the program carries or the user placed beside it: the log says so too.
@@ -283,7 +281,7 @@ auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_
         if (m_engine.kind != EngineChoice::Kind::Updated || !m_engine.fallback_path)
             throw;
         const QString version = m_engine.version.value_or(QString());
-        const EngineStore store(EngineStore::user_data_folder());
+        const EngineStore store(user_data_folder());
         store.set_aside(version);
         m_engine = choose_engine(m_engine.fallback_path, store);
         const QString note = QStringLiteral("The updated %1 %2 did not start (%3); it is set aside, and the job runs "

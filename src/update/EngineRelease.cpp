@@ -11,14 +11,29 @@ static void init_update_resources()
 
 namespace kestrow {
 
-UpdateSource UpdateSource::official()
+QByteArray update_resource(const QString &name)
 {
     init_update_resources();
-    QFile key(QStringLiteral(":/kestrow/update/yt-dlp-signing-key.asc"));
+    QFile file(QStringLiteral(":/kestrow/update/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::optional<QString> read_release_version(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString version = QString::fromUtf8(file.read(64)).trimmed();
+    if (!is_release_version(version))
+        return std::nullopt;
+    return version;
+}
+
+UpdateSource UpdateSource::official()
+{
     UpdateSource source;
     source.base_url = QUrl(QStringLiteral("https://github.com/yt-dlp/yt-dlp"));
-    if (key.open(QIODevice::ReadOnly))
-        source.signing_key = key.readAll();
+    source.signing_key = update_resource(QStringLiteral("yt-dlp-signing-key.asc"));
     source.fingerprint = QStringLiteral("AC0CBBE6848D6A873464AF4E57CF65933B5A7581");
     return source;
 }

@@ -31,6 +31,15 @@ struct ReleaseAsset
 // The release file for a system ("linux", "windows", "macos") and processor ("x86_64", "arm64").
 std::optional<ReleaseAsset> release_asset(const QString &platform, const QString &architecture);
 
+// The file beside an engine that names its version, so that no one has to start it to learn it.
+inline const QString VERSION_FILE_NAME = QStringLiteral("yt-dlp.version");
+// The release version a small file holds (a version file, the current-engine pointer); none
+// when the file is missing or holds anything else.
+std::optional<QString> read_release_version(const QString &path);
+
+// One of the update's own files that the program carries: the signing key, the engine launcher.
+QByteArray update_resource(const QString &name);
+
 // A release tag of the engine: "2026.12.06", or with a fourth part for a same-day release.
 bool is_release_version(const QString &text);
 // Negative, zero or positive as a is older than, the same as or newer than b.

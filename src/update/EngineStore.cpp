@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 
 namespace kestrow {
 
@@ -19,11 +18,6 @@ const QString LOCK_NAME = QStringLiteral(".update.lock");
 } // namespace
 
 EngineStore::EngineStore(QString data_folder) : m_engines(std::move(data_folder) + QStringLiteral("/engines")) {}
-
-QString EngineStore::user_data_folder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestrow");
-}
 
 QString EngineStore::program_name()
 {
@@ -36,13 +30,7 @@ QString EngineStore::program_name()
 
 std::optional<QString> EngineStore::pointed_version() const
 {
-    QFile pointer(m_engines + QLatin1Char('/') + POINTER_NAME);
-    if (!pointer.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QString version = QString::fromUtf8(pointer.read(64)).trimmed();
-    if (!is_release_version(version))
-        return std::nullopt;
-    return version;
+    return read_release_version(m_engines + QLatin1Char('/') + POINTER_NAME);
 }
 
 std::optional<InstalledEngine> EngineStore::current() const

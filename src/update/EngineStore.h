@@ -23,10 +23,7 @@ struct InstalledEngine
 class EngineStore
 {
 public:
-    explicit EngineStore(QString data_folder);
-    // The program's folder in the user's data folder, the one that holds a system
-    // install's cookies.txt.
-    static QString user_data_folder();
+    explicit EngineStore(QString data_folder); // user_data_folder() for the program's own
 
     QString engines_folder() const { return m_engines; }
     static QString program_name(); // of an installed engine, in its folder

@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "update/SignatureCheck.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -56,6 +55,18 @@ with zipfile.ZipFile(sys.argv[1]) as archive:
 const QString IDENTIFIER_SCRIPT = QStringLiteral(
     "import platform; print('Python %s (%s %s %s) - %s' % (platform.python_version(), "
     "platform.python_implementation(), platform.machine(), platform.architecture()[0], platform.platform()))");
+
+constexpr QFile::Permissions EXECUTABLE = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+// A file of the staged engine, whole, with its mode.
+void write_new_file(const QString &path, const QByteArray &bytes, QFile::Permissions permissions)
+{
+    QFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)
+        || file.write(bytes) != bytes.size() || !file.flush())
+        throw UpdateFailure(QStringLiteral("could not write %1: %2").arg(path, file.errorString()));
+}
 
 QString variant_of(const ReleaseAsset &asset)
 {
@@ -277,23 +288,16 @@ void EngineUpdater::install_zipapp(const QString &asset_path, const QString &eng
         throw UpdateFailure(QStringLiteral("the release holds no yt_dlp module"));
     run_step(QStringLiteral("Compiling"), python, {QStringLiteral("-I"), QStringLiteral("-m"), QStringLiteral("compileall"), QStringLiteral("-q"), module});
     // The same launcher the program carries its own engine with.
-    QFile launcher(QStringLiteral(":/kestrow/update/yt-dlp-launcher.sh"));
     const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
-    if (!launcher.open(QIODevice::ReadOnly) || !launcher.copy(program)
-        || !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther))
-        throw UpdateFailure(QStringLiteral("could not write %1").arg(program));
-    QFile version(engine_folder + QStringLiteral("/yt-dlp.version"));
-    if (!version.open(QIODevice::WriteOnly) || version.write(tag.toUtf8() + '\n') <= 0)
-        throw UpdateFailure(QStringLiteral("could not write %1").arg(version.fileName()));
+    write_new_file(program, update_resource(QStringLiteral("yt-dlp-launcher.sh")), EXECUTABLE);
+    write_new_file(engine_folder + QLatin1Char('/') + VERSION_FILE_NAME, tag.toUtf8() + '\n',
+                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 void EngineUpdater::install_executable(const QString &asset_path, const QString &engine_folder)
 {
     const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
-    if (!QFile::rename(asset_path, program)
-        || !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther))
+    if (!QFile::rename(asset_path, program) || !QFile::setPermissions(program, EXECUTABLE))
         throw UpdateFailure(QStringLiteral("could not write %1").arg(program));
 }
 

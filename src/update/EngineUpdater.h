@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Paths.h"
 #include "update/EngineRelease.h"
 #include "update/EngineStore.h"
 
@@ -34,7 +35,7 @@ class EngineUpdater
 {
 public:
     explicit EngineUpdater(UpdateSource source = UpdateSource::official(),
-                           QString data_folder = EngineStore::user_data_folder(),
+                           QString data_folder = user_data_folder(),
                            QString deno_cache = QString());
 
     // version_in_use: the newest engine the program runs now; none when it is not known.

@@ -1,5 +1,6 @@
 // Update yt-dlp through the real window, from fake releases served on 127.0.0.1.
 #include "common/ChildProcess.h"
+#include "common/Paths.h"
 #include "support/TestSupport.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FakeServices.h"
@@ -69,7 +70,7 @@ private Q_SLOTS:
         QVERIFY(settle());
         QTRY_COMPARE(log().value(log().size() - 1), u"Cancelled."_s);
         QCOMPARE(app->progress_label->text(), u"Cancelled"_s);
-        QCOMPARE(EngineStore(EngineStore::user_data_folder()).current()->version, u"2030.01.15"_s);
+        QCOMPARE(EngineStore(user_data_folder()).current()->version, u"2030.01.15"_s);
     }
 };
 

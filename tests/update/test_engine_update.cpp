@@ -2,6 +2,7 @@
 #include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Error.h"
+#include "common/Paths.h"
 #include "downloader/Downloader.h"
 #include "support/TestSupport.h"
 #include "update/EngineStore.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,7 +134,7 @@ private Q_SLOTS:
         ReleaseServer server;
         QVERIFY(server.started());
         Sandbox sandbox(true);
-        const QString data = EngineStore::user_data_folder();
+        const QString data = user_data_folder();
         const QString marker = sandbox.root() + u"/ran"_s;
         const EngineStore store(data);
         const QString carried = BundledBinaries::get_bundle_binary(u"yt-dlp"_s).value_or(QString());
@@ -256,7 +256,7 @@ private Q_SLOTS:
         ReleaseServer server;
         QVERIFY(server.started());
         Sandbox sandbox(true);
-        const QString data = EngineStore::user_data_folder();
+        const QString data = user_data_folder();
         QVERIFY(server.publish(TAG, u"starts-not"_s, &m_key, sandbox.root() + u"/ran"_s));
         QCOMPARE(update(m_key.source_for(server), data).outcome, UpdateResult::Outcome::Updated);
 
