@@ -40,10 +40,9 @@ struct FakeMachine
     }
 };
 
-QString make_tool(const QString &path, const QByteArray &script = "#!/bin/sh\necho \"tool 1.2.3\"\necho second\n")
+QString make_tool(const QString &path, const QJsonArray &steps = {test::stand_in::out("tool 1.2.3\nsecond\n")})
 {
-    test::write_file(path, script);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    test::stand_in::place_tool(path, steps);
     return path;
 }
 
@@ -282,7 +281,7 @@ void TestBinaries::link_leaving_the_program_folders()
     QFETCH(bool, executable);
     QTemporaryDir elsewhere;
     const QString target = elsewhere.path() + u"/notes"_s;
-    test::write_file(target, "#!/bin/sh\necho \"tool 9\"\n");
+    test::stand_in::place_tool(target, {test::stand_in::out("tool 9\n")});
     const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | (executable ? QFile::ExeOwner : QFile::Permissions());
     QFile::setPermissions(target, mode);
     QDir().mkpath(m_dir->path() + u"/bin"_s);
@@ -318,7 +317,7 @@ void TestBinaries::missing_tool_is_logged()
 void TestBinaries::hanging_tool_reports_test_failed_and_is_used()
 {
     BundledBinaries::seam().version_timeout_ms = 300;
-    const QString tool = make_tool(m_dir->path() + QStringLiteral("/deno"), "#!/bin/sh\nsleep 30\n");
+    const QString tool = make_tool(m_dir->path() + QStringLiteral("/deno"), {test::stand_in::sleep_ms(30000)});
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(BundledBinaries::setup_deno(), std::optional(tool));
@@ -337,8 +336,8 @@ void TestBinaries::tool_that_cannot_start()
 void TestBinaries::several_tools_test_together_and_report_in_order()
 {
     BundledBinaries::seam().version_timeout_ms = 1500;
-    const QString slow = make_tool(m_dir->path() + u"/deno"_s, "#!/bin/sh\nsleep 1\necho deno 2.0\n");
-    const QString hang = make_tool(m_dir->path() + u"/ffmpeg"_s, "#!/bin/sh\nsleep 30\n");
+    const QString slow = make_tool(m_dir->path() + u"/deno"_s, {test::stand_in::sleep_ms(1000), test::stand_in::out("deno 2.0\n")});
+    const QString hang = make_tool(m_dir->path() + u"/ffmpeg"_s, {test::stand_in::sleep_ms(30000)});
     QStringList logged;
     QElapsedTimer clock;
     clock.start();

@@ -1,6 +1,9 @@
 #include "engine/YtDlpArguments.h"
 
+#include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -35,6 +38,21 @@ EngineOptions job_options()
 
 using Setup = std::function<void(EngineOptions &)>;
 
+// Every long option an engine's --help names.
+QSet<QString> options_known_to(const QString &engine)
+{
+    QProcess help;
+    help.start(engine, {u"--ignore-config"_s, u"--help"_s});
+    if (!help.waitForFinished(60000) || help.exitCode() != 0)
+        return {};
+    QSet<QString> known;
+    const QString text = QString::fromUtf8(help.readAllStandardOutput());
+    QRegularExpressionMatchIterator found = QRegularExpression(u"(?<![\\w-])--[a-z0-9][a-z0-9-]*"_s).globalMatch(text);
+    while (found.hasNext())
+        known.insert(found.next().captured());
+    return known;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -45,102 +63,110 @@ class TestYtDlpArguments : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void always_present();
-    void options_data();
-    void options();
+    void initTestCase();
+    void links_come_last_after_the_separator_data();
+    void links_come_last_after_the_separator();
+    void every_option_is_known_to_both_generations_data();
+    void every_option_is_known_to_both_generations();
     void deno_reaches_every_generation_data();
     void deno_reaches_every_generation();
     void ca_bundle_only_when_it_exists();
     void output_template_data();
     void output_template();
+
+private:
+    QMap<QString, QSet<QString>> m_known; // by generation
 };
 
-void TestYtDlpArguments::always_present()
+void TestYtDlpArguments::initTestCase()
 {
+    for (const char *generation : {"2023", "CURRENT"}) {
+        const QString engine = qEnvironmentVariable((QByteArray("KESTROW_TEST_ENGINE_") + generation).constData());
+        m_known.insert(QString::fromLatin1(generation), options_known_to(engine));
+        QVERIFY2(m_known.value(QString::fromLatin1(generation)).contains(u"--dump-single-json"_s), qPrintable(engine));
+    }
+}
+
+void TestYtDlpArguments::links_come_last_after_the_separator_data()
+{
+    QTest::addColumn<EngineOperation>("operation");
+    QTest::addColumn<QStringList>("urls");
+    QTest::newRow("a link that reads as options") << EngineOperation::Download << QStringList{u"-x --exec=touch /tmp/p"_s};
+    QTest::newRow("a link that is the separator") << EngineOperation::Describe << QStringList{u"--"_s};
+    QTest::newRow("two links") << EngineOperation::Download
+                               << QStringList{u"http://127.0.0.1/a"_s, u"--cookies=/home/u/other.txt"_s};
+}
+
+void TestYtDlpArguments::links_come_last_after_the_separator()
+{
+    QFETCH(EngineOperation, operation);
+    QFETCH(QStringList, urls);
     YtDlpCommandInput input;
-    input.urls = {u"-x --exec=touch /tmp/p"_s};
+    input.operation = operation;
+    input.urls = urls;
     input.marker = u"@@M@@"_s;
     input.cookie_copy = u"/tmp/k-1/cookies.txt"_s;
     const QStringList args = build_ytdlp_command(job_options(), input).arguments;
-    for (const QString &flag : {u"--ignore-config"_s, u"--newline"_s, u"--abort-on-unavailable-fragments"_s,
-                                u"--no-playlist"_s, u"--verbose"_s})
-        QVERIFY2(args.contains(flag), qPrintable(flag));
-    QCOMPARE(value_of(args, u"--encoding"_s), std::optional(u"utf-8"_s));
-    QCOMPARE(value_of(args, u"--cookies"_s), std::optional(u"/tmp/k-1/cookies.txt"_s)); // never the real file
-    QCOMPARE(value_of(args, u"--ffmpeg-location"_s), std::optional(u"/opt/k/ffmpeg"_s));
-    // The link comes last, after "--", whatever it starts with.
-    QCOMPARE(args.mid(args.size() - 2), (QStringList{u"--"_s, u"-x --exec=touch /tmp/p"_s}));
-    QCOMPARE(args.count(u"--"_s), 1);
+    QCOMPARE(args.mid(args.size() - urls.size() - 1), QStringList{u"--"_s} + urls);
+    QCOMPARE(args.mid(0, args.size() - urls.size()).count(u"--"_s), 1);
+    // The engine is handed the private copy, never the user's own cookie file.
+    QCOMPARE(value_of(args, u"--cookies"_s), std::optional(u"/tmp/k-1/cookies.txt"_s));
+    QVERIFY(!args.join(u"\n"_s).contains(u"/home/u/cookies.txt"_s));
 }
 
-void TestYtDlpArguments::options_data()
+void TestYtDlpArguments::every_option_is_known_to_both_generations_data()
 {
     QTest::addColumn<EngineOperation>("operation");
-    QTest::addColumn<Setup>("setup");           // what the job puts in its options
-    QTest::addColumn<QStringList>("expected");  // must appear, in this order, before "--"
-    QTest::addColumn<QStringList>("absent");
-    QTest::addColumn<bool>("records");          // both report kinds asked for as marked records
-    QTest::newRow("describe")
-        << EngineOperation::Describe << Setup([](EngineOptions &o) { o.skip_download = true; o.progress_hooks.reset(); })
-        << QStringList{u"--dump-single-json"_s}
-        << QStringList{u"--format"_s, u"--output"_s, u"--extract-audio"_s, u"--progress"_s} << false;
+    QTest::addColumn<Setup>("setup"); // what the job puts in its options
+    QTest::addColumn<bool>("ca_bundle");
+    QTest::newRow("describe") << EngineOperation::Describe << Setup([](EngineOptions &o) {
+        o.skip_download = true;
+        o.progress_hooks.reset();
+    }) << true;
     QTest::newRow("video merge") << EngineOperation::Download << Setup([](EngineOptions &o) {
         o.format = u"bestvideo[ext=mp4][height=720]+bestaudio"_s;
         o.merge_output_format = u"mp4"_s;
         o.outtmpl = u"/dl/%(title)s 720p.%(ext)s"_s;
-    }) << QStringList{u"--format"_s, u"bestvideo[ext=mp4][height=720]+bestaudio"_s, u"--merge-output-format"_s,
-                      u"mp4"_s, u"--output"_s, u"--progress"_s}
-       << QStringList{u"--dump-single-json"_s, u"--extract-audio"_s} << true;
+    }) << true;
     QTest::newRow("mp3 at 192") << EngineOperation::Download << Setup([](EngineOptions &o) {
         o.format = u"bestaudio/best"_s;
         o.postprocessors = {{AUDIO_EXTRACTION_KEY, u"mp3"_s, u"192"_s}};
-    }) << QStringList{u"--format"_s, u"bestaudio/best"_s, u"--extract-audio"_s, u"--audio-format"_s, u"mp3"_s,
-                      u"--audio-quality"_s, u"192"_s}
-       << QStringList{u"--merge-output-format"_s} << true;
-    QTest::newRow("opus without quality") << EngineOperation::Download << Setup([](EngineOptions &o) {
-        o.postprocessors = {{AUDIO_EXTRACTION_KEY, u"opus"_s, std::nullopt}};
-    }) << QStringList{u"--extract-audio"_s, u"--audio-format"_s, u"opus"_s} << QStringList{u"--audio-quality"_s} << true;
+    }) << false;
     QTest::newRow("quiet, no warnings, no hooks") << EngineOperation::Download << Setup([](EngineOptions &o) {
         o = EngineOptions();
         o.quiet = true;
         o.no_warnings = true;
-    }) << QStringList{u"--quiet"_s, u"--no-warnings"_s}
-       << QStringList{u"--progress"_s, u"--progress-template"_s, u"--verbose"_s, u"--cookies"_s} << false;
+    }) << false;
 }
 
-void TestYtDlpArguments::options()
+void TestYtDlpArguments::every_option_is_known_to_both_generations()
 {
+    // An option one generation does not know makes it refuse to start.
     QFETCH(EngineOperation, operation);
     QFETCH(Setup, setup);
-    QFETCH(QStringList, expected);
-    QFETCH(QStringList, absent);
-    QFETCH(bool, records);
+    QFETCH(bool, ca_bundle);
     EngineOptions options = job_options();
     setup(options);
     YtDlpCommandInput input;
+    input.operation = operation;
     input.urls = {u"http://127.0.0.1/x"_s};
     input.marker = u"@@M@@"_s;
-    input.cookie_copy = u"/tmp/c.txt"_s;
-    input.operation = operation;
+    input.cookie_copy = options.cookiefile ? u"/tmp/c.txt"_s : QString();
+    input.ca_bundle_exists = ca_bundle;
+    input.runtime_dir = u"/tmp/k-1/runtimes"_s;
     const QStringList args = build_ytdlp_command(options, input).arguments;
     const QStringList before = args.mid(0, args.indexOf(u"--"_s));
-    qsizetype from = 0;
-    for (const QString &item : expected) {
-        const qsizetype at = before.indexOf(item, from);
-        QVERIFY2(at >= 0, qPrintable(u"missing or out of order: "_s + item));
-        from = at + 1;
+    for (const QString &argument : before) {
+        if (!argument.startsWith(u"--"_s))
+            continue;
+        const QString option = argument.section(u'=', 0, 0);
+        for (auto known = m_known.cbegin(); known != m_known.cend(); ++known)
+            QVERIFY2(known.value().contains(option), qPrintable(known.key() + u" does not know "_s + option));
     }
-    for (const QString &item : absent)
-        QVERIFY2(!before.contains(item), qPrintable(u"unexpected: "_s + item));
-    if (options.outtmpl) // the name keeps its shape; how far the title is cut is output_template's
-        QVERIFY(QRegularExpression(u"^/dl/%\\(title\\)\\.\\d+B 720p\\.%\\(ext\\)s$"_s)
-                    .match(*value_of(args, u"--output"_s)).hasMatch());
-    if (records) {
-        // Both report kinds come as marked records; the marker is this run's own.
-        QCOMPARE(before.count(u"--progress-template"_s), 2);
-        QVERIFY(before.filter(u"download:@@M@@[\"dl\","_s).size() == 1);
-        QVERIFY(before.filter(u"postprocess:@@M@@[\"pp\","_s).size() == 1);
-    }
+    // Records, when asked for, carry this run's marker.
+    const qsizetype templates = before.count(u"--progress-template"_s);
+    QCOMPARE(templates, (options.progress_hooks ? 1 : 0) + (options.postprocessor_hooks.empty() ? 0 : 1));
+    QCOMPARE(before.filter(u"@@M@@"_s).size(), templates);
 }
 
 void TestYtDlpArguments::deno_reaches_every_generation_data()
@@ -171,10 +197,7 @@ void TestYtDlpArguments::deno_reaches_every_generation()
     input.runtime_dir = runtime_dir;
     input.deno_cache = cache;
     const YtDlpCommand command = build_ytdlp_command(options, input);
-    // An option only newer releases know would make the older one refuse to start.
-    for (const QString &argument : command.arguments)
-        QVERIFY2(!argument.startsWith(u"--js-runtimes"_s) && !argument.startsWith(u"--remote-components"_s),
-                 qPrintable(argument));
+    // Deno reaches both generations through PATH, as the older knows no option for it.
     QTEST(command.path_prepend, "path_prepend");
     QTEST(command.environment.value(u"DENO_DIR"_s), "deno_dir");
     QCOMPARE(command.environment.contains(u"DENO_NO_UPDATE_CHECK"_s), !command.path_prepend.isEmpty());

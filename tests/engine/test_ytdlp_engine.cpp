@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -251,15 +253,10 @@ void TestYtDlpEngine::long_title_and_percent_folder()
 
 namespace {
 
-// A stand-in engine in the sandbox's bin/: it answers the version question, and for a job
-// runs body with $jar naming the cookie copy it was handed.
-void write_fake_engine(const test::Sandbox &sandbox, const QByteArray &body, const QByteArray &version = "2023.03.04")
+// A stand-in engine in the sandbox's bin/.
+void place_engine(const test::Sandbox &sandbox, const QJsonArray &steps)
 {
-    const QString engine = sandbox.root() + u"/bin/yt-dlp"_s;
-    test::write_file(engine, "#!/bin/sh\nif [ \"$1\" = --version ]; then echo " + version + "; exit 0; fi\n"
-                             "for a in \"$@\"; do [ \"$prev\" = --cookies ] && jar=\"$a\"; prev=\"$a\"; done\n"
-                             + body + "\n");
-    QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    test::stand_in::place_engine(sandbox.root() + u"/bin/yt-dlp"_s, steps);
 }
 
 // Runs one job against the sandbox; the failure's message, empty on success.
@@ -285,41 +282,43 @@ const QByteArray BUG_ADVICE = "; please report this issue on  https://github.com
 
 void TestYtDlpEngine::engine_that_misbehaves_data()
 {
-    QTest::addColumn<QByteArray>("body");
+    using namespace test::stand_in;
+    QTest::addColumn<QJsonArray>("steps");
     QTest::addColumn<bool>("downloading");
     QTest::addColumn<QString>("message"); // the start of the failure's message; empty for success
-    QTest::newRow("crashes") << QByteArray("kill -SEGV $$") << false << u"yt-dlp ended unexpectedly: "_s;
-    QTest::newRow("exits at once, says nothing") << QByteArray("exit 0") << false
-                                                 << u"yt-dlp gave no description of the link"_s;
-    QTest::newRow("fails without a message") << QByteArray("exit 3") << false << u"yt-dlp returned exit code 3"_s;
-    QTest::newRow("null description and an error") << QByteArray("echo null; echo 'ERROR: Unsupported URL: x' >&2; exit 1")
-                                                    << false << u"Unsupported URL: x"_s;
-    QTest::newRow("cut-off JSON") << QByteArray("printf '{\"title\": \"a'") << false
+    QTest::newRow("crashes") << QJsonArray{die_by(u"SEGV"_s)} << false << u"yt-dlp ended unexpectedly: "_s;
+    QTest::newRow("exits at once, says nothing") << QJsonArray{} << false << u"yt-dlp gave no description of the link"_s;
+    QTest::newRow("fails without a message") << QJsonArray{exit_with(3)} << false << u"yt-dlp returned exit code 3"_s;
+    QTest::newRow("null description and an error")
+        << QJsonArray{out("null\n"), err("ERROR: Unsupported URL: x\n"), exit_with(1)} << false << u"Unsupported URL: x"_s;
+    QTest::newRow("cut-off JSON") << QJsonArray{out("{\"title\": \"a")} << false
                                   << u"yt-dlp gave no description of the link"_s;
-    QTest::newRow("download crashes") << QByteArray("kill -KILL $$") << true << u"yt-dlp ended unexpectedly: "_s;
-    QTest::newRow("download garbage records") << QByteArray("printf '@@KR-x@@[\"dl\",{bad}]\\n\\x01\\xff'; exit 0")
-                                              << true << QString();
+    QTest::newRow("download crashes") << QJsonArray{die_by(u"KILL"_s)} << true << u"yt-dlp ended unexpectedly: "_s;
+    QTest::newRow("download garbage records") << QJsonArray{out("@@KR-x@@[\"dl\",{bad}]\n\x01\xff")} << true << QString();
     QTest::newRow("download fails, says why")
-        << QByteArray("echo '[download] Got fragment 1'; echo 'ERROR: fragment 2 not found, unable to continue' >&2; exit 1")
+        << QJsonArray{out("[download] Got fragment 1\n"), err("ERROR: fragment 2 not found, unable to continue\n"), exit_with(1)}
         << true << u"fragment 2 not found, unable to continue"_s;
-    QTest::newRow("download fails silently") << QByteArray("exit 1") << true << u"yt-dlp returned exit code 1"_s;
+    QTest::newRow("download fails silently") << QJsonArray{exit_with(1)} << true << u"yt-dlp returned exit code 1"_s;
     QTest::newRow("escapes and a forged line in the reason, shown escaped")
-        << QByteArray("printf 'ERROR: \\033[2J<b>x</b>\\r\\n' >&2; exit 1") << true << u"\\x1b[2J<b>x</b>"_s;
+        << QJsonArray{err("ERROR: \033[2J<b>x</b>\r\n"), exit_with(1)} << true << u"\\x1b[2J<b>x</b>"_s;
     QTest::newRow("the last of several errors")
-        << QByteArray("echo 'ERROR: first' >&2; echo 'ERROR: second' >&2; exit 1") << true << u"second"_s;
+        << QJsonArray{err("ERROR: first\nERROR: second\n"), exit_with(1)} << true << u"second"_s;
     QTest::newRow("verbose traceback after the error")
-        << QByteArray("printf 'ERROR: Unable to download webpage\\nTraceback (most recent call last):\\n  File \"x.py\", "
-                      "line 1, in f\\nyt_dlp.utils.DownloadError: detail\\n' >&2; exit 1")
+        << QJsonArray{err("ERROR: Unable to download webpage\nTraceback (most recent call last):\n  File \"x.py\", "
+                          "line 1, in f\nyt_dlp.utils.DownloadError: detail\n"),
+                      exit_with(1)}
         << false << u"Unable to download webpage"_s;
     QTest::newRow("dies in a chained traceback")
-        << QByteArray("printf 'Traceback (most recent call last):\\n  File \"u.py\", line 9, in load\\n    raise X\\n"
-                      "ValueError: invalid length 1\\n\\nDuring handling of the above exception, another exception "
-                      "occurred:\\n\\nTraceback (most recent call last):\\n  File \"c.py\", line 3\\n"
-                      "http.cookiejar.LoadError: Cookies file must be Netscape formatted, not JSON\\n' >&2; exit 1")
+        << QJsonArray{err("Traceback (most recent call last):\n  File \"u.py\", line 9, in load\n    raise X\n"
+                          "ValueError: invalid length 1\n\nDuring handling of the above exception, another exception "
+                          "occurred:\n\nTraceback (most recent call last):\n  File \"c.py\", line 3\n"
+                          "http.cookiejar.LoadError: Cookies file must be Netscape formatted, not JSON\n"),
+                      exit_with(1)}
         << false << u"http.cookiejar.LoadError: Cookies file must be Netscape formatted, not JSON"_s;
     QTest::newRow("bug-report advice dropped")
-        << QByteArray("echo \"ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by "
-                      "<HTTPError 404: 'Not Found'>)" + BUG_ADVICE + "\" >&2; exit 1")
+        << QJsonArray{err("ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by "
+                          "<HTTPError 404: 'Not Found'>)" + BUG_ADVICE + "\n"),
+                      exit_with(1)}
         << true << u"[generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>)"_s;
 }
 
@@ -327,11 +326,11 @@ void TestYtDlpEngine::engine_that_misbehaves()
 {
     if (!generation_independent_cases_run_here())
         QSKIP(RUNS_IN_THE_OTHER_SUITE);
-    QFETCH(QByteArray, body);
+    QFETCH(QJsonArray, steps);
     QFETCH(bool, downloading);
     QFETCH(QString, message);
     test::Sandbox sandbox;
-    write_fake_engine(sandbox, body);
+    place_engine(sandbox, steps);
     const QByteArray cookies = test::read_file(sandbox.cookie_file());
     QStringList lines;
     const QString got = run_job(downloading, sandbox, &lines);
@@ -339,7 +338,7 @@ void TestYtDlpEngine::engine_that_misbehaves()
     if (!message.isEmpty() && !message.endsWith(u": "_s))
         QCOMPARE(got, message);
     QVERIFY(!got.contains(u"please report"_s, Qt::CaseInsensitive));
-    if (body.contains(BUG_ADVICE)) { // the console keeps what the engine wrote
+    if (QJsonDocument(steps).toJson().contains(BUG_ADVICE)) { // the console keeps what the engine wrote
         const QString console = sandbox.console().join(u"\n"_s);
         QVERIFY2(console.contains(u"please report this issue on"_s) && console.contains(u"yt-dlp -U"_s),
                  qPrintable(console));
@@ -353,37 +352,42 @@ void TestYtDlpEngine::engine_that_misbehaves()
 
 void TestYtDlpEngine::damaged_jar_keeps_the_cookie_file_data()
 {
-    QTest::addColumn<QByteArray>("write"); // what the engine leaves in its jar
-    QTest::addColumn<QByteArray>("end");
+    using namespace test::stand_in;
+    QTest::addColumn<QJsonObject>("write"); // what the engine leaves in its jar
+    QTest::addColumn<QJsonArray>("end");
     QTest::addColumn<bool>("kept");
-    const QByteArray disk_full = "echo 'ERROR: [Errno 28] No space left on device' >&2; exit 1";
-    const QByteArray half = "printf '# Netscape HTTP Cookie File\\n.a.test\\tTRUE\\t/\\tFALSE\\t17' > \"$jar\"";
+    const QJsonArray disk_full{err("ERROR: [Errno 28] No space left on device\n"), exit_with(1)};
+    const QJsonObject half = write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t17");
     QTest::newRow("half a jar, disk full") << half << disk_full << true;
-    QTest::newRow("half a jar, status 0") << half << QByteArray("exit 0") << true;
-    QTest::newRow("entry cut at a field") << QByteArray("printf '# Netscape HTTP Cookie File\\n.a.test\\tTRUE\\t/\\n' > \"$jar\"")
-                                          << QByteArray("exit 0") << true;
-    QTest::newRow("random bytes") << QByteArray("head -c 600 /dev/urandom > \"$jar\"") << QByteArray("exit 0") << true;
-    QTest::newRow("nothing") << QByteArray(": > \"$jar\"") << disk_full << true;
-    QTest::newRow("header missing") << QByteArray("printf '.a.test\\tTRUE\\t/\\tFALSE\\t0\\tn\\tv\\n' > \"$jar\"")
-                                    << QByteArray("exit 0") << true;
+    QTest::newRow("half a jar, status 0") << half << QJsonArray{} << true;
+    QTest::newRow("entry cut at a field") << write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\n") << QJsonArray{}
+                                          << true;
+    QTest::newRow("random bytes") << random_jar(600) << QJsonArray{} << true;
+    QTest::newRow("nothing") << write_jar({}) << disk_full << true;
+    QTest::newRow("header missing") << write_jar(".a.test\tTRUE\t/\tFALSE\t0\tn\tv\n") << QJsonArray{} << true;
     QTest::newRow("whole jar, failed job")
-        << QByteArray("printf '# Netscape HTTP Cookie File\\n# made by the engine\\n\\n#HttpOnly_.a.test\\tTRUE\\t/\\tTRUE"
-                      "\\t1893456000\\tsid\\tabc\\n.a.test\\tFALSE\\t/p\\tFALSE\\t\\tsess\\t\\n' > \"$jar\"")
-        << QByteArray("echo 'ERROR: boom' >&2; exit 1") << false;
+        << write_jar("# Netscape HTTP Cookie File\n# made by the engine\n\n#HttpOnly_.a.test\tTRUE\t/\tTRUE"
+                     "\t1893456000\tsid\tabc\n.a.test\tFALSE\t/p\tFALSE\t\tsess\t\n")
+        << QJsonArray{err("ERROR: boom\n"), exit_with(1)} << false;
 }
 
 void TestYtDlpEngine::damaged_jar_keeps_the_cookie_file()
 {
     if (!generation_independent_cases_run_here())
         QSKIP(RUNS_IN_THE_OTHER_SUITE);
-    QFETCH(QByteArray, write);
-    QFETCH(QByteArray, end);
+    QFETCH(QJsonObject, write);
+    QFETCH(QJsonArray, end);
     QFETCH(bool, kept);
     for (const bool downloading : {false, true}) {
         test::Sandbox sandbox;
         const QByteArray users = test::cookie_header() + ".site.test\tTRUE\t/\tTRUE\t1893456000\tlogin\tsecret\n";
         test::write_file(sandbox.cookie_file(), users);
-        write_fake_engine(sandbox, write + "\n" + (downloading ? end : "echo '{\"title\": \"t\"}'; " + end));
+        QJsonArray steps{write};
+        if (!downloading)
+            steps << test::stand_in::out("{\"title\": \"t\"}\n");
+        for (const QJsonValue &step : end)
+            steps << step;
+        place_engine(sandbox, steps);
         QStringList lines;
         run_job(downloading, sandbox, &lines);
         const QByteArray now = test::read_file(sandbox.cookie_file());
@@ -424,19 +428,15 @@ void TestYtDlpEngine::one_engine_start_per_job()
     const QString starts = sandbox.root() + u"/starts"_s;
     if (with_deno) {
         // Under its packaged name, which the engine's own lookup of "deno" would never find.
-        test::write_file(bin + u"/deno-"_s + BundledBinaries::get_architecture(), "#!/bin/sh\necho deno 2.9.6\n");
+        test::stand_in::place_tool(bin + u"/deno-"_s + BundledBinaries::get_architecture(),
+                                   {test::stand_in::out("deno 2.9.6\n")});
         QDir().mkpath(bin + u"/deno-cache/npm"_s);
     }
     // Each start writes one line: the Deno its default lookup finds, the cache it is handed
     // and its arguments.
-    const QByteArray engine = "#!/bin/sh\n"
-        "deno=$(command -v deno); [ -n \"$deno\" ] && deno=$(readlink -f \"$deno\")\n"
-        "echo \"start deno=$deno cache=$DENO_DIR args=$*\" >> '" + starts.toUtf8() + "'\n"
-        "echo '" + header + "' >&2\n"
-        "case \"$*\" in *--dump-single-json*) echo '{\"title\": \"Fake\"}' ;; esac\n";
-    test::write_file(bin + u"/yt-dlp"_s, engine);
-    for (const QString &file : QDir(bin).entryList(QDir::Files))
-        QFile::setPermissions(bin + u"/"_s + file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    using namespace test::stand_in;
+    place_tool(bin + u"/yt-dlp"_s, {log_start(starts), err(header + "\n"),
+                                                    only_with(u"--dump-single-json"_s, out("{\"title\": \"Fake\"}\n"))});
 
     QStringList lines;
     QCOMPARE(Downloader([&](const QString &m) { lines << m; }).analyze(u"http://127.0.0.1:1/x"_s)
@@ -541,7 +541,7 @@ void TestYtDlpEngine::unusable_cookie_file_fails_naming_it()
     QFETCH(QString, reason);
     test::Sandbox sandbox;
     const QString started = sandbox.root() + u"/started"_s;
-    write_fake_engine(sandbox, "touch '" + started.toUtf8() + "'; echo '{\"title\": \"t\"}'");
+    place_engine(sandbox, {test::stand_in::touch(started), test::stand_in::out("{\"title\": \"t\"}\n")});
     test::write_file(sandbox.cookie_file(), cookies);
     QStringList lines;
     QString message;
@@ -565,8 +565,8 @@ void TestYtDlpEngine::malformed_cookie_lines_are_skipped_by_number()
     test::Sandbox sandbox;
     const QString seen = sandbox.root() + u"/seen"_s;
     // The engine keeps what it was given and adds one cookie.
-    write_fake_engine(sandbox, "cp \"$jar\" '" + seen.toUtf8() + "'; printf '.new.test\\tTRUE\\t/\\tFALSE\\t0\\tadded\\t1\\n' >> \"$jar\"; "
-                               "echo '{\"title\": \"t\"}'");
+    place_engine(sandbox, {test::stand_in::copy_jar(seen), test::stand_in::append_jar(".new.test\tTRUE\t/\tFALSE\t0\tadded\t1\n"),
+                           test::stand_in::out("{\"title\": \"t\"}\n")});
     const QByteArray users = test::cookie_header() + "# exported\n.a.test\tTRUE\t/\tFALSE\t0\tgood\tv\n"
                              ".a.test\tTRUE\t/\tFALSE\tSECRETVALUE\n"
                              ".b.test\tYES\t/\tFALSE\t0\tname\tSECRET2\n";
@@ -597,12 +597,14 @@ void TestYtDlpEngine::overlapping_jobs_keep_each_others_cookies()
     options.cookiefile = sandbox.cookie_file();
     const std::unique_ptr<EngineInstance> first(YtDlpEngine::open(options, tool));
     const std::unique_ptr<EngineInstance> second(YtDlpEngine::open(options, tool));
-    write_fake_engine(sandbox, "printf '# Netscape HTTP Cookie File\\n.a.test\\tTRUE\\t/\\tFALSE\\t0\\told\\t2\\n"
-                               ".a.test\\tTRUE\\t/\\tFALSE\\t0\\tgone\\t1\\n.one.test\\tTRUE\\t/\\tFALSE\\t0\\tfirst\\t1\\n' > \"$jar\"; "
-                               "echo '{}'");
+    using test::stand_in::out, test::stand_in::write_jar;
+    place_engine(sandbox, {write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\told\t2\n"
+                                     ".a.test\tTRUE\t/\tFALSE\t0\tgone\t1\n.one.test\tTRUE\t/\tFALSE\t0\tfirst\t1\n"),
+                           out("{}\n")});
     first->extract_info(u"http://127.0.0.1:1/x"_s);
-    write_fake_engine(sandbox, "printf '# Netscape HTTP Cookie File\\n.a.test\\tTRUE\\t/\\tFALSE\\t0\\told\\t1\\n"
-                               ".two.test\\tTRUE\\t/\\tFALSE\\t0\\tsecond\\t1\\n' > \"$jar\"; echo '{}'");
+    place_engine(sandbox, {write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\told\t1\n"
+                                     ".two.test\tTRUE\t/\tFALSE\t0\tsecond\t1\n"),
+                           out("{}\n")});
     second->extract_info(u"http://127.0.0.1:1/x"_s);
     first->save_cookie_jar(sandbox.cookie_file());
     second->save_cookie_jar(sandbox.cookie_file());
