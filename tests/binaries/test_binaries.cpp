@@ -336,7 +336,8 @@ void TestBinaries::tool_that_cannot_start()
 void TestBinaries::several_tools_test_together_and_report_in_order()
 {
     BundledBinaries::seam().version_timeout_ms = 1500;
-    const QString slow = make_tool(m_dir->path() + u"/deno"_s, {test::stand_in::sleep_ms(1000), test::stand_in::out("deno 2.0\n")});
+    const QString slow
+        = make_tool(m_dir->path() + u"/deno"_s, {test::stand_in::sleep_ms(1000), test::stand_in::out("deno 2.0\n")});
     const QString hang = make_tool(m_dir->path() + u"/ffmpeg"_s, {test::stand_in::sleep_ms(30000)});
     QStringList logged;
     QElapsedTimer clock;

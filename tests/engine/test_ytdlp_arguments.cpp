@@ -91,7 +91,8 @@ void TestYtDlpArguments::links_come_last_after_the_separator_data()
 {
     QTest::addColumn<EngineOperation>("operation");
     QTest::addColumn<QStringList>("urls");
-    QTest::newRow("a link that reads as options") << EngineOperation::Download << QStringList{u"-x --exec=touch /tmp/p"_s};
+    QTest::newRow("a link that reads as options")
+        << EngineOperation::Download << QStringList{u"-x --exec=touch /tmp/p"_s};
     QTest::newRow("a link that is the separator") << EngineOperation::Describe << QStringList{u"--"_s};
     QTest::newRow("two links") << EngineOperation::Download
                                << QStringList{u"http://127.0.0.1/a"_s, u"--cookies=/home/u/other.txt"_s};

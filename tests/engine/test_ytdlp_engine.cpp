@@ -287,16 +287,20 @@ void TestYtDlpEngine::engine_that_misbehaves_data()
     QTest::addColumn<bool>("downloading");
     QTest::addColumn<QString>("message"); // the start of the failure's message; empty for success
     QTest::newRow("crashes") << QJsonArray{die_by(u"SEGV"_s)} << false << u"yt-dlp ended unexpectedly: "_s;
-    QTest::newRow("exits at once, says nothing") << QJsonArray{} << false << u"yt-dlp gave no description of the link"_s;
+    QTest::newRow("exits at once, says nothing")
+        << QJsonArray{} << false << u"yt-dlp gave no description of the link"_s;
     QTest::newRow("fails without a message") << QJsonArray{exit_with(3)} << false << u"yt-dlp returned exit code 3"_s;
     QTest::newRow("null description and an error")
-        << QJsonArray{out("null\n"), err("ERROR: Unsupported URL: x\n"), exit_with(1)} << false << u"Unsupported URL: x"_s;
+        << QJsonArray{out("null\n"), err("ERROR: Unsupported URL: x\n"), exit_with(1)} << false
+        << u"Unsupported URL: x"_s;
     QTest::newRow("cut-off JSON") << QJsonArray{out("{\"title\": \"a")} << false
                                   << u"yt-dlp gave no description of the link"_s;
     QTest::newRow("download crashes") << QJsonArray{die_by(u"KILL"_s)} << true << u"yt-dlp ended unexpectedly: "_s;
-    QTest::newRow("download garbage records") << QJsonArray{out("@@KR-x@@[\"dl\",{bad}]\n\x01\xff")} << true << QString();
+    QTest::newRow("download garbage records")
+        << QJsonArray{out("@@KR-x@@[\"dl\",{bad}]\n\x01\xff")} << true << QString();
     QTest::newRow("download fails, says why")
-        << QJsonArray{out("[download] Got fragment 1\n"), err("ERROR: fragment 2 not found, unable to continue\n"), exit_with(1)}
+        << QJsonArray{out("[download] Got fragment 1\n"), err("ERROR: fragment 2 not found, unable to continue\n"),
+                      exit_with(1)}
         << true << u"fragment 2 not found, unable to continue"_s;
     QTest::newRow("download fails silently") << QJsonArray{exit_with(1)} << true << u"yt-dlp returned exit code 1"_s;
     QTest::newRow("escapes and a forged line in the reason, shown escaped")
@@ -317,9 +321,11 @@ void TestYtDlpEngine::engine_that_misbehaves_data()
         << false << u"http.cookiejar.LoadError: Cookies file must be Netscape formatted, not JSON"_s;
     QTest::newRow("bug-report advice dropped")
         << QJsonArray{err("ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by "
-                          "<HTTPError 404: 'Not Found'>)" + BUG_ADVICE + "\n"),
+                          "<HTTPError 404: 'Not Found'>)"
+                          + BUG_ADVICE + "\n"),
                       exit_with(1)}
-        << true << u"[generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>)"_s;
+        << true
+        << u"[generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>)"_s;
 }
 
 void TestYtDlpEngine::engine_that_misbehaves()
@@ -360,8 +366,8 @@ void TestYtDlpEngine::damaged_jar_keeps_the_cookie_file_data()
     const QJsonObject half = write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t17");
     QTest::newRow("half a jar, disk full") << half << disk_full << true;
     QTest::newRow("half a jar, status 0") << half << QJsonArray{} << true;
-    QTest::newRow("entry cut at a field") << write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\n") << QJsonArray{}
-                                          << true;
+    QTest::newRow("entry cut at a field")
+        << write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\n") << QJsonArray{} << true;
     QTest::newRow("random bytes") << random_jar(600) << QJsonArray{} << true;
     QTest::newRow("nothing") << write_jar({}) << disk_full << true;
     QTest::newRow("header missing") << write_jar(".a.test\tTRUE\t/\tFALSE\t0\tn\tv\n") << QJsonArray{} << true;
@@ -435,8 +441,9 @@ void TestYtDlpEngine::one_engine_start_per_job()
     // Each start writes one line: the Deno its default lookup finds, the cache it is handed
     // and its arguments.
     using namespace test::stand_in;
-    place_tool(bin + u"/yt-dlp"_s, {log_start(starts), err(header + "\n"),
-                                                    only_with(u"--dump-single-json"_s, out("{\"title\": \"Fake\"}\n"))});
+    place_tool(
+        bin + u"/yt-dlp"_s,
+        {log_start(starts), err(header + "\n"), only_with(u"--dump-single-json"_s, out("{\"title\": \"Fake\"}\n"))});
 
     QStringList lines;
     QCOMPARE(Downloader([&](const QString &m) { lines << m; }).analyze(u"http://127.0.0.1:1/x"_s)
@@ -565,8 +572,10 @@ void TestYtDlpEngine::malformed_cookie_lines_are_skipped_by_number()
     test::Sandbox sandbox;
     const QString seen = sandbox.root() + u"/seen"_s;
     // The engine keeps what it was given and adds one cookie.
-    place_engine(sandbox, {test::stand_in::copy_jar(seen), test::stand_in::append_jar(".new.test\tTRUE\t/\tFALSE\t0\tadded\t1\n"),
-                           test::stand_in::out("{\"title\": \"t\"}\n")});
+    place_engine(sandbox,
+                 {test::stand_in::copy_jar(seen),
+                  test::stand_in::append_jar(".new.test\tTRUE\t/\tFALSE\t0\tadded\t1\n"),
+                  test::stand_in::out("{\"title\": \"t\"}\n")});
     const QByteArray users = test::cookie_header() + "# exported\n.a.test\tTRUE\t/\tFALSE\t0\tgood\tv\n"
                              ".a.test\tTRUE\t/\tFALSE\tSECRETVALUE\n"
                              ".b.test\tYES\t/\tFALSE\t0\tname\tSECRET2\n";
@@ -598,13 +607,15 @@ void TestYtDlpEngine::overlapping_jobs_keep_each_others_cookies()
     const std::unique_ptr<EngineInstance> first(YtDlpEngine::open(options, tool));
     const std::unique_ptr<EngineInstance> second(YtDlpEngine::open(options, tool));
     using test::stand_in::out, test::stand_in::write_jar;
-    place_engine(sandbox, {write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\told\t2\n"
-                                     ".a.test\tTRUE\t/\tFALSE\t0\tgone\t1\n.one.test\tTRUE\t/\tFALSE\t0\tfirst\t1\n"),
-                           out("{}\n")});
+    place_engine(sandbox,
+                 {write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\told\t2\n"
+                            ".a.test\tTRUE\t/\tFALSE\t0\tgone\t1\n.one.test\tTRUE\t/\tFALSE\t0\tfirst\t1\n"),
+                  out("{}\n")});
     first->extract_info(u"http://127.0.0.1:1/x"_s);
-    place_engine(sandbox, {write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\told\t1\n"
-                                     ".two.test\tTRUE\t/\tFALSE\t0\tsecond\t1\n"),
-                           out("{}\n")});
+    place_engine(sandbox,
+                 {write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\told\t1\n"
+                            ".two.test\tTRUE\t/\tFALSE\t0\tsecond\t1\n"),
+                  out("{}\n")});
     second->extract_info(u"http://127.0.0.1:1/x"_s);
     first->save_cookie_jar(sandbox.cookie_file());
     second->save_cookie_jar(sandbox.cookie_file());

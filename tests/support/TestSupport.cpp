@@ -405,8 +405,10 @@ QJsonValue text(const QByteArray &bytes)
 
 void place_engine(const QString &path, const QJsonArray &steps, const QString &version)
 {
-    place(path, {{QLatin1String("mode"), QStringLiteral("engine")}, {QLatin1String("version"), version},
-                 {QLatin1String("steps"), steps}});
+    place(path,
+          {{QLatin1String("mode"), QStringLiteral("engine")},
+           {QLatin1String("version"), version},
+           {QLatin1String("steps"), steps}});
 }
 
 void place_tool(const QString &path, const QJsonArray &steps)
@@ -419,17 +421,50 @@ void place_at_playback_speed(const QString &path, const QString &program)
     place(path, {{QLatin1String("mode"), QStringLiteral("playback-speed")}, {QLatin1String("program"), program}});
 }
 
-QJsonObject out(const QByteArray &bytes) { return step("out", text(bytes)); }
-QJsonObject err(const QByteArray &bytes) { return step("err", text(bytes)); }
-QJsonObject exit_with(int code) { return step("exit", code); }
-QJsonObject die_by(const QString &signal) { return step("signal", signal); }
-QJsonObject sleep_ms(int ms) { return step("sleep_ms", ms); }
-QJsonObject touch(const QString &path) { return step("touch", path); }
-QJsonObject write_jar(const QByteArray &bytes) { return step("write_jar", text(bytes)); }
-QJsonObject append_jar(const QByteArray &bytes) { return step("append_jar", text(bytes)); }
-QJsonObject copy_jar(const QString &path) { return step("copy_jar", path); }
-QJsonObject random_jar(int size) { return step("random_jar", size); }
-QJsonObject log_start(const QString &path) { return step("log_start", path); }
+QJsonObject out(const QByteArray &bytes)
+{
+    return step("out", text(bytes));
+}
+QJsonObject err(const QByteArray &bytes)
+{
+    return step("err", text(bytes));
+}
+QJsonObject exit_with(int code)
+{
+    return step("exit", code);
+}
+QJsonObject die_by(const QString &signal)
+{
+    return step("signal", signal);
+}
+QJsonObject sleep_ms(int ms)
+{
+    return step("sleep_ms", ms);
+}
+QJsonObject touch(const QString &path)
+{
+    return step("touch", path);
+}
+QJsonObject write_jar(const QByteArray &bytes)
+{
+    return step("write_jar", text(bytes));
+}
+QJsonObject append_jar(const QByteArray &bytes)
+{
+    return step("append_jar", text(bytes));
+}
+QJsonObject copy_jar(const QString &path)
+{
+    return step("copy_jar", path);
+}
+QJsonObject random_jar(int size)
+{
+    return step("random_jar", size);
+}
+QJsonObject log_start(const QString &path)
+{
+    return step("log_start", path);
+}
 
 QJsonObject only_with(const QString &argument, QJsonObject step)
 {

@@ -363,8 +363,8 @@ void TestFlows::slow_tool_test_run_holds_no_result()
     Flow flow;
     const QString answered = flow.sandbox.root() + u"/answered"_s;
     const QString deno = flow.sandbox.root() + u"/bin/deno"_s;
-    test::stand_in::place_tool(deno, {test::stand_in::sleep_ms(4000), test::stand_in::touch(answered),
-                                      test::stand_in::out("deno 2.9.6\n")});
+    test::stand_in::place_tool(
+        deno, {test::stand_in::sleep_ms(4000), test::stand_in::touch(answered), test::stand_in::out("deno 2.9.6\n")});
     flow.app->url_var.set(u"http://127.0.0.1/clip"_s);
     flow.app->download_type_var.set(u"Audio"_s);
     flow.app->start_download();
