@@ -432,15 +432,14 @@ void TestYtDlpEngine::one_engine_start_per_job()
     test::Sandbox sandbox;
     const QString bin = sandbox.root() + u"/bin"_s;
     const QString starts = sandbox.root() + u"/starts"_s;
+    using namespace test::stand_in;
     if (with_deno) {
         // Under its packaged name, which the engine's own lookup of "deno" would never find.
-        test::stand_in::place_tool(bin + u"/deno-"_s + BundledBinaries::get_architecture(),
-                                   {test::stand_in::out("deno 2.9.6\n")});
+        place_tool(bin + u"/deno-"_s + BundledBinaries::get_architecture(), {out("deno 2.9.6\n")});
         QDir().mkpath(bin + u"/deno-cache/npm"_s);
     }
     // Each start writes one line: the Deno its default lookup finds, the cache it is handed
     // and its arguments.
-    using namespace test::stand_in;
     place_tool(
         bin + u"/yt-dlp"_s,
         {log_start(starts), err(header + "\n"), only_with(u"--dump-single-json"_s, out("{\"title\": \"Fake\"}\n"))});
@@ -548,7 +547,8 @@ void TestYtDlpEngine::unusable_cookie_file_fails_naming_it()
     QFETCH(QString, reason);
     test::Sandbox sandbox;
     const QString started = sandbox.root() + u"/started"_s;
-    place_engine(sandbox, {test::stand_in::touch(started), test::stand_in::out("{\"title\": \"t\"}\n")});
+    using namespace test::stand_in;
+    place_engine(sandbox, {touch(started), out("{\"title\": \"t\"}\n")});
     test::write_file(sandbox.cookie_file(), cookies);
     QStringList lines;
     QString message;
@@ -572,10 +572,9 @@ void TestYtDlpEngine::malformed_cookie_lines_are_skipped_by_number()
     test::Sandbox sandbox;
     const QString seen = sandbox.root() + u"/seen"_s;
     // The engine keeps what it was given and adds one cookie.
+    using namespace test::stand_in;
     place_engine(sandbox,
-                 {test::stand_in::copy_jar(seen),
-                  test::stand_in::append_jar(".new.test\tTRUE\t/\tFALSE\t0\tadded\t1\n"),
-                  test::stand_in::out("{\"title\": \"t\"}\n")});
+                 {copy_jar(seen), append_jar(".new.test\tTRUE\t/\tFALSE\t0\tadded\t1\n"), out("{\"title\": \"t\"}\n")});
     const QByteArray users = test::cookie_header() + "# exported\n.a.test\tTRUE\t/\tFALSE\t0\tgood\tv\n"
                              ".a.test\tTRUE\t/\tFALSE\tSECRETVALUE\n"
                              ".b.test\tYES\t/\tFALSE\t0\tname\tSECRET2\n";
@@ -606,7 +605,7 @@ void TestYtDlpEngine::overlapping_jobs_keep_each_others_cookies()
     options.cookiefile = sandbox.cookie_file();
     const std::unique_ptr<EngineInstance> first(YtDlpEngine::open(options, tool));
     const std::unique_ptr<EngineInstance> second(YtDlpEngine::open(options, tool));
-    using test::stand_in::out, test::stand_in::write_jar;
+    using namespace test::stand_in;
     place_engine(sandbox,
                  {write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\told\t2\n"
                             ".a.test\tTRUE\t/\tFALSE\t0\tgone\t1\n.one.test\tTRUE\t/\tFALSE\t0\tfirst\t1\n"),
