@@ -633,6 +633,13 @@ void DownloaderApp::analysis_finished(const QString &url, const MediaInfo &info,
                                       const QList<VideoFormatEntry> &videos,
                                       const QList<AudioFormatEntry> &audios, std::optional<int> bitrate)
 {
+    show_analysis(url, info, videos, audios, bitrate);
+    set_job_buttons_enabled(true);
+}
+
+void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, const QList<VideoFormatEntry> &videos,
+                                  const QList<AudioFormatEntry> &audios, std::optional<int> bitrate)
+{
     video_info = info;
     analyzed_url = url;
     video_formats = videos;
@@ -668,7 +675,6 @@ void DownloaderApp::analysis_finished(const QString &url, const MediaInfo &info,
     log(QStringLiteral("Audio formats: %1").arg(audio_formats.size()));
     for (const AudioFormatEntry &entry : std::as_const(audio_formats))
         log(QStringLiteral("  ") + format_choice::audio_log_line(entry));
-    set_job_buttons_enabled(true);
 }
 
 void DownloaderApp::analysis_failed(const QString &error)
@@ -723,16 +729,18 @@ void DownloaderApp::start_download()
 void DownloaderApp::analyze_then_download_worker(const QString &url, const QString &download_type,
                                                  const std::shared_ptr<Cancellation> &cancellation)
 {
-    if (std::optional<Analysis> a = run_analysis(url, cancellation)) {
-        post([this, url, a = std::move(*a)] {
-            analysis_finished(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
-        });
+    std::optional<Analysis> a = run_analysis(url, cancellation);
+    if (!a)
+        return;
+    // One task, so the buttons never come free between the analysis and the download.
+    post([this, url, download_type, cancellation, a = std::move(*a)] {
+        show_analysis(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
         // An analysis that finished as Cancel was pressed keeps its result, but no download follows.
         if (cancellation && cancellation->is_cancelled())
-            post([this] { job_cancelled(); });
+            job_cancelled();
         else
-            post([this, url, download_type] { start_download_after_analysis(url, download_type); });
-    }
+            start_download_after_analysis(url, download_type);
+    });
 }
 
 void DownloaderApp::start_download_after_analysis(const QString &url, const QString &download_type)

@@ -132,6 +132,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Fills the fields and the log from an analysis; the buttons are left as they are.
+    void show_analysis(const QString &url, const MediaInfo &info, const QList<VideoFormatEntry> &video_formats,
+                       const QList<AudioFormatEntry> &audio_formats, std::optional<int> source_bitrate);
     struct Analysis
     {
         MediaInfo info;

@@ -38,6 +38,18 @@ const char *const FORMATS = R"([
   {"format_id":"v720","ext":"mp4","vcodec":"avc1","acodec":"none","height":720,"fps":29.97,"tbr":800.6},
   {"format_id":"v1080","ext":"mp4","vcodec":"avc1","acodec":"none","height":1080,"fps":30,"tbr":2000}])";
 
+// Counts the times a button comes free.
+struct FreedCount : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange && static_cast<QWidget *>(watched)->isEnabled())
+            ++count;
+        return false;
+    }
+};
+
 struct Flow
 {
     test::Sandbox sandbox;
@@ -45,12 +57,14 @@ struct Flow
     test::FakeServicesState services;
     std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
     DownloaderApp *app = nullptr;
+    FreedCount download_freed;
 
     Flow()
     {
         script.description = description(FORMATS);
         script.install();
         app = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services));
+        app->download_button->installEventFilter(&download_freed);
     }
     QStringList log() const { return app->log_text->toPlainText().split(u"\n"_s, Qt::SkipEmptyParts); }
     bool buttons(bool enabled) const
@@ -338,6 +352,8 @@ void TestFlows::paste_and_download()
     QCOMPARE(flow.services.boxes, box.isEmpty() ? QStringList() : QStringList{box});
     QCOMPARE(flow.app->url_var.get(), field);
     QCOMPARE(flow.script.opened, field.isEmpty() ? 0 : 2);
+    // Between the analysis and the download no second job may be started.
+    QCOMPARE(flow.download_freed.count, field.isEmpty() ? 0 : 1);
     if (!field.isEmpty())
         QVERIFY(flow.log().contains(u"Downloading..."_s));
 }
