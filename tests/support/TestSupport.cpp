@@ -374,8 +374,6 @@ QStringList BackgroundJob::lines() const
 
 } // namespace kestrow::test
 
-#include <QJsonDocument>
-
 namespace kestrow::test::stand_in {
 
 namespace {
