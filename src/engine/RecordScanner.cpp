@@ -27,8 +27,11 @@ void RecordScanner::feed(const QByteArray &chunk)
         if (m_state == State::Text) {
             const qsizetype at = m_pending.indexOf(m_marker);
             if (at < 0) {
-                // Keep what could be the start of a marker split across chunks.
-                const qsizetype keep = qMin(m_pending.size(), m_marker.size() - 1);
+                // Keep only a tail that could be the start of a marker split across chunks: a
+                // line that ends the chunk is passed on now, not when the next output comes.
+                qsizetype keep = qMin(m_pending.size(), m_marker.size() - 1);
+                while (keep > 0 && !m_marker.startsWith(QByteArrayView(m_pending).last(keep)))
+                    --keep;
                 emit_text(m_pending.left(m_pending.size() - keep));
                 m_pending.remove(0, m_pending.size() - keep);
                 return;

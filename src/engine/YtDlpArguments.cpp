@@ -120,8 +120,10 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
         for (const PostprocessorStep &step : options.postprocessors) {
             if (step.key != AUDIO_EXTRACTION_KEY)
                 continue;
-            args << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format")
-                 << step.preferredcodec;
+            // A file under the converted name that appeared while this job ran (another
+            // instance's of the same title) is never written over.
+            args << QStringLiteral("--extract-audio") << QStringLiteral("--no-post-overwrites")
+                 << QStringLiteral("--audio-format") << step.preferredcodec;
             if (step.preferredquality)
                 args << QStringLiteral("--audio-quality") << *step.preferredquality;
         }

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QRandomGenerator>
@@ -35,17 +36,6 @@ std::optional<QString> record_text(const QJsonObject &object, const QString &key
 }
 
 const QString JOURNAL_NAME = QStringLiteral("unfinished-files.json");
-
-// Extensions the engine's conversion steps give their results.
-QStringList conversion_extensions(const EngineOptions &options)
-{
-    QStringList extensions;
-    for (const PostprocessorStep &step : options.postprocessors) {
-        if (step.key == AUDIO_EXTRACTION_KEY)
-            extensions << step.preferredcodec; // mp3 and opus name their files alike
-    }
-    return extensions;
-}
 
 QString random_marker()
 {
@@ -226,10 +216,13 @@ void YtDlpEngine::note_announced_file(const QString &line)
 {
     if (!m_work_files)
         return;
-    static const QRegularExpression announced(QStringLiteral(
-        "^\\[(?:download|ExtractAudio)\\] Destination: (.+)$|^\\[Merger\\] Merging formats into \"(.+)\"$"));
+    static const QRegularExpression announced(QStringLiteral("^\\[download\\] Destination: (.+)$"
+                                                             "|^\\[Merger\\] Merging formats into \"(.+)\"$"
+                                                             "|^\\[ExtractAudio\\] Destination: (.+)$"));
     const QRegularExpressionMatch match = announced.match(line);
-    if (match.hasMatch())
+    if (!match.captured(3).isEmpty())
+        m_work_files->note_written(match.captured(3)); // FFmpeg writes it under that name
+    else if (match.hasMatch())
         m_work_files->note(match.captured(1).isEmpty() ? match.captured(2) : match.captured(1));
 }
 
@@ -319,11 +312,20 @@ QJsonObject YtDlpEngine::extract_info(const QString &url)
 
 int YtDlpEngine::download(const QStringList &urls)
 {
-    if (m_options.outtmpl)
+    std::unique_ptr<QFileSystemWatcher> watcher;
+    if (m_options.outtmpl) {
         m_work_files = std::make_unique<YtDlpWorkFiles>(ytdlp_template_folder(*m_options.outtmpl),
-                                                        m_private_dir.file_path(JOURNAL_NAME),
-                                                        conversion_extensions(m_options), m_options.merge_output_format);
+                                                        m_private_dir.file_path(JOURNAL_NAME));
+        // A file FFmpeg makes is known as this job's the moment it appears, so that a kill
+        // right after still finds it in the journal.
+        if (!m_work_files->folder().isEmpty()) {
+            watcher = std::make_unique<QFileSystemWatcher>(QStringList{m_work_files->folder()});
+            QObject::connect(watcher.get(), &QFileSystemWatcher::directoryChanged, watcher.get(),
+                             [this] { m_work_files->look(); });
+        }
+    }
     const RunResult result = run(EngineOperation::Download, urls);
+    watcher.reset();
     if (result.exit_code != 0 && !result.failure_reason.isEmpty())
         throw Error(result.failure_reason);
     return result.exit_code;

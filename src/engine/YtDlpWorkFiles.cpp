@@ -27,80 +27,123 @@ QString with_inner_extension(const QString &name, const QString &inner)
     return name.left(dot) + QLatin1Char('.') + inner + name.mid(dot);
 }
 
-QString with_extension(const QString &name, const QString &extension)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return (dot <= 0 ? name : name.left(dot)) + QLatin1Char('.') + extension;
-}
-
 QRegularExpression fragment_pattern(const QString &name)
 {
     return QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(name + QStringLiteral(".part-Frag"))
                               + QStringLiteral("[0-9]+(\\.part)?$"));
 }
 
-QStringList strings(const QJsonValue &value)
-{
-    QStringList list;
-    for (const QJsonValue &item : value.toArray())
-        list << item.toString();
-    return list;
-}
+const QString FOLDER_KEY = QStringLiteral("folder");
+const QString FILES_KEY = QStringLiteral("files");
+const QString NAME_KEY = QStringLiteral("name");
+const QString IDENTITY_KEY = QStringLiteral("identity");
 
 } // namespace
 
-YtDlpWorkFiles::YtDlpWorkFiles(const QString &folder, QString journal, QStringList conversion_extensions,
-                               std::optional<QString> merge_extension)
-    : m_journal(std::move(journal)),
-      m_conversion_extensions(std::move(conversion_extensions)),
-      m_merge_extension(std::move(merge_extension))
+YtDlpWorkFiles::YtDlpWorkFiles(const QString &folder, QString journal)
+    : m_folder(real_folder(QFileInfo(absolute_folder(folder)).canonicalFilePath())),
+      m_given_folder(absolute_folder(folder)), m_journal(std::move(journal))
 {
-    m_listing.folder = absolute_folder(folder);
-    const QStringList before = QDir(m_listing.folder).entryList(EVERY_ENTRY);
+    if (m_folder.isEmpty())
+        return;
+    const QStringList before = QDir(m_folder).entryList(EVERY_ENTRY);
     m_before = QSet<QString>(before.cbegin(), before.cend());
 }
 
-void YtDlpWorkFiles::add(const QString &name)
+bool YtDlpWorkFiles::is_reported_here(const QString &path) const
 {
-    if (name.isEmpty() || m_before.contains(name) || m_listing.names.contains(name))
-        return;
-    m_listing.names << name;
+    const QString folder = absolute_folder(QFileInfo(path).absolutePath());
+    return folder == m_given_folder || folder == m_folder;
 }
 
 void YtDlpWorkFiles::note(const QString &reported_path)
 {
-    const QFileInfo reported(reported_path);
-    if (absolute_folder(reported.absolutePath()) != m_listing.folder)
+    if (m_folder.isEmpty() || !is_reported_here(reported_path))
         return; // the engine writes nothing of ours elsewhere; never touch it
-    const qsizetype count = m_listing.names.size();
-    const qsizetype pieces = m_listing.fragments_of.size();
-    QStringList made{reported.fileName()};
-    // A stream of a merge, "<name>.f<id>.<ext>", becomes "<name>.<merge extension>".
-    static const QRegularExpression stream(QStringLiteral("^(.+)\\.f[^./]+\\.[^./]+$"));
-    if (const QRegularExpressionMatch m = stream.match(reported.fileName()); m.hasMatch() && m_merge_extension)
-        made << m.captured(1) + QLatin1Char('.') + *m_merge_extension;
-    for (const QString &extension : m_conversion_extensions)
-        made << with_extension(reported.fileName(), extension);
-    for (const QString &name : std::as_const(made)) {
-        for (const QString &working : {name, name + QStringLiteral(".part"), name + QStringLiteral(".ytdl"),
-                                       with_inner_extension(name, QStringLiteral("temp")),
-                                       with_inner_extension(name, QStringLiteral("orig"))})
-            add(working);
-        if (m_listing.fragments_of.contains(name))
-            continue;
-        m_listing.fragments_of << name;
-        // An earlier download's pieces of this name are not ours to remove.
-        const QRegularExpression pieces_of = fragment_pattern(name);
-        for (const QString &old : std::as_const(m_before)) {
-            if (pieces_of.match(old).hasMatch())
-                m_listing.kept << old;
+    const QString name = QFileInfo(reported_path).fileName();
+    if (name.isEmpty() || m_reported.contains(name))
+        return;
+    m_reported << name;
+    for (const QString &working :
+         {name + QStringLiteral(".part"), name + QStringLiteral(".ytdl"),
+          with_inner_extension(name, QStringLiteral("temp")), with_inner_extension(name, QStringLiteral("orig"))})
+        m_working << working;
+    look();
+}
+
+void YtDlpWorkFiles::note_written(const QString &path)
+{
+    // The engine says so only when no file holds the name (it is told never to overwrite a
+    // converted file): what holds it from now on is its own.
+    if (!m_folder.isEmpty() && is_reported_here(path))
+        m_written << QFileInfo(path).fileName();
+    note(path);
+}
+
+void YtDlpWorkFiles::take(const QString &name)
+{
+    if (m_before.contains(name))
+        return;
+    const std::optional<FileIdentity> identity = identify_file(m_folder, name);
+    if (!identity) {
+        m_ours.remove(name);
+        return;
+    }
+    const bool known = m_identities.contains(*identity);
+    if (!known && !m_working.contains(name) && !m_written.contains(name)) {
+        m_ours.remove(name); // another's file under a name of ours
+        return;
+    }
+    if (!known)
+        m_identities << *identity;
+    m_written.remove(name); // its first file is the one the engine wrote; a later one is not
+    m_ours.insert(name, *identity);
+}
+
+void YtDlpWorkFiles::look()
+{
+    if (m_folder.isEmpty())
+        return;
+    const QMap<QString, FileIdentity> was = m_ours;
+    // Pieces of a fragmented transfer come and go by the hundred: the folder is read for them.
+    QList<QRegularExpression> pieces;
+    for (const QString &name : std::as_const(m_reported))
+        pieces << fragment_pattern(name);
+    for (auto it = m_working.begin(); it != m_working.end();) {
+        if (it->contains(QStringLiteral(".part-Frag")))
+            it = m_working.erase(it); // read again below
+        else
+            ++it;
+    }
+    for (const QString &entry : QDir(m_folder).entryList(EVERY_ENTRY)) {
+        for (const QRegularExpression &pattern : std::as_const(pieces)) {
+            if (pattern.match(entry).hasMatch())
+                m_working << entry;
         }
     }
-    if (m_listing.names.size() != count || m_listing.fragments_of.size() != pieces)
+    for (auto it = m_ours.begin(); it != m_ours.end();) {
+        if (!m_reported.contains(it.key()) && !m_working.contains(it.key()))
+            it = m_ours.erase(it); // a piece that is gone
+        else
+            ++it;
+    }
+    for (const QString &name : std::as_const(m_reported))
+        take(name);
+    for (const QString &name : std::as_const(m_working))
+        take(name);
+    if (m_ours != was)
         write_journal();
 }
 
-// The whole listing as one more line: one write each, which a kill either made or did not,
+QJsonObject YtDlpWorkFiles::to_json() const
+{
+    QJsonArray files;
+    for (auto it = m_ours.cbegin(); it != m_ours.cend(); ++it)
+        files.append(QJsonObject{{NAME_KEY, it.key()}, {IDENTITY_KEY, it.value().to_json()}});
+    return {{FOLDER_KEY, m_folder}, {FILES_KEY, files}};
+}
+
+// What is ours now, as one more line: one write each, which a kill either made or did not,
 // and no wait for the disk in the middle of a download.
 void YtDlpWorkFiles::write_journal() const
 {
@@ -108,12 +151,19 @@ void YtDlpWorkFiles::write_journal() const
         return;
     QFile file(m_journal);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-        file.write(QJsonDocument(m_listing.to_json()).toJson(QJsonDocument::Compact) + '\n');
+        file.write(QJsonDocument(to_json()).toJson(QJsonDocument::Compact) + '\n');
 }
 
-QStringList YtDlpWorkFiles::remove_unfinished() const
+QStringList YtDlpWorkFiles::remove_unfinished()
 {
-    return m_listing.remove();
+    look(); // what appeared since the last look
+    QStringList removed;
+    for (auto it = m_ours.cbegin(); it != m_ours.cend(); ++it) {
+        if (remove_if_same(m_folder, it.key(), it.value()))
+            removed << m_folder + QLatin1Char('/') + it.key();
+    }
+    m_ours.clear();
+    return removed;
 }
 
 QStringList YtDlpWorkFiles::remove_from_journal(const QString &journal)
@@ -123,56 +173,23 @@ QStringList YtDlpWorkFiles::remove_from_journal(const QString &journal)
         return {};
     // The last whole line is the newest listing.
     QList<QByteArray> lines = file.readAll().split('\n');
-    while (!lines.isEmpty()) {
+    QJsonObject listing;
+    while (!lines.isEmpty() && listing.isEmpty()) {
         const QJsonDocument document = QJsonDocument::fromJson(lines.takeLast());
         if (document.isObject())
-            return Listing::from_json(document.object()).remove();
+            listing = document.object();
     }
-    return {};
-}
-
-QJsonObject YtDlpWorkFiles::Listing::to_json() const
-{
-    return {{QStringLiteral("folder"), folder},
-            {QStringLiteral("names"), QJsonArray::fromStringList(names)},
-            {QStringLiteral("fragments_of"), QJsonArray::fromStringList(fragments_of)},
-            {QStringLiteral("kept"), QJsonArray::fromStringList(kept)}};
-}
-
-YtDlpWorkFiles::Listing YtDlpWorkFiles::Listing::from_json(const QJsonObject &object)
-{
-    Listing listing;
-    listing.folder = object.value(QStringLiteral("folder")).toString();
-    listing.names = strings(object.value(QStringLiteral("names")));
-    listing.fragments_of = strings(object.value(QStringLiteral("fragments_of")));
-    listing.kept = strings(object.value(QStringLiteral("kept")));
-    return listing;
-}
-
-QStringList YtDlpWorkFiles::Listing::remove() const
-{
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+    const QString recorded = listing.value(FOLDER_KEY).toString();
+    // The folder exactly as recorded: never another one spelled with "..", never through a link.
+    const QString folder = real_folder(recorded);
+    if (folder.isEmpty() || folder != recorded)
         return {};
-    QStringList candidates = names;
-    if (!fragments_of.isEmpty()) {
-        const QStringList entries = QDir(folder).entryList(EVERY_ENTRY);
-        for (const QString &name : fragments_of) {
-            const QRegularExpression pieces = fragment_pattern(name);
-            for (const QString &entry : entries) {
-                if (pieces.match(entry).hasMatch() && !kept.contains(entry) && !candidates.contains(entry))
-                    candidates << entry;
-            }
-        }
-    }
     QStringList removed;
-    for (const QString &name : std::as_const(candidates)) {
-        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QStringLiteral("..")
-            || name == QStringLiteral("."))
-            continue;
-        const QString path = folder + QLatin1Char('/') + name;
-        const QFileInfo info(path);
-        if ((info.isFile() || info.isSymLink()) && QFile::remove(path))
-            removed << path;
+    for (const QJsonValue &entry : listing.value(FILES_KEY).toArray()) {
+        const QString name = entry.toObject().value(NAME_KEY).toString();
+        const std::optional<FileIdentity> identity = FileIdentity::from_json(entry.toObject().value(IDENTITY_KEY));
+        if (identity && remove_if_same(folder, name, *identity))
+            removed << folder + QLatin1Char('/') + name;
     }
     return removed;
 }

@@ -1,55 +1,59 @@
 #pragma once
 
+#include "common/FileIdentity.h"
+
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace kestrow {
 
-// The files one download of the engine makes in its folder: the names it reports, the
-// working names it keeps beside them (".part", ".part-Frag<N>.part", ".ytdl", ".f<id>.<ext>",
-// ".temp.<ext>") and the targets of its merge and conversion. Only files that did not
-// exist when the download started, only in the folder itself, never by a pattern that
-// could match another download's files. The list is also kept in a journal file, so
-// that the next start can remove what a killed program left unfinished.
+// The files one download of the engine makes in its folder. A file is this download's only
+// when it can show it: it holds a working name beside a name the engine announced or
+// reported (".part", ".part-Frag<N>.part", ".ytdl", ".temp.<ext>", ".orig.<ext>"), which only
+// a download in progress has; or a conversion's target that appeared once the engine said it
+// writes it; or it is a file of ours under a new name (a rename keeps its identity). Each such file's identity is kept,
+// here and in a journal file for the next start should the program be killed, and a file is removed only while it is
+// still that very file: never one that was there before, never another download's of the same name.
 class YtDlpWorkFiles
 {
 public:
     // Takes the folder's listing now, before the engine starts.
-    YtDlpWorkFiles(const QString &folder, QString journal, QStringList conversion_extensions,
-                   std::optional<QString> merge_extension);
+    YtDlpWorkFiles(const QString &folder, QString journal);
 
-    // A file the engine reported writing (a transfer's or a post-processing step's).
+    // A file the engine reported or announced (a transfer's, a merge's, a conversion's source).
     void note(const QString &reported_path);
-    // Removes every file of the list that exists; the paths removed.
-    QStringList remove_unfinished() const;
+    // A file the engine is about to write itself under this very name (a conversion's target).
+    void note_written(const QString &path);
+    // Looks at the names noted so far and takes the files of ours among them; for when the
+    // folder changed.
+    void look();
+    // The folder as the engine was given it (to watch); empty when it does not exist.
+    QString folder() const { return m_folder; }
+    // Removes every file of ours that is still there; the paths removed.
+    QStringList remove_unfinished();
 
-    // What the journal at this path lists, removed; for a folder a killed program left.
+    // What the journal at this path lists, removed where it is still the same file in the
+    // same folder; for a folder a killed program left.
     static QStringList remove_from_journal(const QString &journal);
 
 private:
-    struct Listing
-    {
-        QString folder;
-        QStringList names;          // exact names in the folder
-        QStringList fragments_of;   // names whose "-Frag<N>" pieces are ours
-        QStringList kept;           // pieces of those names that were there before
-        QJsonObject to_json() const;
-        static Listing from_json(const QJsonObject &object);
-        QStringList remove() const;
-    };
-
-    void add(const QString &name);
+    bool is_reported_here(const QString &path) const;
+    void take(const QString &name);
     void write_journal() const;
+    QJsonObject to_json() const;
 
-    QSet<QString> m_before;
+    QString m_folder; // absolute, with no link in it
+    QString m_given_folder; // as the engine reports paths in it
     QString m_journal;
-    QStringList m_conversion_extensions;
-    std::optional<QString> m_merge_extension;
-    Listing m_listing;
+    QSet<QString> m_before;
+    QSet<QString> m_reported; // names the engine reported or announced
+    QSet<QString> m_written; // names it writes itself, once it said so
+    QSet<QString> m_working; // names beside them that only a download in progress has
+    QMap<QString, FileIdentity> m_ours;
+    QList<FileIdentity> m_identities; // every file of ours, also under a name it no longer has
 };
 
 } // namespace kestrow

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void recorded_output();
     void odd_input_data();
     void odd_input();
+    void text_is_passed_on_without_waiting_for_more();
 };
 
 void TestRecordScanner::recorded_output_data()
@@ -127,6 +128,21 @@ void TestRecordScanner::odd_input()
         QTEST(int(result.records.size()), "records");
         QTEST(result.text, "text");
     }
+}
+
+void TestRecordScanner::text_is_passed_on_without_waiting_for_more()
+{
+    // The engine names a file and then writes it for minutes without a word: the line must
+    // reach its reader now, not with the next output. Only what could start a marker waits.
+    QByteArray text;
+    RecordScanner scanner(MARKER, {}, [&](const QByteArray &t) { text += t; });
+    scanner.feed(MARKER + "[\"pp\",{}]" + "[ExtractAudio] Destination: /out/a.mp3\n");
+    QCOMPARE(text, QByteArray("[ExtractAudio] Destination: /out/a.mp3\n"));
+    scanner.feed("tail @@KR-00");
+    QCOMPARE(text, QByteArray("[ExtractAudio] Destination: /out/a.mp3\ntail "));
+    scanner.feed("1@@ not a marker");
+    scanner.finish();
+    QCOMPARE(text, QByteArray("[ExtractAudio] Destination: /out/a.mp3\ntail @@KR-001@@ not a marker"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordScanner)

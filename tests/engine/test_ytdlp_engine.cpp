@@ -682,15 +682,21 @@ void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was_data()
     QTest::addColumn<QString>("stop_when");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("there_before"); // a file of the job's names made before it: it stays
+    // Another instance's download of the same title, finished into the folder while this job
+    // runs: it stays too.
+    QTest::addColumn<QString>("appears");
     QTest::newRow("analysis") << u"/stall/c/dash.html"_s << false << "" << u"console:Command-line config"_s << ""
-                              << "";
+                              << "" << "";
     QTest::newRow("fragmented download") << u"/c/slow.html"_s << true << "" << u"-Frag[1-8](\\.part)?$"_s
                                          << u"Slow Test Clip 720p.mp4"_s
-                                         << u"Slow Test Clip 720p.f1.mp4.part-Frag99.part"_s;
+                                         << u"Slow Test Clip 720p.f1.mp4.part-Frag99.part"_s
+                                         << u"Slow Test Clip 720p.mp4"_s;
+    QTest::newRow("MP3 of a slow clip") << u"/c/slow.html"_s << false << u"mp3"_s << u"-Frag[1-8](\\.part)?$"_s
+                                        << u"Slow Test Clip 128Kbps.mp3"_s << "" << u"Slow Test Clip 128Kbps.mp3"_s;
     QTest::newRow("merge") << u"/c/dash.html"_s << true << "" << u"\\.temp\\.mp4$"_s << u"Local Test Clip 720p.mp4"_s
-                           << u"Local Test Clip 720p.temp.mp4.part"_s;
+                           << u"Local Test Clip 720p.temp.mp4.part"_s << "";
     QTest::newRow("MP3 conversion") << u"/c/dash.html"_s << false << u"mp3"_s << u"128Kbps\\.mp3$"_s
-                                    << u"Local Test Clip 128Kbps.mp3"_s << u"Local Test Clip 128Kbps.mp3.part"_s;
+                                    << u"Local Test Clip 128Kbps.mp3"_s << u"Local Test Clip 128Kbps.mp3.part"_s << "";
 }
 
 void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was()
@@ -701,6 +707,7 @@ void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was()
     QFETCH(QString, stop_when);
     QFETCH(QString, file);
     QFETCH(QString, there_before);
+    QFETCH(QString, appears);
     test::Sandbox sandbox(true);
     test::place_playback_speed_ffmpeg(sandbox.root() + u"/bin"_s);
     const QString folder = sandbox.root() + u"/out"_s;
@@ -720,13 +727,23 @@ void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was()
                  }, 60000),
                  qPrintable(entries(folder).join(u", "_s) + u" | "_s + job.lines().join(u"\n"_s)));
         QVERIFY(!test::processes_mentioning(url).isEmpty() || !test::processes_mentioning(folder).isEmpty());
+        QStringList expected = before;
+        if (!appears.isEmpty()) {
+            // Finished elsewhere and moved in whole, as a download ends.
+            test::write_file(sandbox.root() + u"/finished"_s, "another instance's");
+            QVERIFY(QFile::rename(sandbox.root() + u"/finished"_s, folder + u"/"_s + appears));
+            expected = (QStringList(before) << appears);
+            expected.sort();
+        }
         job.cancel();
         QVERIFY(job.wait());
         QCOMPARE(job.outcome(), u"cancelled"_s);
         // By the time the job reports, its processes are gone and so is what it made.
         QCOMPARE(test::processes_mentioning(url), QStringList());
         QCOMPARE(test::processes_mentioning(folder), QStringList());
-        QCOMPARE(entries(folder), before);
+        QCOMPARE(entries(folder), expected);
+        if (!appears.isEmpty())
+            QCOMPARE(test::read_file(folder + u"/"_s + appears), QByteArray("another instance's"));
         if (!there_before.isEmpty())
             QCOMPARE(test::read_file(folder + u"/"_s + there_before), QByteArray("the user's own"));
         QVERIFY(job.lines().contains(u"cookies.txt was left as it was, as the job was cancelled."_s));
@@ -737,6 +754,7 @@ void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was()
     }
     if (file.isEmpty())
         return;
+    QFile::remove(folder + u"/"_s + appears);
     // The same job again makes a whole file.
     test::BackgroundJob again([&](Downloader &d) { run_case(d, c, url, folder); });
     QVERIFY(again.wait());
