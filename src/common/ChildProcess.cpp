@@ -81,7 +81,9 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
         process.setProcessChannelMode(launch.merge_channels ? QProcess::MergedChannels : QProcess::SeparateChannels);
         process.setStandardInputFile(QProcess::nullDevice());
         const bool background = launch.background;
-        process.setChildProcessModifier([background] { process_group::prepare_child(background); });
+        const qintptr shared_lock = launch.shared_lock;
+        process.setChildProcessModifier(
+            [background, shared_lock] { process_group::prepare_child(background, shared_lock); });
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::finished, &loop, [&child, &running, &loop] {

@@ -32,6 +32,9 @@ public:
         bool background = false; // lower priority, so it yields the processor to the job
         std::function<void(const QByteArray &)> on_stdout;
         std::function<void(const QByteArray &)> on_stderr;
+        // A PrivateFolder's lock (PrivateFolder::lock_handle) the program holds as well while it
+        // runs, so that its job's folder is in use until the program is gone; -1 for none.
+        qintptr shared_lock = -1;
         // The job's stop switch, if it has one.
         std::shared_ptr<Cancellation> cancellation;
     };

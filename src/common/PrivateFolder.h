@@ -24,6 +24,8 @@ public:
     QString error() const { return m_error; }
     QString path() const { return m_path; }
     QString file_path(const QString &name) const { return m_path + QLatin1Char('/') + name; }
+    // The held lock, for a child program to hold as well (ChildProcess::Launch::shared_lock).
+    qintptr lock_handle() const { return m_lock; }
 
     // Removes the folders that instances which are no longer running left behind; returns
     // how many. on_abandoned sees each such folder, whole, just before it goes. Folders in

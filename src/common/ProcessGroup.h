@@ -10,8 +10,8 @@ namespace kestrow::process_group {
 void prepare_parent();
 
 // In the child between fork and exec: lead a group of its own, at lower priority when
-// background. Only calls that are safe there.
-void prepare_child(bool background);
+// background, holding shared_lock (a PrivateFolder's, or -1) too. Only calls that are safe there.
+void prepare_child(bool background, qintptr shared_lock);
 
 // Sends the group the signal that ends it at once; does not wait.
 void signal_end(qint64 pgid);
@@ -21,7 +21,8 @@ void signal_end(qint64 pgid);
 bool end_until_empty(qint64 pgid, int timeout_ms = 2000);
 
 // The group is ended the moment this program dies, however it dies (kill -9 included),
-// by a small guardian process the program starts once. release() when it has ended.
+// by a small guardian process the program starts; should the guardian itself die, another
+// takes its place at once. release() when the group has ended.
 void guard(qint64 pgid);
 void release(qint64 pgid);
 

@@ -1,10 +1,20 @@
 #include "common/ProcessGroup.h"
 
+#include "common/Console.h"
+
+#include <QString>
+
+#include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <set>
+#include <thread>
 
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -20,8 +30,7 @@ namespace {
 void pause_ms(long ms)
 {
     timespec pause{0, ms * 1000000L};
-    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) { }
 }
 
 // Only async-signal-safe calls: this also runs in the guardian, a fork of a threaded program.
@@ -29,8 +38,7 @@ bool group_empty_after_kill(pid_t pgid)
 {
     // Members whose parent died were handed to this program (it is their subreaper): reap
     // them, or they would stay in the group as zombies.
-    while (::waitpid(-pgid, nullptr, WNOHANG) > 0) {
-    }
+    while (::waitpid(-pgid, nullptr, WNOHANG) > 0) { }
     return ::kill(-pgid, SIGKILL) != 0 && errno == ESRCH;
 }
 
@@ -57,7 +65,9 @@ constexpr int MAX_GROUPS = 256;
 // program dies the socket reads as closed, and every group still guarded is ended.
 [[noreturn]] void guardian_main(int fd)
 {
-    struct sigaction ignore{};
+    struct sigaction ignore
+    {
+    };
     ignore.sa_handler = SIG_IGN;
     // A Ctrl+C or a hang-up meant for the program must not take the guardian first.
     for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU})
@@ -113,19 +123,27 @@ constexpr int MAX_GROUPS = 256;
 }
 
 std::mutex g_mutex;
+std::condition_variable g_guardian_started;
 int g_socket = -1;
-bool g_unavailable = false;
+pid_t g_guardian = 0;
+bool g_watching = false;
+std::set<pid_t> g_guarded; // the groups the guardian is to end
 
-// The program's end of the guardian's socket; starts the guardian the first time.
-int guardian_socket()
+bool send_message(int fd, qint64 op, qint64 pgid)
 {
-    if (g_socket >= 0 || g_unavailable)
-        return g_socket;
+    const Message message{op, pgid};
+    // Whole messages only, and no SIGPIPE should the guardian be gone.
+    return ::send(fd, &message, sizeof message, MSG_NOSIGNAL) == ssize_t(sizeof message);
+}
+
+void watch_guardian();
+
+// Starts a guardian and tells it every group there is. Under g_mutex.
+bool start_guardian()
+{
     int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-        g_unavailable = true;
-        return -1;
-    }
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return false;
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(ends[0]);
@@ -134,11 +152,54 @@ int guardian_socket()
     ::close(ends[1]);
     if (pid < 0) {
         ::close(ends[0]);
-        g_unavailable = true;
-        return -1;
+        return false;
     }
     g_socket = ends[0];
-    return g_socket;
+    g_guardian = pid;
+    for (const pid_t pgid : g_guarded) {
+        if (!send_message(g_socket, 1, pgid))
+            return false;
+    }
+    if (!g_watching) {
+        g_watching = true;
+        std::thread(watch_guardian).detach();
+    }
+    g_guardian_started.notify_all();
+    return true;
+}
+
+void guardian_lost()
+{
+    if (g_socket >= 0)
+        ::close(g_socket);
+    g_socket = -1;
+    if (g_guardian > 0)
+        ::waitpid(g_guardian, nullptr, 0); // it is ours to reap
+    g_guardian = 0;
+}
+
+// The guardian never writes: its end reads as closed the moment it dies, and then another is
+// started at once, so that the jobs still end with the program.
+void watch_guardian()
+{
+    std::unique_lock lock(g_mutex);
+    for (;;) {
+        g_guardian_started.wait(lock, [] { return g_socket >= 0; });
+        const int fd = g_socket;
+        lock.unlock();
+        pollfd ready{fd, POLLIN, 0};
+        while (::poll(&ready, 1, -1) < 0 && errno == EINTR) { }
+        lock.lock();
+        if (g_socket != fd)
+            continue;
+        guardian_lost();
+        if (!g_guarded.empty() && !start_guardian()) {
+            guardian_lost();
+            Console::print(QStringLiteral("The guardian that ends this program's jobs with it stopped and could not "
+                                          "be started again (%1): a job may outlive the program.")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        }
+    }
 }
 
 void tell_guardian(qint64 op, qint64 pgid)
@@ -146,15 +207,20 @@ void tell_guardian(qint64 op, qint64 pgid)
     if (pgid <= 0)
         return;
     std::lock_guard lock(g_mutex);
-    const int fd = guardian_socket();
-    if (fd < 0)
+    if (op == 1)
+        g_guarded.insert(static_cast<pid_t>(pgid));
+    else
+        g_guarded.erase(static_cast<pid_t>(pgid));
+    if (g_socket >= 0 && send_message(g_socket, op, pgid))
         return;
-    const Message message{op, pgid};
-    // Whole messages only, and no SIGPIPE should the guardian be gone.
-    if (::send(fd, &message, sizeof message, MSG_NOSIGNAL) != ssize_t(sizeof message)) {
-        ::close(fd);
-        g_socket = -1;
-        g_unavailable = true;
+    if (op == 0)
+        return; // a new guardian is told only of the groups that are left
+    guardian_lost();
+    if (!start_guardian()) {
+        guardian_lost();
+        Console::print(QStringLiteral("The guardian that ends this program's jobs with it could not be started "
+                                      "(%1): a job may outlive the program.")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
 }
 
@@ -169,11 +235,15 @@ void prepare_parent()
 #endif
 }
 
-void prepare_child(bool background)
+void prepare_child(bool background, qintptr shared_lock)
 {
     ::setpgid(0, 0);
-    if (background)
-        [[maybe_unused]] const int ignored = ::nice(10);
+    // The job's lock goes with the program into its run, so that the job's folder reads as in
+    // use for as long as the program lives, even past this one.
+    if (shared_lock >= 0)
+        ::fcntl(int(shared_lock), F_SETFD, 0);
+    if (background) [[maybe_unused]]
+        const int ignored = ::nice(10);
 }
 
 void signal_end(qint64 pgid)

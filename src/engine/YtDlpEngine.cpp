@@ -264,6 +264,7 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     };
     launch.on_stderr = [&](const QByteArray &bytes) { err_scanner.feed(bytes); };
     launch.cancellation = m_options.cancellation;
+    launch.shared_lock = m_private_dir.lock_handle();
     const ChildProcess::Result process = ChildProcess::run(launch);
     out_scanner.finish();
     err_scanner.finish();

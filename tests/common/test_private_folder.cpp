@@ -1,6 +1,10 @@
 // Private folders: owner-only, gone with their object, and what a killed instance left is
 // removed at the next start while a running instance's folder stays.
+#include "common/ChildProcess.h"
 #include "common/PrivateFolder.h"
+#include "support/TestSupport.h"
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +25,8 @@ private Q_SLOTS:
     void owner_only_and_removed();
     void abandoned_folders_go();
     void lockless_folders_of_ours_go_once_old();
+    void a_job_ends_with_the_program_though_its_guardian_died();
+    void a_job_keeps_its_folder_in_use_while_it_lives();
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -92,7 +98,7 @@ void TestPrivateFolder::lockless_folders_of_ours_go_once_old()
         QCOMPARE(QProcess::execute(u"touch"_s, {u"-d"_s, u"%1 seconds ago"_s.arg(age_seconds), path}), 0);
     };
     make(u"kestrow-aB3dE9"_s, 3600);
-    make(u"kestrow-Zz0011"_s, 5);     // being made right now
+    make(u"kestrow-Zz0011"_s, 5); // being made right now
     make(u"kestrow-notours"_s, 3600); // not a name this class gives
     std::vector<QString> seen;
     QCOMPARE(PrivateFolder::remove_abandoned([&](const QString &folder) { seen.push_back(folder); }), 1);
@@ -100,6 +106,90 @@ void TestPrivateFolder::lockless_folders_of_ours_go_once_old()
     QStringList left = QDir(m_tmp->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     left.sort();
     QCOMPARE(left, (QStringList{u"kestrow-Zz0011"_s, u"kestrow-notours"_s}));
+}
+
+namespace {
+
+const QString JOB_MARK = u"6007"_s; // the job's `sleep 6007`, told apart from anything else
+
+// A program of ours that holds a job: its folder, and `sleep` running in it.
+struct HeldJob
+{
+    QProcess program;
+    QString folder;
+
+    bool start()
+    {
+        program.setProgram(QCoreApplication::applicationFilePath());
+        program.setArguments({u"--hold-a-job"_s});
+        program.start();
+        if (!program.waitForReadyRead(30000))
+            return false;
+        folder = QString::fromUtf8(program.readLine()).trimmed();
+        return QTest::qWaitFor([] { return !test::processes_mentioning(u"sleep "_s + JOB_MARK).isEmpty(); }, 30000);
+    }
+    // The guardian: a fork of the program, so a child of it running the same executable.
+    qint64 guardian() const
+    {
+        const QByteArray exe = QFileInfo(u"/proc/%1/exe"_s.arg(program.processId())).symLinkTarget().toUtf8();
+        for (const QString &pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+            const QByteArray stat = test::read_file(u"/proc/"_s + pid + u"/stat"_s);
+            const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields.at(1).toLongLong() == program.processId()
+                && QFileInfo(u"/proc/"_s + pid + u"/exe"_s).symLinkTarget().toUtf8() == exe)
+                return pid.toLongLong();
+        }
+        return 0;
+    }
+    void kill_program()
+    {
+        program.kill();
+        program.waitForFinished(30000);
+    }
+};
+
+bool job_gone()
+{
+    return test::processes_mentioning(u"sleep "_s + JOB_MARK).isEmpty();
+}
+
+} // namespace
+
+void TestPrivateFolder::a_job_ends_with_the_program_though_its_guardian_died()
+{
+    HeldJob held;
+    QVERIFY(held.start());
+    qint64 first = 0;
+    QVERIFY(QTest::qWaitFor([&] { return (first = held.guardian()) > 0; }, 30000));
+    ::kill(pid_t(first), SIGKILL);
+    // Another takes its place, told of the job that runs...
+    qint64 second = 0;
+    QVERIFY(QTest::qWaitFor([&] { return (second = held.guardian()) > 0 && second != first; }, 30000));
+    held.kill_program();
+    // ...and ends it with the program.
+    QVERIFY2(QTest::qWaitFor(job_gone, 30000), qPrintable(test::processes_mentioning(JOB_MARK).join(u"\n"_s)));
+    QVERIFY(QTest::qWaitFor([&] { return PrivateFolder::remove_abandoned() == 1; }, 30000));
+    QVERIFY(!QFileInfo::exists(held.folder));
+}
+
+void TestPrivateFolder::a_job_keeps_its_folder_in_use_while_it_lives()
+{
+    // With its guardian unable to act, a killed program's job lives on: its folder is in use
+    // till the job is gone.
+    HeldJob held;
+    QVERIFY(held.start());
+    qint64 guardian = 0;
+    QVERIFY(QTest::qWaitFor([&] { return (guardian = held.guardian()) > 0; }, 30000));
+    ::kill(pid_t(guardian), SIGSTOP);
+    held.kill_program();
+    QCOMPARE(PrivateFolder::remove_abandoned(), 0);
+    QVERIFY(QFileInfo::exists(held.folder));
+    for (const QString &line : test::processes_mentioning(u"sleep "_s + JOB_MARK))
+        ::kill(pid_t(line.section(u":"_s, 0, 0).toLongLong()), SIGKILL);
+    QVERIFY(QTest::qWaitFor(job_gone, 30000));
+    ::kill(pid_t(guardian), SIGKILL);
+    QVERIFY(QTest::qWaitFor([&] { return PrivateFolder::remove_abandoned() == 1; }, 30000));
+    QVERIFY(!QFileInfo::exists(held.folder));
 }
 
 // The child of abandoned_folders_go: makes a folder, says where, and waits to be killed.
@@ -116,6 +206,17 @@ int main(int argc, char *argv[])
         std::printf("%s\n", qPrintable(folder->path()));
         std::fflush(stdout);
         QThread::sleep(60);
+        return 0;
+    }
+    if (argc > 1 && QByteArray(argv[1]) == "--hold-a-job") {
+        auto *folder = new PrivateFolder;
+        std::printf("%s\n", qPrintable(folder->path()));
+        std::fflush(stdout);
+        ChildProcess::Launch launch;
+        launch.program = u"sleep"_s;
+        launch.arguments = {JOB_MARK};
+        launch.shared_lock = folder->lock_handle();
+        ChildProcess::run(launch);
         return 0;
     }
     TestPrivateFolder test;
