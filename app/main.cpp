@@ -1,3 +1,4 @@
+#include "common/EndRequests.h"
 #include "common/Error.h"
 #include "common/Paths.h"
 #include "engine/Engine.h"
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
         kestrow::AppSettings::remove_stale_temporaries();
         kestrow::EngineStore(kestrow::user_data_folder()).remove_abandoned_stages();
     });
+    // Asked to end by the system (SIGTERM, Ctrl+C, a closed terminal): as a closed window does,
+    // with the job cancelled and what it made removed.
+    kestrow::route_end_requests([] { QCoreApplication::quit(); });
     QWidget root;
     try {
         kestrow::DownloaderApp app(&root);

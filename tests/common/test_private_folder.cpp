@@ -1,10 +1,13 @@
 // Private folders: owner-only, gone with their object, and what a killed instance left is
-// removed at the next start while a running instance's folder stays.
+// removed at the next start while a running instance's folder stays; the job that uses one
+// ends with its program, however the program is ended.
 #include "common/ChildProcess.h"
+#include "common/EndRequests.h"
 #include "common/PrivateFolder.h"
 #include "support/TestSupport.h"
 
 #include <csignal>
+#include <thread>
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +30,8 @@ private Q_SLOTS:
     void lockless_folders_of_ours_go_once_old();
     void a_job_ends_with_the_program_though_its_guardian_died();
     void a_job_keeps_its_folder_in_use_while_it_lives();
+    void asked_to_end_the_program_ends_its_job_first_data();
+    void asked_to_end_the_program_ends_its_job_first();
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -118,10 +123,10 @@ struct HeldJob
     QProcess program;
     QString folder;
 
-    bool start()
+    bool start(const QString &mode = u"--hold-a-job"_s)
     {
         program.setProgram(QCoreApplication::applicationFilePath());
-        program.setArguments({u"--hold-a-job"_s});
+        program.setArguments({mode});
         program.start();
         if (!program.waitForReadyRead(30000))
             return false;
@@ -192,6 +197,30 @@ void TestPrivateFolder::a_job_keeps_its_folder_in_use_while_it_lives()
     QVERIFY(!QFileInfo::exists(held.folder));
 }
 
+void TestPrivateFolder::asked_to_end_the_program_ends_its_job_first_data()
+{
+    QTest::addColumn<int>("sig");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestPrivateFolder::asked_to_end_the_program_ends_its_job_first()
+{
+    // Ended as a closed window ends it: the job cancelled, its folder (with the cookie copy)
+    // removed by the program itself, nothing left for the next start.
+    QFETCH(int, sig);
+    HeldJob held;
+    QVERIFY(held.start(u"--hold-a-job-until-asked"_s));
+    QVERIFY(QFileInfo::exists(held.folder));
+    ::kill(pid_t(held.program.processId()), sig);
+    QVERIFY(held.program.waitForFinished(30000));
+    QCOMPARE(held.program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(held.program.exitCode(), 0);
+    QVERIFY(job_gone());
+    QVERIFY(!QFileInfo::exists(held.folder));
+}
+
 // The child of abandoned_folders_go: makes a folder, says where, and waits to be killed.
 int main(int argc, char *argv[])
 {
@@ -218,6 +247,26 @@ int main(int argc, char *argv[])
         launch.shared_lock = folder->lock_handle();
         ChildProcess::run(launch);
         return 0;
+    }
+    if (argc > 1 && QByteArray(argv[1]) == "--hold-a-job-until-asked") {
+        // As the program's entry does: a request to end quits the event loop, then the job is
+        // ended and its folder removed.
+        route_end_requests([] { QCoreApplication::quit(); });
+        auto folder = std::make_unique<PrivateFolder>();
+        std::printf("%s\n", qPrintable(folder->path()));
+        std::fflush(stdout);
+        std::thread worker([&folder] {
+            ChildProcess::Launch launch;
+            launch.program = u"sleep"_s;
+            launch.arguments = {JOB_MARK};
+            launch.shared_lock = folder->lock_handle();
+            ChildProcess::run(launch);
+        });
+        const int code = app.exec();
+        ChildProcess::end_all();
+        worker.join();
+        folder.reset();
+        return code;
     }
     TestPrivateFolder test;
     return QTest::qExec(&test, argc, argv);
