@@ -33,14 +33,31 @@ std::optional<QString> EngineStore::pointed_version() const
     return read_release_version(m_engines + QLatin1Char('/') + POINTER_NAME);
 }
 
+std::optional<QString> EngineStore::engine_folder(const QString &version) const
+{
+    if (!is_release_version(version))
+        return std::nullopt;
+    // A real folder right inside engines/, never a link that leads elsewhere.
+    const QString folder = m_engines + QLatin1Char('/') + version;
+    const QFileInfo info(folder);
+    if (!info.isDir() || info.isSymLink() || QFileInfo(info.canonicalFilePath()).path() != QFileInfo(m_engines).canonicalFilePath())
+        return std::nullopt;
+    return folder;
+}
+
 std::optional<InstalledEngine> EngineStore::current() const
 {
     const std::optional<QString> version = pointed_version();
     if (!version || is_set_aside(*version))
         return std::nullopt;
-    InstalledEngine engine{*version, m_engines + QLatin1Char('/') + *version, {}};
-    engine.program = engine.folder + QLatin1Char('/') + program_name();
-    if (!QFileInfo(engine.program).isFile())
+    const std::optional<QString> folder = engine_folder(*version);
+    if (!folder)
+        return std::nullopt;
+    InstalledEngine engine{*version, *folder, *folder + QLatin1Char('/') + program_name()};
+    const QFileInfo program(engine.program);
+    // Only what an update installed there: the program itself, and the version it was checked to be.
+    if (!program.isFile() || program.isSymLink()
+        || read_release_version(*folder + QLatin1Char('/') + VERSION_FILE_NAME) != *version)
         return std::nullopt;
     return engine;
 }
@@ -52,8 +69,11 @@ bool EngineStore::is_set_aside(const QString &version) const
 
 void EngineStore::set_aside(const QString &version) const
 {
-    QFile mark(m_engines + QLatin1Char('/') + version + QLatin1Char('/') + SET_ASIDE_NAME);
-    if (mark.open(QIODevice::WriteOnly))
+    const std::optional<QString> folder = engine_folder(version);
+    if (!folder)
+        return; // nothing of ours to mark, and never through a link
+    QFile mark(*folder + QLatin1Char('/') + SET_ASIDE_NAME);
+    if (!QFileInfo(mark.fileName()).isSymLink() && mark.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         mark.write("did not start\n");
 }
 

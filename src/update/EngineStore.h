@@ -48,6 +48,7 @@ public:
 
 private:
     std::optional<QString> pointed_version() const;
+    std::optional<QString> engine_folder(const QString &version) const;
 
     QString m_engines;
 };

@@ -277,7 +277,7 @@ void EngineUpdater::check_lock_rules(QNetworkAccessManager &network, const QStri
                                 .arg(tag, *limit));
 }
 
-void EngineUpdater::install_zipapp(const QString &asset_path, const QString &engine_folder, const QString &tag)
+void EngineUpdater::install_zipapp(const QString &asset_path, const QString &engine_folder)
 {
     const QString python = system_python();
     if (python.isEmpty())
@@ -290,8 +290,6 @@ void EngineUpdater::install_zipapp(const QString &asset_path, const QString &eng
     // The same launcher the program carries its own engine with.
     const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
     write_new_file(program, update_resource(QStringLiteral("yt-dlp-launcher.sh")), EXECUTABLE);
-    write_new_file(engine_folder + QLatin1Char('/') + VERSION_FILE_NAME, tag.toUtf8() + '\n',
-                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 void EngineUpdater::install_executable(const QString &asset_path, const QString &engine_folder)
@@ -344,7 +342,28 @@ UpdateResult EngineUpdater::run_for_program()
 {
     if (m_deno_cache.isEmpty())
         m_deno_cache = BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString());
-    return run(newest_engine_version(BundledBinaries::get_bundle_binary(ENGINE_NAME), m_store));
+    const std::optional<QString> found = BundledBinaries::get_bundle_binary(ENGINE_NAME);
+    std::optional<QString> in_use = newest_engine_version(found, m_store);
+    // An engine that carries no version file (the system's, from PATH) is asked once, so that
+    // an older release, signed as it may be, is never installed over it.
+    if (!in_use && found)
+        in_use = asked_version(*found);
+    return run(in_use);
+}
+
+std::optional<QString> EngineUpdater::asked_version(const QString &program)
+{
+    try {
+        const QString answer = QString::fromUtf8(run_step(QStringLiteral("Asking yt-dlp for its version"), program,
+                                                          {QStringLiteral("--version")}))
+                                   .trimmed()
+                                   .section(QLatin1Char('\n'), 0, 0)
+                                   .trimmed();
+        if (is_release_version(answer))
+            return answer;
+    } catch (const UpdateFailure &) {
+    }
+    return std::nullopt; // one that cannot say is no reason to keep the update back
 }
 
 UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
@@ -413,9 +432,12 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
 
         // Trusted from here on.
         if (asset->kind == AssetKind::Zipapp)
-            install_zipapp(asset_path, engine_folder, tag);
+            install_zipapp(asset_path, engine_folder);
         else
             install_executable(asset_path, engine_folder);
+        // The mark of an installed engine, and what it was checked to be.
+        write_new_file(engine_folder + QLatin1Char('/') + VERSION_FILE_NAME, tag.toUtf8() + '\n',
+                       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         check_solver(engine_folder);
         test_run(engine_folder, tag);
         if (!m_store.make_current(engine_folder, tag, &error))

@@ -58,10 +58,11 @@ private:
     QUrl release_url(const QString &path) const;
     QString latest_tag(QNetworkAccessManager &network);
     void check_lock_rules(QNetworkAccessManager &network, const QString &tag, const ReleaseAsset &asset);
-    void install_zipapp(const QString &asset_path, const QString &engine_folder, const QString &tag);
+    void install_zipapp(const QString &asset_path, const QString &engine_folder);
     void install_executable(const QString &asset_path, const QString &engine_folder);
     void check_solver(const QString &engine_folder);
     void test_run(const QString &engine_folder, const QString &tag);
+    std::optional<QString> asked_version(const QString &program);
     QByteArray run_step(const QString &what, const QString &program, const QStringList &arguments);
     void report(double percent, const QString &label) const;
 

@@ -1,7 +1,10 @@
 #include "update/EngineRelease.h"
+#include "update/EngineStore.h"
 #include "update/SignatureCheck.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kestrow;
@@ -103,10 +106,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("start");
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<bool>("page");
-        QTest::newRow("zipapp") << QByteArray("#!/usr/bin/env python3\nPK\x03\x04") << QByteArray("application/octet-stream") << false;
+        QTest::newRow("zipapp") << QByteArray("#!/usr/bin/env python3\nPK\x03\x04")
+                                << QByteArray("application/octet-stream") << false;
         QTest::newRow("sums") << QByteArray(64, 'a') + "  yt-dlp\n" << QByteArray() << false;
         QTest::newRow("typed as a page") << QByteArray("PK") << QByteArray("text/html; charset=utf-8") << true;
-        QTest::newRow("doctype") << QByteArray("\n  <!DOCTYPE html><html>") << QByteArray("application/octet-stream") << true;
+        QTest::newRow("doctype") << QByteArray("\n  <!DOCTYPE html><html>") << QByteArray("application/octet-stream")
+                                 << true;
         QTest::newRow("html") << QByteArray("<HTML><body>") << QByteArray() << true;
     }
     void html()
@@ -123,15 +128,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("rules");
         QTest::addColumn<QString>("identifier");
         QTest::addColumn<QString>("limit"); // empty: none
-        QTest::newRow("another python") << QByteArray("# comment\nlock 2022.08.18.36 .+ Python 3\\.6\n") << linux_311 << QString();
-        QTest::newRow("this python") << QByteArray("lock 2023.11.16 zip Python 3\\.11\n") << linux_311 << u"2023.11.16"_s;
-        QTest::newRow("v2, this repository") << QByteArray("lockV2 yt-dlp/yt-dlp 2024.10.22 (?!win_x86_exe).+ Python 3\\.11\n")
-                                             << linux_311 << u"2024.10.22"_s;
+        QTest::newRow("another python") << QByteArray("# comment\nlock 2022.08.18.36 .+ Python 3\\.6\n") << linux_311
+                                        << QString();
+        QTest::newRow("this python") << QByteArray("lock 2023.11.16 zip Python 3\\.11\n") << linux_311
+                                     << u"2023.11.16"_s;
+        QTest::newRow("v2, this repository")
+            << QByteArray("lockV2 yt-dlp/yt-dlp 2024.10.22 (?!win_x86_exe).+ Python 3\\.11\n") << linux_311
+            << u"2024.10.22"_s;
         QTest::newRow("v2, another repository")
             << QByteArray("lockV2 yt-dlp/yt-dlp-nightly-builds 2024.10.22 .+\n") << linux_311 << QString();
-        QTest::newRow("the lowest of two") << QByteArray("lock 2024.01.01 zip .+\nlock 2023.01.01 zip .+\n") << linux_311
-                                           << u"2023.01.01"_s;
-        QTest::newRow("anchored at the start") << QByteArray("lock 2023.01.01 Python 3\\.11\n") << linux_311 << QString();
+        QTest::newRow("the lowest of two")
+            << QByteArray("lock 2024.01.01 zip .+\nlock 2023.01.01 zip .+\n") << linux_311 << u"2023.01.01"_s;
+        QTest::newRow("anchored at the start")
+            << QByteArray("lock 2023.01.01 Python 3\\.11\n") << linux_311 << QString();
         QTest::newRow("broken pattern") << QByteArray("lock 2023.01.01 zip (\n") << linux_311 << QString();
     }
     void lock_rules()
@@ -152,7 +161,56 @@ private Q_SLOTS:
         QCOMPARE(keyring.size(), 1178);
         QCOMPARE(quint8(keyring.at(0)) & 0x80, 0x80); // an OpenPGP packet
         QCOMPARE(dearmored_key(keyring), keyring);
-        QVERIFY(dearmored_key("-----BEGIN PGP PUBLIC KEY BLOCK-----\n\n%%%%\n-----END PGP PUBLIC KEY BLOCK-----\n").isEmpty());
+        QVERIFY(dearmored_key("-----BEGIN PGP PUBLIC KEY BLOCK-----\n\n%%%%\n-----END PGP PUBLIC KEY BLOCK-----\n")
+                    .isEmpty());
+    }
+
+    // The store runs only what an update installed: a real folder right inside engines/, with
+    // the program and the version it was checked to be. Nothing is followed or marked elsewhere.
+    void store_takes_only_an_installed_engine_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("installed") << u"installed"_s << true;
+        QTest::newRow("a link out of engines/") << u"link"_s << false;
+        QTest::newRow("a plain folder with a script") << u"plain"_s << false;
+        QTest::newRow("the program a link") << u"program link"_s << false;
+        QTest::newRow("another version's file") << u"other version"_s << false;
+    }
+
+    void store_takes_only_an_installed_engine()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, used);
+        QTemporaryDir data;
+        QTemporaryDir outside;
+        const QString version = u"2030.01.01"_s;
+        const EngineStore store(data.path());
+        const QString engines = store.engines_folder();
+        QVERIFY(QDir().mkpath(engines));
+        const QString made = layout == u"link"_s ? outside.path() : engines + u"/"_s + version;
+        QVERIFY(QDir().mkpath(made));
+        auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write(made + u"/"_s + EngineStore::program_name(), "#!/bin/sh\n");
+        if (layout != u"plain"_s)
+            write(made + u"/"_s + VERSION_FILE_NAME,
+                  (layout == u"other version"_s ? "2031.01.01" : version.toUtf8()) + "\n");
+        if (layout == u"link"_s)
+            QVERIFY(QFile::link(outside.path(), engines + u"/"_s + version));
+        if (layout == u"program link"_s) {
+            QVERIFY(QFile::rename(made + u"/"_s + EngineStore::program_name(), outside.filePath(u"x"_s)));
+            QVERIFY(QFile::link(outside.filePath(u"x"_s), made + u"/"_s + EngineStore::program_name()));
+        }
+        write(engines + u"/current"_s, version.toUtf8() + "\n");
+
+        QCOMPARE(store.current().has_value(), used);
+        store.set_aside(version);
+        QVERIFY(QDir(outside.path()).entryList(QDir::Hidden | QDir::Files).filter(u"set-aside"_s).isEmpty());
+        QVERIFY(!store.current());
     }
 };
 

@@ -249,6 +249,27 @@ private Q_SLOTS:
 
     // An updated engine that answers --version but fails every job: the job runs again with
     // the carried engine, the updated one is set aside, and no update brings it back.
+    // The system's engine from PATH carries no version file: it is asked, once, and an older
+    // release, however well signed, is not fetched.
+    void downgrade_is_never_made_over_an_engine_from_path()
+    {
+        ReleaseServer server;
+        QVERIFY(server.started());
+        Sandbox sandbox; // no tools of the program's own
+        const QString on_path = sandbox.root() + u"/system/yt-dlp"_s;
+        QDir().mkpath(sandbox.root() + u"/system"_s);
+        test::stand_in::place_engine(on_path, {}, u"2026.12.06"_s);
+        BundledBinaries::seam().find_executable = [on_path](const QString &name) {
+            return name == u"yt-dlp"_s ? on_path : QString();
+        };
+        QVERIFY(server.publish(u"2025.01.01"_s, u"good"_s, &m_key, sandbox.root() + u"/ran"_s));
+        EngineUpdater updater(m_key.source_for(server), user_data_folder(), deno_cache());
+        const UpdateResult result = updater.run_for_program();
+        QCOMPARE(result.log_line(), u"yt-dlp is up to date (2026.12.06)."_s);
+        for (const QString &path : server.requests())
+            QVERIFY2(!path.contains(u"/download/"_s), qPrintable(path));
+    }
+
     void engine_that_does_not_start_is_set_aside()
     {
         MediaServer media;
