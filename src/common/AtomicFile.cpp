@@ -8,6 +8,18 @@
 
 namespace kestrow {
 
+bool write_whole(QFileDevice &file, QByteArrayView bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return file.flush();
+}
+
 bool write_file_atomically(const QString &path, const QByteArray &bytes,
                            std::optional<QFileDevice::Permissions> permissions, QString *error)
 {
@@ -20,7 +32,7 @@ bool write_file_atomically(const QString &path, const QByteArray &bytes,
     };
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (!write_whole(file, bytes))
         return fail(file.errorString());
     // A short write (a full disk, a size limit) can pass for success: check the size on disk.
     if (file.size() != bytes.size())

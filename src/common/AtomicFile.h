@@ -8,6 +8,10 @@
 
 namespace kestrow {
 
+// Writes all of bytes and flushes them, or returns false with the system's reason (a full
+// disk, a size limit) in file.errorString(): a short write is tried again until it fails.
+bool write_whole(QFileDevice &file, QByteArrayView bytes);
+
 // Replaces a file with new content: written aside, checked, then renamed over the
 // old one, so the old content stays whole until the new is complete.
 // Returns false with the reason in error when anything fails.

@@ -4,7 +4,21 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <filesystem>
+#include <system_error>
+
 namespace kestrow {
+
+QString make_folder(const QString &path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path.toStdU16String()), error);
+    if (QFileInfo(path).isDir())
+        return {};
+    if (!error) // a file of that name, say
+        error = std::make_error_code(std::errc::not_a_directory);
+    return QString::fromLocal8Bit(error.message());
+}
 
 QString resolved_path(const QString &path)
 {

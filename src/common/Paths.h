@@ -12,6 +12,10 @@ QString resolved_path(const QString &path);
 // "~user" included, is left as typed (a relative folder stays relative).
 QString expand_home(const QString &path);
 
+// Creates a folder with any missing parents; an existing folder is fine. Returns the system's
+// reason when it cannot ("Permission denied", "No space left on device", ...), empty otherwise.
+QString make_folder(const QString &path);
+
 // The program's folder in the user's data folder: a system install's cookies.txt and the
 // engines an update installed live there.
 QString user_data_folder();

@@ -450,8 +450,8 @@ bool Downloader::download(const QString &url, const QString &download_type,
     options.cookiefile = cookie_file;
 
     const QString folder = expand_home(saved_path);
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
-        throw Error(QStringLiteral("Could not create the folder: %1").arg(folder));
+    if (const QString reason = make_folder(folder); !reason.isEmpty())
+        throw Error(QStringLiteral("Could not create the folder: %1 (%2)").arg(folder, reason));
 
     if (download_type.toLower() == QStringLiteral("video")) {
         if (!video_format)

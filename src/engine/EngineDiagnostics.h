@@ -16,6 +16,8 @@ public:
     QString version() const { return m_version; }
     // The reason as the user is shown it; empty when the engine said nothing.
     QString finish();
+    // A program the engine ran (FFmpeg) said it found no room on the disk it wrote to.
+    bool disk_full() const { return m_disk_full; }
 
     // The engine's request that its own command-line users report bugs on its tracker and
     // update with "yt-dlp -U" means nothing to a user of this program: it is dropped.
@@ -29,6 +31,7 @@ private:
     QString m_error;               // the last "ERROR:" line
     QString m_traceback_last;      // the last line of the latest traceback
     bool m_in_traceback = false;
+    bool m_disk_full = false;
 };
 
 } // namespace kestrow

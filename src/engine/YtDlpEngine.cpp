@@ -90,8 +90,8 @@ void YtDlpEngine::copy_cookies()
     QFile copy(m_cookie_copy);
     // A copy cut short (a full temporary folder) would pass for fewer cookies, and the
     // engine's jar written from it would then replace the user's.
-    if (!copy.open(QIODevice::WriteOnly, OWNER_ONLY) || copy.write(reading.for_engine) != reading.for_engine.size()
-        || !copy.flush() || copy.size() != reading.for_engine.size()) {
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered, OWNER_ONLY) || !write_whole(copy, reading.for_engine)
+        || copy.size() != reading.for_engine.size()) {
         const QString reason = copy.errorString();
         copy.close();
         QFile::remove(m_cookie_copy);
@@ -271,6 +271,12 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     out_lines.finish();
     err_lines.finish();
     result.failure_reason = display_text(reason.finish());
+    // "Conversion failed!" alone does not say that the disk is full, nor which.
+    if (reason.disk_full() && !result.failure_reason.isEmpty()
+        && !result.failure_reason.contains(QStringLiteral("No space left on device")) && m_options.outtmpl)
+        result.failure_reason += QStringLiteral(" (No space left on device: %1)")
+                                     .arg(display_text(QDir::toNativeSeparators(QDir::cleanPath(
+                                         QDir().absoluteFilePath(ytdlp_template_folder(*m_options.outtmpl))))));
     // Every job asks for the engine's verbose header, which names its version: the console
     // gets it from there rather than from a second start of the engine.
     if (!reason.version().isEmpty())

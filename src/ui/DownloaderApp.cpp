@@ -753,6 +753,7 @@ void DownloaderApp::start_download_after_analysis(const QString &url, const QStr
         auto found = std::find_if(video_format_map.begin(), video_format_map.end(),
                                   [&](const auto &item) { return item.first == label; });
         if (found == video_format_map.end()) {
+            set_progress(0, QStringLiteral("0%")); // no longer "Analyzing..." behind the box
             m_services->show_warning(root, QStringLiteral("Download"), QStringLiteral("Please select a video format."));
             set_job_buttons_enabled(true);
             return;

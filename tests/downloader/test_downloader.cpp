@@ -447,6 +447,15 @@ void TestDownloader::unsupported_output_after_folder_is_made()
     } catch (const Error &error) {
         QCOMPARE(error.message(), u"No video format selected."_s);
     }
+    // A folder that cannot be made fails with the system's reason.
+    test::write_file(sandbox.root() + u"/a file"_s, "");
+    const QString under_a_file = sandbox.root() + u"/a file/sub"_s;
+    try {
+        Downloader().download(u"http://127.0.0.1/x"_s, u"audio"_s, std::nullopt, u"mp3"_s, 128, under_a_file);
+        QFAIL("a folder under a file cannot be made");
+    } catch (const Error &error) {
+        QCOMPARE(error.message(), u"Could not create the folder: %1 (Not a directory)"_s.arg(under_a_file));
+    }
     QCOMPARE(script.opened, 0);
 }
 

@@ -302,6 +302,11 @@ void TestYtDlpEngine::engine_that_misbehaves_data()
         << QJsonArray{out("[download] Got fragment 1\n"), err("ERROR: fragment 2 not found, unable to continue\n"),
                       exit_with(1)}
         << true << u"fragment 2 not found, unable to continue"_s;
+    QTest::newRow("conversion on a full disk says so")
+        << QJsonArray{err("[debug] ffmpeg command line: ffmpeg -y -i a.m4a a.mp3\n[debug] [out#0/mp3 @ 0x5] Error "
+                          "writing trailer: No space left on device\nConversion failed!\n"),
+                      err("ERROR: Postprocessing: audio conversion failed: Conversion failed!\n"), exit_with(1)}
+        << true << u"Postprocessing: audio conversion failed: Conversion failed! (No space left on device: "_s;
     QTest::newRow("download fails silently") << QJsonArray{exit_with(1)} << true << u"yt-dlp returned exit code 1"_s;
     QTest::newRow("escapes and a forged line in the reason, shown escaped")
         << QJsonArray{err("ERROR: \033[2J<b>x</b>\r\n"), exit_with(1)} << true << u"\\x1b[2J<b>x</b>"_s;
@@ -537,7 +542,7 @@ void TestYtDlpEngine::unusable_cookie_file_fails_naming_it_data()
     QTest::newRow("not UTF-8") << QByteArray("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\tn\tv\xff\n")
                                << 0ul << u"cookies.txt is not UTF-8 text (line 2):"_s;
     // A temporary folder with no room for the copy: the engine must never read a cut one.
-    QTest::newRow("copy cut short") << many << 4096ul << u"cookies.txt could not be copied for yt-dlp ("_s;
+    QTest::newRow("copy cut short") << many << 4096ul << u"cookies.txt could not be copied for yt-dlp (File too large, in "_s;
 }
 
 void TestYtDlpEngine::unusable_cookie_file_fails_naming_it()

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace kestrow::test {
 
 // Records every box instead of showing it; answers the chooser and clipboard as told.
@@ -14,6 +16,7 @@ struct FakeServicesState
     QString last_start_dir;
     QString last_chooser_title;
     std::optional<QString> clipboard;
+    std::function<void()> on_box; // runs as each box opens, to see the window behind it
 };
 
 class FakeServices : public UiServices
@@ -29,10 +32,14 @@ public:
     void show_warning(QWidget *, const QString &title, const QString &text) override
     {
         m_state.boxes << QStringLiteral("warning|%1|%2").arg(title, text);
+        if (m_state.on_box)
+            m_state.on_box();
     }
     void show_error(QWidget *, const QString &title, const QString &text) override
     {
         m_state.boxes << QStringLiteral("error|%1|%2").arg(title, text);
+        if (m_state.on_box)
+            m_state.on_box();
     }
     std::optional<QString> clipboard_text() override { return m_state.clipboard; }
 

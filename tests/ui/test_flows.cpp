@@ -261,9 +261,14 @@ void TestFlows::video_with_no_format_warns()
     flow.script.description = description(R"([{"format_id":"w","ext":"webm","vcodec":"vp9","height":1080}])");
     flow.app->download_type_var.set(u"Video"_s);
     flow.app->url_var.set(u"http://127.0.0.1/clip"_s);
+    QString label_behind_the_box;
+    flow.services.on_box = [&] { label_behind_the_box = flow.app->progress_label->text(); };
     flow.app->start_download();
     QVERIFY(flow.settle());
     QCOMPARE(flow.services.boxes, QStringList{u"warning|Download|Please select a video format."_s});
+    // The analysis is over by the time the box says why nothing is downloaded.
+    QCOMPARE(label_behind_the_box, u"0%"_s);
+    QCOMPARE(flow.app->progress_label->text(), u"0%"_s);
     QVERIFY(flow.log().contains(u"Video formats: 0"_s));
     QCOMPARE(flow.app->video_format_var.get(), QString());
     QCOMPARE(flow.script.opened, 1);
