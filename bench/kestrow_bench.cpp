@@ -4,6 +4,7 @@
 //   kestrow_bench one-of-each URL FOLDER    (one analysis, one download)
 //   kestrow_bench startup PROGRAM RUNS      (needs DISPLAY)
 //   kestrow_bench stall URL FOLDER          (needs DISPLAY)
+//   kestrow_bench cookies URL FOLDER MB     (one analysis with a cookies.txt of MB megabytes)
 // KESTROW_BENCH_ROOT names the project root the jobs run in (its cookies.txt and bin/),
 // so the checkout's own cookies.txt is never touched.
 #include "binaries/RunMode.h"
@@ -33,6 +34,7 @@
 
 #include <csignal>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char **environ;
@@ -271,6 +273,62 @@ int stall(const QString &url, const QString &folder)
     return 0;
 }
 
+// A cookie file of about this many megabytes: entries for many sites, as a browser exports.
+QByteArray large_cookie_file(int megabytes)
+{
+    QByteArray bytes = "# Netscape HTTP Cookie File\n";
+    bytes.reserve(qsizetype(megabytes) * 1024 * 1024 + 256);
+    for (int i = 0; bytes.size() < qsizetype(megabytes) * 1024 * 1024; ++i)
+        bytes += ".site" + QByteArray::number(i % 5000) + ".test\tTRUE\t/p" + QByteArray::number(i)
+                 + "\tFALSE\t1900000000\tname" + QByteArray::number(i) + '\t' + QByteArray(60, 'v')
+                 + QByteArray::number(i) + '\n';
+    return bytes;
+}
+
+long peak_rss_kb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// One analysis with a large cookie file: the program's own time and memory beside the bare
+// engine's on the same file (which reads and writes the jar itself).
+int cookies(const QString &url, const QString &folder, int megabytes)
+{
+    const QString file = Downloader::get_cookie_file();
+    const QByteArray kept = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QByteArray large = large_cookie_file(megabytes);
+    auto put = [&](const QByteArray &bytes) {
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(bytes);
+    };
+    put(large);
+    const long before_kb = peak_rss_kb();
+    EngineOptions options = job_options();
+    options.skip_download = true;
+    options.progress_hooks.reset();
+    const BareJob bare = bare_job(options, EngineOperation::Describe, url, folder);
+    const double ours = time_ms([&] {
+        Downloader downloader([](const QString &) {});
+        downloader.analyze(url);
+    });
+    const long ours_kb = peak_rss_kb();
+    put(large);
+    const double engine = time_ms([&] { run_bare(bare); });
+    put(kept);
+    const double file_mb = large.size() / 1048576.0;
+    std::printf("cookies_ms %.0f %.0f %.3f\n", ours, engine, ours / engine);
+    // What the program itself holds at its peak, against the file: the engine's own is apart.
+    const double ours_mb = (ours_kb - before_kb) / 1024.0;
+    std::printf("cookies_rss_mb %.0f %.0f %.2f\n", ours_mb, file_mb, ours_mb / file_mb);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -295,7 +353,9 @@ int main(int argc, char *argv[])
             return startup(args.value(2), args.value(3).toInt());
         if (mode == QStringLiteral("stall"))
             return stall(args.value(2), args.value(3));
-        std::fprintf(stderr, "usage: kestrow_bench analyze|one-of-each|download|startup|stall ...\n");
+        if (mode == QStringLiteral("cookies"))
+            return cookies(args.value(2), args.value(3), args.value(4).toInt());
+        std::fprintf(stderr, "usage: kestrow_bench analyze|one-of-each|download|startup|stall|cookies ...\n");
         return 2;
     };
     const int status = run();

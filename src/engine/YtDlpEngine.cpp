@@ -120,17 +120,19 @@ YtDlpEngine::~YtDlpEngine() = default; // the private folder goes, and the copy 
 
 // The jar the engine left, when it is a whole cookie file. yt-dlp writes it in place, so
 // a full disk or a crash can leave half a file, which must never replace the user's.
-std::optional<QByteArray> YtDlpEngine::complete_jar() const
+const std::optional<QByteArray> &YtDlpEngine::complete_jar() const
 {
-    if (!m_jar_written)
-        return std::nullopt;
+    // Read and checked once per run of the engine, however often it is asked for.
+    if (m_jar)
+        return *m_jar;
+    m_jar.emplace();
     QFile jar(m_cookie_copy);
-    if (!jar.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = jar.readAll();
-    if (!is_complete_cookie_file(bytes))
-        return std::nullopt;
-    return bytes;
+    if (!m_jar_written || !jar.open(QIODevice::ReadOnly))
+        return *m_jar;
+    QByteArray bytes = jar.readAll();
+    if (is_complete_cookie_file(bytes))
+        m_jar->emplace(std::move(bytes));
+    return *m_jar;
 }
 
 bool YtDlpEngine::has_cookie_jar() const
@@ -140,7 +142,7 @@ bool YtDlpEngine::has_cookie_jar() const
 
 void YtDlpEngine::save_cookie_jar(const QString &path)
 {
-    const std::optional<QByteArray> jar = complete_jar();
+    const std::optional<QByteArray> &jar = complete_jar();
     if (!jar)
         throw Error(QStringLiteral("the engine left no complete cookie jar"));
     // Another instance may have written the file since this job copied it: only this job's
@@ -238,6 +240,7 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     input.deno_cache = m_tool.deno_cache;
     const YtDlpCommand command = build_ytdlp_command(m_options, input);
 
+    m_jar.reset(); // the jar is the engine's again
     RunResult result;
     const bool describing = operation == EngineOperation::Describe;
     auto on_record = [this](const QJsonArray &record) { dispatch(record); };

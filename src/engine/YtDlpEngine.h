@@ -43,7 +43,7 @@ private:
     void link_runtimes();
     void dispatch(const QJsonArray &record);
     void note_announced_file(const QString &line);
-    std::optional<QByteArray> complete_jar() const;
+    const std::optional<QByteArray> &complete_jar() const;
 
     EngineOptions m_options;
     EngineTool m_tool;
@@ -53,6 +53,7 @@ private:
     QString m_runtime_dir;
     std::unique_ptr<YtDlpWorkFiles> m_work_files;
     bool m_jar_written = false; // the engine ended normally and so wrote its jar
+    mutable std::optional<std::optional<QByteArray>> m_jar; // complete_jar(), once read
 };
 
 } // namespace kestrow
