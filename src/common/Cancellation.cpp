@@ -8,8 +8,8 @@ void Cancellation::cancel()
 {
     std::lock_guard lock(m_mutex);
     m_cancelled = true;
-    for (const qint64 pgid : m_groups)
-        process_group::signal_end(pgid);
+    for (ProcessGroup *group : m_groups)
+        group->signal_end();
 }
 
 bool Cancellation::is_cancelled() const
@@ -18,17 +18,17 @@ bool Cancellation::is_cancelled() const
     return m_cancelled;
 }
 
-bool Cancellation::add_group(qint64 pgid)
+bool Cancellation::add_group(ProcessGroup *group)
 {
     std::lock_guard lock(m_mutex);
-    m_groups.insert(pgid);
+    m_groups.insert(group);
     return !m_cancelled;
 }
 
-void Cancellation::remove_group(qint64 pgid)
+void Cancellation::remove_group(ProcessGroup *group)
 {
     std::lock_guard lock(m_mutex);
-    m_groups.erase(pgid);
+    m_groups.erase(group);
 }
 
 } // namespace kestrow

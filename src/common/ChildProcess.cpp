@@ -16,7 +16,7 @@ namespace kestrow {
 namespace {
 
 std::mutex g_mutex;
-std::set<qint64> g_groups; // process-group ids of running children
+std::set<ProcessGroup *> g_groups; // of running children
 bool g_refuse_starts = false;
 
 // One program of a run: its process, its limit and what became of it.
@@ -28,7 +28,7 @@ struct Child
     ChildProcess::Result result;
     bool started = false;
     bool timed_out = false;
-    qint64 pgid = 0;
+    std::shared_ptr<ProcessGroup> group;
 
     void drain()
     {
@@ -45,8 +45,6 @@ struct Child
 
 bool refusing_starts(const ChildProcess::Launch &launch)
 {
-    static std::once_flag prepared;
-    std::call_once(prepared, process_group::prepare_parent);
     if (launch.cancellation && launch.cancellation->is_cancelled())
         return true;
     std::lock_guard lock(g_mutex);
@@ -80,10 +78,7 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
             process.setProcessEnvironment(*launch.environment);
         process.setProcessChannelMode(launch.merge_channels ? QProcess::MergedChannels : QProcess::SeparateChannels);
         process.setStandardInputFile(QProcess::nullDevice());
-        const bool background = launch.background;
-        const qintptr shared_lock = launch.shared_lock;
-        process.setChildProcessModifier(
-            [background, shared_lock] { process_group::prepare_child(background, shared_lock); });
+        child.group = ProcessGroup::prepare(process, {launch.background, launch.shared_lock});
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::finished, &loop, [&child, &running, &loop] {
@@ -99,23 +94,21 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
             continue;
         }
         child.started = true;
-        child.pgid = process.processId();
-        process_group::guard(child.pgid);
-        bool refuse = false;
+        bool refuse = !child.group->started();
         {
             std::lock_guard lock(g_mutex);
-            g_groups.insert(child.pgid);
-            refuse = g_refuse_starts;
+            g_groups.insert(child.group.get());
+            refuse = refuse || g_refuse_starts;
         }
-        if (launch.cancellation && !launch.cancellation->add_group(child.pgid))
+        if (launch.cancellation && !launch.cancellation->add_group(child.group.get()))
             refuse = true;
         if (refuse)
-            process_group::signal_end(child.pgid);
+            child.group->signal_end();
         if (launch.timeout_ms >= 0) {
             child.timer->setSingleShot(true);
             QObject::connect(child.timer.get(), &QTimer::timeout, &loop, [&child] {
                 child.timed_out = true;
-                process_group::signal_end(child.pgid);
+                child.group->signal_end();
             });
             child.timer->start(launch.timeout_ms);
         }
@@ -131,13 +124,12 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
     for (Child &child : children) {
         if (child.started) {
             if (child.process->state() != QProcess::NotRunning) { // never leave a running QProcess behind
-                process_group::signal_end(child.pgid);
+                child.group->signal_end();
                 child.process->waitForFinished(-1);
             }
             child.drain();
             // The leader is gone; end anything it left running in its group, until none is left.
-            process_group::end_until_empty(child.pgid);
-            process_group::release(child.pgid);
+            child.group->end_until_empty();
             Result &result = child.result;
             const bool crashed = child.process->exitStatus() == QProcess::CrashExit;
             result.exit_code = crashed ? -1 : child.process->exitCode();
@@ -146,11 +138,11 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
             bool cancelled = false;
             {
                 std::lock_guard lock(g_mutex);
-                g_groups.erase(child.pgid);
+                g_groups.erase(child.group.get());
                 cancelled = g_refuse_starts && !succeeded;
             }
             if (const auto &cancellation = child.launch->cancellation) {
-                cancellation->remove_group(child.pgid);
+                cancellation->remove_group(child.group.get());
                 cancelled = cancelled || (cancellation->is_cancelled() && !succeeded);
             }
             if (succeeded) {
@@ -194,8 +186,8 @@ void ChildProcess::end_all()
 {
     std::lock_guard lock(g_mutex);
     g_refuse_starts = true;
-    for (const qint64 pgid : g_groups)
-        process_group::signal_end(pgid);
+    for (ProcessGroup *group : g_groups)
+        group->signal_end();
 }
 
 void ChildProcess::allow_starts()

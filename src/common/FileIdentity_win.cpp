@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <cstring>
+
 #include <windows.h>
 
 namespace kestrow {
@@ -37,7 +39,7 @@ std::optional<FileIdentity> identify_handle(HANDLE file)
         identity.device = id.VolumeSerialNumber;
         quint64 halves[2] = {};
         static_assert(sizeof halves == sizeof id.FileId.Identifier);
-        memcpy(halves, id.FileId.Identifier, sizeof halves);
+        std::memcpy(halves, id.FileId.Identifier, sizeof halves);
         identity.file_id = halves[0];
         identity.file_id_high = halves[1];
     }

@@ -24,7 +24,11 @@ PrivateFolder::PrivateFolder()
     }
     dir.setAutoRemove(false); // removed in our own order
     m_path = dir.path();
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!make_private()) {
+        m_error = QStringLiteral("could not make %1 private").arg(m_path);
+        QDir(m_path).removeRecursively();
+        return;
+    }
     if (!take_lock())
         QDir(m_path).removeRecursively();
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     // What each system does in its own file.
+    bool make_private(); // m_path: only this user may enter it
     bool take_lock();  // on m_path; sets m_lock or m_error
     void drop_lock();
     static bool is_ours(const QFileInfo &entry); // owned by this user, not a link
@@ -48,7 +49,7 @@ private:
     static bool remove_folder(const QString &path);
 
     QString m_path;
-    int m_lock = -1;
+    qintptr m_lock = -1; // the system's handle of the held lock
     QString m_error;
 };
 

@@ -20,6 +20,11 @@ int open_lock(const QString &path, int flags)
 
 } // namespace
 
+bool PrivateFolder::make_private()
+{
+    return QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 bool PrivateFolder::take_lock()
 {
     // Taken under another name and then renamed, so that the lock is held from the moment
@@ -41,7 +46,7 @@ bool PrivateFolder::take_lock()
 void PrivateFolder::drop_lock()
 {
     if (m_lock >= 0)
-        ::close(m_lock);
+        ::close(int(m_lock));
     m_lock = -1;
 }
 

@@ -2,28 +2,44 @@
 
 #include <QtGlobal>
 
-// The system's side of running a child program in a process group of its own. Each
-// system has its own file (ProcessGroup_unix.cpp, ...), chosen by the build.
-namespace kestrow::process_group {
+#include <memory>
 
-// Once in the program, before its first child.
-void prepare_parent();
+class QProcess;
 
-// In the child between fork and exec: lead a group of its own, at lower priority when
-// background, holding shared_lock (a PrivateFolder's, or -1) too. Only calls that are safe there.
-void prepare_child(bool background, qintptr shared_lock);
+namespace kestrow {
 
-// Sends the group the signal that ends it at once; does not wait.
-void signal_end(qint64 pgid);
+// A program run in a group of its own: it and whatever it starts end together, and they end
+// the moment this program dies, however it dies. Each system keeps its own kind of group in
+// its own file, chosen by the build: ProcessGroup_unix.cpp (a process group, with a small
+// guardian process that outlives the program), ProcessGroup_win.cpp (a Job Object).
+class ProcessGroup
+{
+public:
+    struct Options
+    {
+        bool background = false; // at lower priority, so that it yields the processor to the job
+        qintptr shared_lock = -1; // a PrivateFolder's lock the program holds as well while it runs
+    };
 
-// Ends the group until no process is left in it, also one that was being started at the
-// moment of a signal. Gives up after timeout_ms; true when the group is empty.
-bool end_until_empty(qint64 pgid, int timeout_ms = 2000);
+    // Made on a process before it starts: the process then starts in the group.
+    static std::shared_ptr<ProcessGroup> prepare(QProcess &process, const Options &options);
+    ~ProcessGroup();
+    ProcessGroup(const ProcessGroup &) = delete;
+    ProcessGroup &operator=(const ProcessGroup &) = delete;
 
-// The group is ended the moment this program dies, however it dies (kill -9 included),
-// by a small guardian process the program starts; should the guardian itself die, another
-// takes its place at once. release() when the group has ended.
-void guard(qint64 pgid);
-void release(qint64 pgid);
+    // Once the process has started. False when it could not be put in the group; it is ended then.
+    bool started();
+    // Ends the group at once; does not wait. Any thread.
+    void signal_end();
+    // Ends the group until nothing of it is left, also a program that was being started at the
+    // moment. Gives up after timeout_ms; true when the group is empty.
+    bool end_until_empty(int timeout_ms = 2000);
 
-} // namespace kestrow::process_group
+    struct System; // each system's own state
+
+private:
+    explicit ProcessGroup(std::unique_ptr<System> system);
+    std::unique_ptr<System> m_system;
+};
+
+} // namespace kestrow

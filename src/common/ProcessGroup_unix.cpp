@@ -2,8 +2,10 @@
 
 #include "common/Console.h"
 
+#include <QProcess>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -23,9 +25,10 @@
 #include <sys/prctl.h>
 #endif
 
-namespace kestrow::process_group {
+namespace kestrow {
 
 namespace {
+
 
 void pause_ms(long ms)
 {
@@ -224,7 +227,15 @@ void tell_guardian(qint64 op, qint64 pgid)
     }
 }
 
-} // namespace
+void guard(pid_t pgid)
+{
+    tell_guardian(1, pgid);
+}
+
+void release(pid_t pgid)
+{
+    tell_guardian(0, pgid);
+}
 
 void prepare_parent()
 {
@@ -235,38 +246,63 @@ void prepare_parent()
 #endif
 }
 
-void prepare_child(bool background, qintptr shared_lock)
+} // namespace
+
+struct ProcessGroup::System
 {
-    ::setpgid(0, 0);
-    // The job's lock goes with the program into its run, so that the job's folder reads as in
-    // use for as long as the program lives, even past this one.
-    if (shared_lock >= 0)
-        ::fcntl(int(shared_lock), F_SETFD, 0);
-    if (background) [[maybe_unused]]
-        const int ignored = ::nice(10);
+    QProcess *process = nullptr;
+    std::atomic<pid_t> pgid{0};
+};
+
+ProcessGroup::ProcessGroup(std::unique_ptr<System> system) : m_system(std::move(system)) {}
+
+ProcessGroup::~ProcessGroup()
+{
+    if (const pid_t pgid = m_system->pgid; pgid > 0)
+        release(pgid);
 }
 
-void signal_end(qint64 pgid)
+std::shared_ptr<ProcessGroup> ProcessGroup::prepare(QProcess &process, const Options &options)
 {
-    if (pgid > 0)
-        ::kill(static_cast<pid_t>(-pgid), SIGKILL);
+    static std::once_flag prepared;
+    std::call_once(prepared, prepare_parent);
+    auto system = std::make_unique<System>();
+    system->process = &process;
+    const bool background = options.background;
+    const int shared_lock = int(options.shared_lock);
+    // In the child between fork and exec: only calls that are safe there.
+    process.setChildProcessModifier([background, shared_lock] {
+        ::setpgid(0, 0);
+        // The job's lock goes with the program into its run, so that the job's folder reads as
+        // in use for as long as the program lives, even past this one.
+        if (shared_lock >= 0)
+            ::fcntl(shared_lock, F_SETFD, 0);
+        if (background)
+            [[maybe_unused]] const int ignored = ::nice(10);
+    });
+    return std::shared_ptr<ProcessGroup>(new ProcessGroup(std::move(system)));
 }
 
-bool end_until_empty(qint64 pgid, int timeout_ms)
+bool ProcessGroup::started()
 {
+    const auto pgid = static_cast<pid_t>(m_system->process->processId());
     if (pgid <= 0)
-        return true;
-    return kill_until_empty(static_cast<pid_t>(pgid), timeout_ms);
+        return false;
+    m_system->pgid = pgid;
+    guard(pgid);
+    return true;
 }
 
-void guard(qint64 pgid)
+void ProcessGroup::signal_end()
 {
-    tell_guardian(1, pgid);
+    if (const pid_t pgid = m_system->pgid; pgid > 0)
+        ::kill(-pgid, SIGKILL);
 }
 
-void release(qint64 pgid)
+bool ProcessGroup::end_until_empty(int timeout_ms)
 {
-    tell_guardian(0, pgid);
+    const pid_t pgid = m_system->pgid;
+    return pgid <= 0 || kill_until_empty(pgid, timeout_ms);
 }
 
-} // namespace kestrow::process_group
+} // namespace kestrow
