@@ -6,14 +6,17 @@
 #include "common/PrivateFolder.h"
 #include "support/TestSupport.h"
 
-#include <csignal>
-#include <thread>
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <thread>
+
+#ifndef Q_OS_WIN
+#include <csignal>
+#endif
 
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
@@ -113,6 +116,7 @@ void TestPrivateFolder::lockless_folders_of_ours_go_once_old()
     QCOMPARE(left, (QStringList{u"kestrow-Zz0011"_s, u"kestrow-notours"_s}));
 }
 
+#ifndef Q_OS_WIN
 namespace {
 
 const QString JOB_MARK = u"6007"_s; // the job's `sleep 6007`, told apart from anything else
@@ -221,6 +225,31 @@ void TestPrivateFolder::asked_to_end_the_program_ends_its_job_first()
     QVERIFY(!QFileInfo::exists(held.folder));
 }
 
+#else
+// On Windows the kernel ends a job's Job Object with the program: there is no guardian, and
+// no signal to route.
+void TestPrivateFolder::a_job_ends_with_the_program_though_its_guardian_died()
+{
+    QSKIP("Windows has no guardian: the kernel ends a job's Job Object with the program");
+}
+
+void TestPrivateFolder::a_job_keeps_its_folder_in_use_while_it_lives()
+{
+    QSKIP("Windows has no guardian that could fail to act: the job cannot outlive the program");
+}
+
+void TestPrivateFolder::asked_to_end_the_program_ends_its_job_first_data()
+{
+    QTest::addColumn<int>("sig");
+    QTest::newRow("signals") << 0;
+}
+
+void TestPrivateFolder::asked_to_end_the_program_ends_its_job_first()
+{
+    QSKIP("SIGTERM, SIGINT and SIGHUP are Unix's");
+}
+#endif
+
 // The child of abandoned_folders_go: makes a folder, says where, and waits to be killed.
 int main(int argc, char *argv[])
 {
@@ -237,6 +266,7 @@ int main(int argc, char *argv[])
         QThread::sleep(60);
         return 0;
     }
+#ifndef Q_OS_WIN
     if (argc > 1 && QByteArray(argv[1]) == "--hold-a-job") {
         auto *folder = new PrivateFolder;
         std::printf("%s\n", qPrintable(folder->path()));
@@ -268,6 +298,7 @@ int main(int argc, char *argv[])
         folder.reset();
         return code;
     }
+#endif
     TestPrivateFolder test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -265,31 +265,6 @@ QJsonObject probe_media(const QString &path)
 
 } // namespace kestrow::test
 
-#include <csignal>
-#include <sys/resource.h>
-
-namespace kestrow::test {
-
-FileSizeLimit::FileSizeLimit(unsigned long bytes)
-{
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    m_old_cur = limit.rlim_cur;
-    m_old_max = limit.rlim_max;
-    std::signal(SIGXFSZ, SIG_IGN);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    rlimit limit{};
-    limit.rlim_cur = m_old_cur;
-    limit.rlim_max = m_old_max;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-} // namespace kestrow::test
 
 #include "common/Cancellation.h"
 #include "common/Error.h"
@@ -299,20 +274,6 @@ FileSizeLimit::~FileSizeLimit()
 #include <QThread>
 
 namespace kestrow::test {
-
-QStringList processes_mentioning(const QString &text)
-{
-    QStringList found;
-    const QByteArray needle = text.toUtf8();
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        if (!pid.front().isDigit() || pid.toLongLong() == QCoreApplication::applicationPid())
-            continue;
-        QByteArray cmdline = read_file(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
-        if (cmdline.replace('\0', ' ').contains(needle))
-            found << pid + QStringLiteral(": ") + QString::fromUtf8(cmdline.left(120));
-    }
-    return found;
-}
 
 void place_playback_speed_ffmpeg(const QString &bin)
 {

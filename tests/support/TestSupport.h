@@ -164,12 +164,14 @@ QJsonObject log_start(const QString &path); // one line: the Deno on PATH, DENO_
 namespace kestrow::test {
 
 // Makes writes past a few bytes fail while it lives. Tests run as root, for whom
-// mode bits stop nothing; a file-size limit does.
+// mode bits stop nothing; a file-size limit does. Windows has no such limit: there it
+// stops nothing, and available() says so. (SystemHelpers_unix.cpp, SystemHelpers_win.cpp)
 class FileSizeLimit
 {
 public:
     explicit FileSizeLimit(unsigned long bytes);
     ~FileSizeLimit();
+    static bool available();
 
 private:
     unsigned long long m_old_cur = 0;
@@ -192,8 +194,14 @@ class Downloader;
 namespace kestrow::test {
 
 // Processes other than this one whose command line mentions text (a job's engine and its
-// FFmpeg name the output folder).
+// FFmpeg name the output folder), as "pid: command line".
 QStringList processes_mentioning(const QString &text);
+// Whether processes_mentioning can see other processes' command lines here.
+bool processes_visible();
+// Ends a process at once, as kill -9 does.
+void kill_now(qint64 pid);
+// Whether this test runs with the rights of root, whom mode bits do not stop.
+bool runs_as_root();
 
 // Puts an "ffmpeg" in bin that runs the real FFmpeg at the speed of playback, so that a
 // merge or a conversion of the test clip takes seconds and can be stopped mid-file; and

@@ -16,8 +16,6 @@
 #include <QTest>
 #include <QThread>
 
-#include <csignal>
-#include <unistd.h>
 
 using namespace kestrow;
 using namespace kestrow::test;
@@ -84,7 +82,7 @@ public:
     }
     void kill()
     {
-        ::kill(pid_t(m_process.processId()), SIGKILL);
+        test::kill_now(m_process.processId());
         m_process.waitForFinished();
     }
     QString finish()
@@ -368,7 +366,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                        | QFile::ReadOther | QFile::ExeOther));
         // Mode bits stop nobody but root: the update then runs as another user.
-        const QStringList as_other = ::geteuid() == 0
+        const QStringList as_other = test::runs_as_root()
                                          ? QStringList{u"setpriv"_s, u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s}
                                          : QStringList();
         UpdaterProcess child(m_key.source_for(server), folder, as_other);

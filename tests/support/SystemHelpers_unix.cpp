@@ -1,0 +1,65 @@
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace kestrow::test {
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_old_cur = limit.rlim_cur;
+    m_old_max = limit.rlim_max;
+    std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    limit.rlim_cur = m_old_cur;
+    limit.rlim_max = m_old_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+bool FileSizeLimit::available()
+{
+    return true;
+}
+
+QStringList processes_mentioning(const QString &text)
+{
+    QStringList found;
+    const QByteArray needle = text.toUtf8();
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        if (!pid.front().isDigit() || pid.toLongLong() == QCoreApplication::applicationPid())
+            continue;
+        QByteArray cmdline = read_file(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+        if (cmdline.replace('\0', ' ').contains(needle))
+            found << pid + QStringLiteral(": ") + QString::fromUtf8(cmdline.left(120));
+    }
+    return found;
+}
+
+bool processes_visible()
+{
+    return QDir(QStringLiteral("/proc/self")).exists();
+}
+
+void kill_now(qint64 pid)
+{
+    ::kill(pid_t(pid), SIGKILL);
+}
+
+bool runs_as_root()
+{
+    return ::geteuid() == 0;
+}
+
+} // namespace kestrow::test
