@@ -205,17 +205,19 @@ ARM64_PACKAGES=(crossbuild-essential-arm64 qt6-base-dev:arm64 libgl-dev:arm64 li
                 libavdevice59:arm64 libavfilter8:arm64 libavformat59:arm64 libavutil57:arm64 libpostproc56:arm64
                 libswresample4:arm64 libswscale6:arm64 qt6-qpa-plugins:arm64 binutils-aarch64-linux-gnu)
 
-# Parses "--arch arm64" (the only other architecture) for the scripts; sets TARGET_ARCH.
+# Parses "--arch arm64" and "--target windows" for the scripts; sets TARGET_ARCH (host, arm64
+# or windows).
 parse_arch() {
     TARGET_ARCH=host
     while [ $# -gt 0 ]; do
         case "$1" in
             --arch) [ "${2:-}" = arm64 ] || fail "--arch takes arm64"; TARGET_ARCH=arm64; shift 2 ;;
+            --target) [ "${2:-}" = windows ] || fail "--target takes windows"; TARGET_ARCH=windows; shift 2 ;;
             *) ARGS+=("$1"); shift ;;
         esac
     done
-    if [ "$TARGET_ARCH" = arm64 ] && [ "$(uname -m)" != x86_64 ]; then
-        fail "--arch arm64 cross-builds from an x86-64 machine"
+    if [ "$TARGET_ARCH" != host ] && [ "$(uname -m)" != x86_64 ]; then
+        fail "--arch arm64 and --target windows cross-build from an x86-64 machine"
     fi
 }
 
@@ -323,6 +325,125 @@ build_arm64() {
         -DCMAKE_CROSSCOMPILING_EMULATOR="$EMULATOR" -DKESTROW_TOOLS_DIR="$ARM64_BIN" "${WERROR[@]}" >/dev/null \
         || fail "cmake could not configure the arm64 build"
     cmake --build "$ARM64_BUILD_DIR" "$@" || fail "the arm64 build failed"
+}
+
+# ---- Windows x86-64 from this Linux machine: Debian's MinGW-w64, the dependencies built once
+# from Debian's own sources into a cache outside the clone (named by their recipes, so later
+# clones, CI runs and the package step reuse them), and the suite run under Wine.
+
+WINDOWS_CACHE="${KESTROW_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrow}/windows"
+WINDOWS_BUILD_DIR="${KESTROW_WINDOWS_BUILD_DIR:-$ROOT/build-windows}"
+WINDOWS_RECIPES="$ROOT/scripts/windows"
+WINDOWS_TOOLCHAIN="$ROOT/cmake/x86_64-w64-mingw32.cmake"
+SHARED_TOOLCHAINS="$ROOT/../shared/toolchains"
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm wine wine64 dpkg-dev
+                  libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev libassuan-mingw-w64-dev libksba-mingw-w64-dev
+                  libnpth-mingw-w64-dev libz-mingw-w64-dev)
+
+# A dependency's cache folder, named by everything that makes it.
+windows_dependency_dir() { # NAME FILE...
+    echo "$WINDOWS_CACHE/$1-$(cat "${@:2}" | sha256sum | cut -c1-16)"
+}
+
+# Unpacks the Debian source packages into DIR with apt under a private configuration (this
+# machine's own archive and release; its apt sources are never changed).
+private_apt_source() { # DIR PACKAGE[=VERSION]...
+    local dir="$1" apt="$ROOT/.tools/apt/source" uri codename
+    shift
+    uri="$(debian_archive_uri)" || fail "could not find the Debian archive in this machine's apt sources"
+    codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+    mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache/archives/partial" "$dir"
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: %s\n' "$uri" "$codename" \
+        "$codename" /usr/share/keyrings/debian-archive-keyring.gpg > "$apt/sources/private.sources"
+    local options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources"
+                   -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Debug::NoLocking=1
+                   -o APT::Sandbox::User=root -qq)
+    apt-get "${options[@]}" update >/dev/null 2>&1 || fail "could not read Debian's source package lists"
+    echo "Fetching the Debian sources of $*" >&2
+    (cd "$dir" && apt-get "${options[@]}" source "$@" >/dev/null 2>&1) || fail "could not fetch the sources of $*"
+}
+
+install_windows_qt() {
+    local dir
+    dir="$(windows_dependency_dir qt "$WINDOWS_RECIPES/qt.recipe" "$WINDOWS_RECIPES/qt-6.4.2-directwrite.patch" \
+        "$WINDOWS_TOOLCHAIN" "$WINDOWS_RECIPES/build-qt.sh")"
+    WINDOWS_QT="$dir/qt6-mingw"
+    [ -f "$WINDOWS_QT/.complete" ] && return 0
+    local stage="$dir.new" archive="$SHARED_TOOLCHAINS/qt-6.4.2-mingw-w64-x86_64-posix.tar.xz" sum
+    rm -rf "$stage" && mkdir -p "$stage"
+    sum="$(awk '$1 == "sha256" {print $2}' "$SHARED_TOOLCHAINS/recipe.txt" 2>/dev/null || true)"
+    if [ -f "$archive" ] && cmp -s "$WINDOWS_RECIPES/qt.recipe" "$SHARED_TOOLCHAINS/recipe.txt" \
+        && cmp -s "$WINDOWS_RECIPES/qt-6.4.2-directwrite.patch" "$SHARED_TOOLCHAINS/qt-6.4.2-directwrite.patch" \
+        && [ "$(sha256sum < "$archive" | cut -c1-64)" = "$sum" ]; then
+        echo "Unpacking Qt 6.4.2 for Windows, built by this very recipe"
+        tar -xJf "$archive" -C "$stage" || fail "could not unpack $archive"
+    else
+        echo "Building Qt 6.4.2 for Windows from Debian's source (about 30 minutes on two cores)"
+        private_apt_source "$stage/src" qt6-base=6.4.2+dfsg-10
+        "$WINDOWS_RECIPES/build-qt.sh" "$stage/src" "$stage/qt6-mingw" "$WINDOWS_TOOLCHAIN" \
+            "$WINDOWS_RECIPES/qt-6.4.2-directwrite.patch" > "$stage/build.log" 2>&1 \
+            || fail "the Qt build failed; see $stage/build.log"
+        rm -rf "$stage/src"
+    fi
+    touch "$stage/qt6-mingw/.complete"
+    rm -rf "$dir" && mv "$stage" "$dir"
+}
+
+# A tool built from Debian's sources by its script: FFmpeg (with lame and opus) and gpgv.
+install_windows_tool() { # NAME SCRIPT SOURCE_PACKAGE...
+    local name="$1" script="$2" dir
+    shift 2
+    dir="$(windows_dependency_dir "$name" "$script")"
+    WINDOWS_TOOL_DIR="$dir/bin"
+    [ -f "$dir/.complete" ] && return 0
+    echo "Building $name for Windows from Debian's sources of $* (several minutes)"
+    rm -rf "$dir.new" && mkdir -p "$dir.new"
+    private_apt_source "$dir.new/src" "$@"
+    nice -n 5 "$script" "$dir.new/src" "$dir.new" > "$dir.new/build.log" 2>&1 \
+        || fail "the $name build failed; see $dir.new/build.log"
+    rm -rf "$dir.new/src"
+    touch "$dir.new/.complete"
+    rm -rf "$dir" && mv "$dir.new" "$dir"
+}
+
+# One Wine prefix for the build, made once, with one wineserver kept for the run: a wineserver
+# started inside a test would hold CTest's pipes open.
+WINDOWS_WINE_PREFIX="$WINDOWS_CACHE/wine-prefix"
+start_windows_wine() {
+    export WINEPREFIX="$WINDOWS_WINE_PREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+    if [ ! -f "$WINEPREFIX/.complete" ]; then
+        wine cmd /c exit < /dev/null > /dev/null 2>&1 || fail "Wine could not make its prefix"
+        wine winecfg -v win10 < /dev/null > /dev/null 2>&1 || true
+        touch "$WINEPREFIX/.complete"
+    fi
+    wineserver -p < /dev/null > /dev/null 2>&1
+    wine cmd /c exit < /dev/null > /dev/null 2>&1
+}
+
+setup_windows() {
+    install_packages "${WINDOWS_PACKAGES[@]}"
+    install_windows_qt
+    install_windows_tool ffmpeg "$WINDOWS_RECIPES/build-ffmpeg.sh" lame opus ffmpeg
+    WINDOWS_FFMPEG="$WINDOWS_TOOL_DIR"
+    install_windows_tool gpgv "$WINDOWS_RECIPES/build-gpgv.sh" gnupg2
+    WINDOWS_GPGV="$WINDOWS_TOOL_DIR"
+    # The MinGW runtime the programs need beside Qt's DLLs.
+    WINDOWS_RUNTIME="$WINDOWS_CACHE/mingw-runtime"
+    mkdir -p "$WINDOWS_RUNTIME"
+    cp -u /usr/lib/gcc/x86_64-w64-mingw32/12-posix/{libgcc_s_seh-1.dll,libstdc++-6.dll} \
+        /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$WINDOWS_RUNTIME/"
+    start_windows_wine
+}
+
+build_windows() {
+    export KESTROW_WINE_PREFIX="$WINDOWS_WINE_PREFIX"
+    export KESTROW_WINE_DLLS="$(winepath -w "$WINDOWS_QT/bin" 2>/dev/null);$(winepath -w "$WINDOWS_RUNTIME" 2>/dev/null)"
+    cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DQT_HOST_PATH=/usr \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$WINDOWS_RECIPES/wine-run" "${WERROR[@]}" >/dev/null \
+        || fail "cmake could not configure the Windows build"
+    cmake --build "$WINDOWS_BUILD_DIR" "$@" || fail "the Windows build failed"
 }
 
 # Starts Xvfb on the first free display from :110 on, and waits until it answers; sets

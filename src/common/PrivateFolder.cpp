@@ -37,15 +37,24 @@ PrivateFolder::~PrivateFolder()
 {
     if (m_lock < 0)
         return;
-    remove_folder(m_path);
+    // The lock is let go before its file goes: some systems remove no file that is held open.
+    remove_contents(m_path);
     drop_lock();
+    remove_folder(m_path);
 }
 
 bool PrivateFolder::remove_folder(const QString &path)
 {
+    const bool removed = remove_contents(path);
+    QFile::remove(QDir(path).filePath(LOCK_NAME));
+    return QDir().rmdir(path) && removed;
+}
+
+bool PrivateFolder::remove_contents(const QString &path)
+{
     const QDir dir(path);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries
+        = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     bool removed = true;
     for (const QFileInfo &entry : entries) {
         if (entry.fileName() == LOCK_NAME)
@@ -55,8 +64,7 @@ bool PrivateFolder::remove_folder(const QString &path)
         else
             removed = QFile::remove(entry.filePath()) && removed;
     }
-    QFile::remove(dir.filePath(LOCK_NAME));
-    return QDir().rmdir(path) && removed;
+    return removed;
 }
 
 int PrivateFolder::remove_abandoned(const std::function<void(const QString &)> &on_abandoned)
@@ -65,8 +73,8 @@ int PrivateFolder::remove_abandoned(const std::function<void(const QString &)> &
     const QDir temp(QDir::tempPath());
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-LOCKLESS_AGE_SECONDS);
     int removed = 0;
-    const QFileInfoList entries =
-        temp.entryInfoList({PREFIX + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QFileInfoList entries
+        = temp.entryInfoList({PREFIX + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo &entry : entries) {
         if (!is_ours(entry))
             continue;

@@ -47,6 +47,7 @@ private:
     // Everything but the lock first, the lock last: a kill half-way leaves the lock, so the
     // folder still reads as abandoned, never a copy of the cookies without it.
     static bool remove_folder(const QString &path);
+    static bool remove_contents(const QString &path); // all but the lock
 
     QString m_path;
     qintptr m_lock = -1; // the system's handle of the held lock

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
 #include <thread>
 
 #ifndef Q_OS_WIN
@@ -38,19 +40,25 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
-    QByteArray m_old_tmpdir;
+    static constexpr const char *TEMP_VARIABLES[] = {"TMPDIR", "TEMP", "TMP"};
+    QByteArrayList m_old_tmpdir;
 };
 
 void TestPrivateFolder::init()
 {
     m_tmp = std::make_unique<QTemporaryDir>();
-    m_old_tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", m_tmp->path().toLocal8Bit());
+    // Where QDir::tempPath() looks on each system.
+    for (const char *name : TEMP_VARIABLES) {
+        m_old_tmpdir << qgetenv(name);
+        qputenv(name, QDir::toNativeSeparators(m_tmp->path()).toLocal8Bit());
+    }
 }
 
 void TestPrivateFolder::cleanup()
 {
-    qputenv("TMPDIR", m_old_tmpdir);
+    for (size_t i = 0; i < std::size(TEMP_VARIABLES); ++i)
+        qputenv(TEMP_VARIABLES[i], m_old_tmpdir.value(qsizetype(i)));
+    m_old_tmpdir.clear();
     m_tmp.reset();
 }
 
@@ -62,7 +70,10 @@ void TestPrivateFolder::owner_only_and_removed()
         QVERIFY2(folder.is_valid(), qPrintable(folder.error()));
         path = folder.path();
         QVERIFY(path.startsWith(m_tmp->path() + u"/kestrow-"_s));
-        QCOMPARE(QFile::permissions(path) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (const std::optional<bool> private_folder = test::only_owner_may_enter(path))
+            QVERIFY(*private_folder);
+        else
+            qInfo("Who may enter the folder is not checked: this system cannot tell (Wine)");
         QFile secret(folder.file_path(u"cookies.txt"_s));
         QVERIFY(secret.open(QIODevice::WriteOnly));
     }
@@ -95,6 +106,9 @@ void TestPrivateFolder::abandoned_folders_go()
 
 void TestPrivateFolder::lockless_folders_of_ours_go_once_old()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a folder's time cannot be set back here (MinGW's last_write_time refuses folders)");
+#endif
     // A kill while a folder was being removed can take its lock first on other systems'
     // orders; such a folder of ours goes once it is a few minutes old, a fresh one stays.
     auto make = [&](const QString &name, int age_seconds) {
@@ -103,7 +117,11 @@ void TestPrivateFolder::lockless_folders_of_ours_go_once_old()
         QFile copy(path + u"/cookies.txt"_s);
         QVERIFY(copy.open(QIODevice::WriteOnly));
         copy.close();
-        QCOMPARE(QProcess::execute(u"touch"_s, {u"-d"_s, u"%1 seconds ago"_s.arg(age_seconds), path}), 0);
+        std::error_code error;
+        std::filesystem::last_write_time(path.toStdU16String(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::seconds(age_seconds),
+                                         error);
+        QVERIFY2(!error, error.message().c_str());
     };
     make(u"kestrow-aB3dE9"_s, 3600);
     make(u"kestrow-Zz0011"_s, 5); // being made right now

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -50,6 +51,11 @@ QStringList processes_mentioning(const QString &text)
 bool processes_visible()
 {
     return QDir(QStringLiteral("/proc/self")).exists();
+}
+
+std::optional<bool> only_owner_may_enter(const QString &folder)
+{
+    return (QFile::permissions(folder) & 0x7077) == (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void kill_now(qint64 pid)

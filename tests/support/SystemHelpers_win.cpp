@@ -1,10 +1,13 @@
 #include "support/TestSupport.h"
 
+#include <QDir>
+
+#include <aclapi.h>
 #include <windows.h>
 
 namespace kestrow::test {
 
-FileSizeLimit::FileSizeLimit(unsigned long) {}
+FileSizeLimit::FileSizeLimit(unsigned long) { }
 
 FileSizeLimit::~FileSizeLimit() = default;
 
@@ -22,6 +25,40 @@ QStringList processes_mentioning(const QString &)
 bool processes_visible()
 {
     return false;
+}
+
+std::optional<bool> only_owner_may_enter(const QString &folder)
+{
+    // Wine hands back access lists of its own making, from the Unix mode bits.
+    if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        return std::nullopt;
+    // Entries that allow this user and nobody else, nothing inherited from the folder around it.
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
+        return false;
+    DWORD size = 0;
+    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    QByteArray user(qsizetype(size), '\0');
+    const bool have_user = size && ::GetTokenInformation(token, TokenUser, user.data(), size, &size);
+    ::CloseHandle(token);
+    PACL acl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const QString path = QDir::toNativeSeparators(folder);
+    if (!have_user
+        || ::GetNamedSecurityInfoW(reinterpret_cast<LPCWSTR>(path.utf16()), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                   nullptr, nullptr, &acl, nullptr, &descriptor)
+            != ERROR_SUCCESS)
+        return false;
+    // Windows may split one entry in two (the folder's own rights, and what its contents inherit).
+    bool only_user = acl && acl->AceCount > 0;
+    for (DWORD i = 0; only_user && i < acl->AceCount; ++i) {
+        void *ace = nullptr;
+        only_user = ::GetAce(acl, i, &ace) && static_cast<ACE_HEADER *>(ace)->AceType == ACCESS_ALLOWED_ACE_TYPE
+            && ::EqualSid(&static_cast<ACCESS_ALLOWED_ACE *>(ace)->SidStart,
+                          reinterpret_cast<TOKEN_USER *>(user.data())->User.Sid);
+    }
+    ::LocalFree(descriptor);
+    return only_user;
 }
 
 void kill_now(qint64 pid)

@@ -198,6 +198,9 @@ namespace kestrow::test {
 QStringList processes_mentioning(const QString &text);
 // Whether processes_mentioning can see other processes' command lines here.
 bool processes_visible();
+// Only this user may enter the folder (its mode bits on Unix, its access list on Windows);
+// none where that cannot be told (Wine keeps no access lists of its own).
+std::optional<bool> only_owner_may_enter(const QString &folder);
 // Ends a process at once, as kill -9 does.
 void kill_now(qint64 pid);
 // Whether this test runs with the rights of root, whom mode bits do not stop.
