@@ -92,11 +92,12 @@ BareJob bare_job(const EngineOptions &options, EngineOperation operation, const 
     if (options.js_runtimes.contains(QStringLiteral("deno"))) {
         input.runtime_dir = folder + QStringLiteral("/runtimes");
         QDir().mkpath(input.runtime_dir);
-        QFile::link(options.js_runtimes.value(QStringLiteral("deno")).path, input.runtime_dir + QStringLiteral("/deno"));
+        QFile::link(options.js_runtimes.value(QStringLiteral("deno")).path,
+                    input.runtime_dir + QStringLiteral("/deno"));
     }
     input.deno_cache = BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString());
-    return {BundledBinaries::get_bundle_binary(ENGINE_NAME).value_or(QString()),
-            build_ytdlp_command(options, input), options.cookiefile.value_or(QString()), input.cookie_copy};
+    return {BundledBinaries::get_bundle_binary(ENGINE_NAME).value_or(QString()), build_ytdlp_command(options, input),
+            options.cookiefile.value_or(QString()), input.cookie_copy};
 }
 
 void run_bare(const BareJob &job)
@@ -150,16 +151,17 @@ int download(const QString &url, int runs, const QString &folder)
     options.outtmpl = bare_dir + QStringLiteral("/%(title)s 192Kbps.%(ext)s");
     options.postprocessors = {{AUDIO_EXTRACTION_KEY, QStringLiteral("mp3"), QStringLiteral("192")}};
     const BareJob bare = bare_job(options, EngineOperation::Download, url, folder + QStringLiteral("/bare-job"));
-    compare("download_mp3", runs,
-            [&] {
-                QDir(ours_dir).removeRecursively();
-                Downloader([](const QString &) {}, [](double, const QString &, const QString &) {})
-                    .download(url, QStringLiteral("audio"), std::nullopt, QStringLiteral("mp3"), 192, ours_dir);
-            },
-            [&] {
-                QDir(bare_dir).removeRecursively();
-                run_bare(bare);
-            });
+    compare(
+        "download_mp3", runs,
+        [&] {
+            QDir(ours_dir).removeRecursively();
+            Downloader([](const QString &) {}, [](double, const QString &, const QString &) {})
+                .download(url, QStringLiteral("audio"), std::nullopt, QStringLiteral("mp3"), 192, ours_dir);
+        },
+        [&] {
+            QDir(bare_dir).removeRecursively();
+            run_bare(bare);
+        });
     return 0;
 }
 
@@ -197,7 +199,7 @@ int startup(const QString &program, int runs)
             if (!event)
                 break;
             const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY
-                                && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
+                && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
             free(event);
             if (mapped)
                 break;
@@ -226,7 +228,7 @@ class NoDialogs : public UiServices
 {
 public:
     std::optional<QString> choose_folder(QWidget *, const QString &, const QString &) override { return {}; }
-    void show_warning(QWidget *, const QString &, const QString &) override {}
+    void show_warning(QWidget *, const QString &, const QString &) override { }
     void show_error(QWidget *, const QString &title, const QString &text) override
     {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
@@ -280,8 +282,8 @@ QByteArray large_cookie_file(int megabytes)
     bytes.reserve(qsizetype(megabytes) * 1024 * 1024 + 256);
     for (int i = 0; bytes.size() < qsizetype(megabytes) * 1024 * 1024; ++i)
         bytes += ".site" + QByteArray::number(i % 5000) + ".test\tTRUE\t/p" + QByteArray::number(i)
-                 + "\tFALSE\t1900000000\tname" + QByteArray::number(i) + '\t' + QByteArray(60, 'v')
-                 + QByteArray::number(i) + '\n';
+            + "\tFALSE\t1900000000\tname" + QByteArray::number(i) + '\t' + QByteArray(60, 'v') + QByteArray::number(i)
+            + '\n';
     return bytes;
 }
 

@@ -212,8 +212,9 @@ std::optional<QString> BundledBinaries::get_bundle_binary(const QString &name)
             // A link out of the program's folders (to a user's notes, a script) is not made
             // executable, nor run unless the user made its target so.
             if (!lies_in_program_folders(path) && !on_windows() && !QFileInfo(resolved_path(path)).isExecutable()) {
-                Console::print(QStringLiteral("%1 leads to %2, outside the program's folders and not executable: not used.")
-                                   .arg(path, resolved_path(path)));
+                Console::print(
+                    QStringLiteral("%1 leads to %2, outside the program's folders and not executable: not used.")
+                        .arg(path, resolved_path(path)));
                 continue;
             }
             return path;
@@ -247,8 +248,7 @@ bool BundledBinaries::ensure_executable(const QString &path)
     if (!file.exists())
         return false;
     const QFile::Permissions bits = file.permissions();
-    return file.setPermissions(bits | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
-                               | QFile::ExeOther);
+    return file.setPermissions(bits | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther);
 }
 
 void BundledBinaries::add_to_path(const QString &path)
@@ -266,8 +266,7 @@ void BundledBinaries::add_to_path(const QString &path)
     seam().set_path(old.isEmpty() ? dir : dir + separator + old);
 }
 
-bool BundledBinaries::test_binary(const QString &path, const QString &display_name,
-                                  const QString &version_argument)
+bool BundledBinaries::test_binary(const QString &path, const QString &display_name, const QString &version_argument)
 {
     QByteArray output;
     const ChildProcess::Result result = ChildProcess::run(version_launch(path, version_argument, &output));
@@ -392,8 +391,7 @@ QList<FoundTool> BundledBinaries::setup_binaries(const QList<Tool> &tools, const
 }
 
 std::optional<QString> BundledBinaries::setup_binary(const QString &name, const QString &display_name,
-                                                     const QString &version_argument,
-                                                     const LogCallback &log_callback)
+                                                     const QString &version_argument, const LogCallback &log_callback)
 {
     return setup_binaries({{name, display_name, version_argument}}, log_callback).front().path;
 }

@@ -18,8 +18,8 @@ using LogCallback = std::function<void(const QString &)>;
 // What tool discovery asks of the machine; tests replace any part of it.
 struct SystemSeam
 {
-    std::function<QString()> system_name;      // "Linux", "Darwin", "Windows", ...
-    std::function<QString()> machine_name;     // "x86_64", "aarch64", "AMD64", ...
+    std::function<QString()> system_name; // "Linux", "Darwin", "Windows", ...
+    std::function<QString()> machine_name; // "x86_64", "aarch64", "AMD64", ...
     std::function<RunMode()> run_mode;
     std::function<std::optional<QString>()> get_path; // PATH, nullopt when unset
     std::function<void(const QString &)> set_path;
@@ -89,11 +89,9 @@ public:
     // only such a file may have its mode changed.
     static bool lies_in_program_folders(const QString &path);
     static void add_to_path(const QString &path);
-    static bool test_binary(const QString &path, const QString &display_name,
-                            const QString &version_argument);
+    static bool test_binary(const QString &path, const QString &display_name, const QString &version_argument);
     static std::optional<QString> setup_binary(const QString &name, const QString &display_name,
-                                               const QString &version_argument,
-                                               const LogCallback &log_callback = {});
+                                               const QString &version_argument, const LogCallback &log_callback = {});
     // Several tools at once: each is found and prepared in turn, their test runs go
     // together, and the console shows each tool's lines in order, as one by one.
     static QList<FoundTool> setup_binaries(const QList<Tool> &tools, const LogCallback &log_callback = {});

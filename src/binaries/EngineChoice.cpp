@@ -34,10 +34,10 @@ EngineChoice choose_engine(const std::optional<QString> &found, const EngineStor
         choice.path = updated->program;
         choice.version = updated->version;
         choice.fallback_path = found;
-        choice.reason = carried ? QStringLiteral("Using the updated yt-dlp %1: newer than the carried %2.")
-                                      .arg(updated->version, *carried)
-                                : QStringLiteral("Using the updated yt-dlp %1: the program carries no yt-dlp of its own.")
-                                      .arg(updated->version);
+        choice.reason = carried
+            ? QStringLiteral("Using the updated yt-dlp %1: newer than the carried %2.").arg(updated->version, *carried)
+            : QStringLiteral("Using the updated yt-dlp %1: the program carries no yt-dlp of its own.")
+                  .arg(updated->version);
         return choice;
     }
     if (!found)

@@ -15,7 +15,7 @@ struct EngineChoice
     Kind kind = Kind::None;
     QString path;
     std::optional<QString> version; // when known without starting it
-    QString reason;                 // for the console
+    QString reason; // for the console
     // What runs instead when the updated engine does not start.
     std::optional<QString> fallback_path;
 };

@@ -36,19 +36,18 @@ bool is_inside(const QString &path, const QString &dir)
 // root is the executable's own directory, since none of our packages has an
 // unpacked-data directory. An executable in Contents/MacOS is a macOS bundle.
 // A system-wide package marks itself with a file beside the executable.
-RunMode RunMode::detect(const QString &executable_path, const QString &source_dir,
-                        const QString &build_dir)
+RunMode RunMode::detect(const QString &executable_path, const QString &source_dir, const QString &build_dir)
 {
     RunMode mode;
     const QString executable = resolved_path(executable_path);
     mode.executable_dir = QFileInfo(executable).absolutePath();
     const QString source = resolved_path(source_dir);
     const bool from_checkout = !build_dir.isEmpty() && is_inside(executable, resolved_path(build_dir))
-                               && QFileInfo(source + QStringLiteral("/src")).isDir();
+        && QFileInfo(source + QStringLiteral("/src")).isDir();
     mode.packaged = !from_checkout;
     QDir dir(mode.executable_dir);
     mode.macos_bundle = mode.packaged && dir.dirName() == QStringLiteral("MacOS") && dir.cdUp()
-                        && dir.dirName() == QStringLiteral("Contents");
+        && dir.dirName() == QStringLiteral("Contents");
     mode.project_root = from_checkout ? source : mode.executable_dir;
     mode.system_install = mode.packaged && QFileInfo::exists(exe_dir_path(mode) + SYSTEM_INSTALL_MARKER);
     return mode;
@@ -59,8 +58,7 @@ RunMode RunMode::current()
     std::lock_guard lock(g_mutex);
     if (g_override)
         return *g_override;
-    static const RunMode real = detect(QCoreApplication::applicationFilePath(),
-                                       QStringLiteral(KESTROW_SOURCE_DIR),
+    static const RunMode real = detect(QCoreApplication::applicationFilePath(), QStringLiteral(KESTROW_SOURCE_DIR),
                                        QStringLiteral(KESTROW_BUILD_DIR));
     return real;
 }

@@ -41,12 +41,12 @@ public:
 
     // How a program ended, as one word.
     enum class Outcome {
-        Succeeded,  // finished with exit code 0
-        Failed,     // finished with another exit code
-        Crashed,    // ended by a signal
+        Succeeded, // finished with exit code 0
+        Failed, // finished with another exit code
+        Crashed, // ended by a signal
         NotStarted, // could not be started
-        TimedOut,   // ended for running past its limit
-        Cancelled,  // ended by end_all() or by its job's cancellation, or never started for it
+        TimedOut, // ended for running past its limit
+        Cancelled, // ended by end_all() or by its job's cancellation, or never started for it
     };
 
     struct Result
@@ -54,7 +54,7 @@ public:
         Outcome outcome = Outcome::NotStarted;
         int exit_code = -1; // for Succeeded and Failed
         QString system_error; // the system's words, for NotStarted and Crashed
-        int timeout_ms = -1;  // the limit, for TimedOut
+        int timeout_ms = -1; // the limit, for TimedOut
 
         // The outcome in a few words: "exit code 2", "timed out after 10 s", ...
         QString message() const;

@@ -26,7 +26,7 @@ class ConsoleLines
 {
 public:
     using LineObserver = std::function<void(const QString &)>;
-    explicit ConsoleLines(LineObserver on_line = {}) : m_on_line(std::move(on_line)) {}
+    explicit ConsoleLines(LineObserver on_line = {}) : m_on_line(std::move(on_line)) { }
 
     void feed(const QByteArray &bytes);
     void finish(); // a last line without its line break

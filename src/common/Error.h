@@ -10,7 +10,7 @@ namespace kestrow {
 class Error : public std::exception
 {
 public:
-    explicit Error(QString message) : m_message(std::move(message)), m_bytes(m_message.toUtf8()) {}
+    explicit Error(QString message) : m_message(std::move(message)), m_bytes(m_message.toUtf8()) { }
     const QString &message() const noexcept { return m_message; }
     const char *what() const noexcept override { return m_bytes.constData(); }
 
@@ -23,7 +23,7 @@ private:
 class Cancelled : public Error
 {
 public:
-    Cancelled() : Error(QStringLiteral("Cancelled.")) {}
+    Cancelled() : Error(QStringLiteral("Cancelled.")) { }
 };
 
 } // namespace kestrow

@@ -21,8 +21,7 @@ inline QString fixed(double value, int decimals)
 
 // The whole part of a number from outside, when it fits in T: nothing for NaN, infinities
 // and values out of range, whose conversion would be undefined.
-template<typename T>
-std::optional<T> whole_number(double value)
+template<typename T> std::optional<T> whole_number(double value)
 {
     static_assert(std::numeric_limits<T>::is_signed);
     if (!std::isfinite(value))

@@ -39,7 +39,7 @@ public:
 private:
     // What each system does in its own file.
     bool make_private(); // m_path: only this user may enter it
-    bool take_lock();  // on m_path; sets m_lock or m_error
+    bool take_lock(); // on m_path; sets m_lock or m_error
     void drop_lock();
     static bool is_ours(const QFileInfo &entry); // owned by this user, not a link
     static bool lock_is_free(const QString &lock_path); // its instance is gone

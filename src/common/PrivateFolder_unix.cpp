@@ -32,8 +32,7 @@ bool PrivateFolder::take_lock()
     const QString taking = file_path(LOCK_NAME + QStringLiteral(".new"));
     const int fd = open_lock(taking, O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0
-        || ::rename(QFile::encodeName(taking).constData(), QFile::encodeName(file_path(LOCK_NAME)).constData())
-               != 0) {
+        || ::rename(QFile::encodeName(taking).constData(), QFile::encodeName(file_path(LOCK_NAME)).constData()) != 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         if (fd >= 0)
             ::close(fd);

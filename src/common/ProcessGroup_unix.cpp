@@ -29,7 +29,6 @@ namespace kestrow {
 
 namespace {
 
-
 void pause_ms(long ms)
 {
     timespec pause{0, ms * 1000000L};
@@ -254,7 +253,7 @@ struct ProcessGroup::System
     std::atomic<pid_t> pgid{0};
 };
 
-ProcessGroup::ProcessGroup(std::unique_ptr<System> system) : m_system(std::move(system)) {}
+ProcessGroup::ProcessGroup(std::unique_ptr<System> system) : m_system(std::move(system)) { }
 
 ProcessGroup::~ProcessGroup()
 {
@@ -277,8 +276,8 @@ std::shared_ptr<ProcessGroup> ProcessGroup::prepare(QProcess &process, const Opt
         // in use for as long as the program lives, even past this one.
         if (shared_lock >= 0)
             ::fcntl(shared_lock, F_SETFD, 0);
-        if (background)
-            [[maybe_unused]] const int ignored = ::nice(10);
+        if (background) [[maybe_unused]]
+            const int ignored = ::nice(10);
     });
     return std::shared_ptr<ProcessGroup>(new ProcessGroup(std::move(system)));
 }

@@ -124,8 +124,7 @@ QString Downloader::normalize_url(const QString &url)
             return QStringLiteral("https://www.facebook.com/watch/?v=") + as_query_value(id);
     }
     if (TIKTOK_HOSTS.contains(host)) {
-        const QStringList segments =
-            parsed.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QStringList segments = parsed.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (segments.size() >= 3 && segments[1] == QStringLiteral("video"))
             return QStringLiteral("https://www.tiktok.com/%1/video/%2")
                 .arg(as_path_segment(segments[0]), as_path_segment(segments[2]));
@@ -209,8 +208,7 @@ bool Downloader::save_cookies(EngineInstance &instance, const QString &cookie_fi
 
 std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bool log_details)
 {
-    const LogCallback callback = log_details ? LogCallback([this](const QString &m) { log(m); })
-                                             : LogCallback();
+    const LogCallback callback = log_details ? LogCallback([this](const QString &m) { log(m); }) : LogCallback();
     // Deno, then FFmpeg, then the engine. Their test runs go on together while the job
     // starts: the job needs none of their answers, only the console shows them.
     m_tools = BundledBinaries::start_setup_binaries({Tool::DENO, Tool::FFMPEG, ENGINE_TOOL}, callback);
@@ -236,8 +234,8 @@ QString Downloader::ca_bundle_path()
 {
     static const QStringList candidates{
         QStringLiteral("/etc/ssl/certs/ca-certificates.crt"), // Debian, Ubuntu (ca-certificates)
-        QStringLiteral("/etc/pki/tls/certs/ca-bundle.crt"),   // Fedora, RHEL
-        QStringLiteral("/etc/ssl/cert.pem"),                  // macOS, Alpine
+        QStringLiteral("/etc/pki/tls/certs/ca-bundle.crt"), // Fedora, RHEL
+        QStringLiteral("/etc/ssl/cert.pem"), // macOS, Alpine
     };
     for (const QString &path : candidates) {
         if (QFileInfo(path).isFile())
@@ -250,8 +248,7 @@ EngineOptions Downloader::create_options(const std::optional<QString> &deno_path
                                          const std::optional<QString> &ffmpeg_path)
 {
     EngineOptions options;
-    options.progress_hooks = std::vector<ProgressHook>{
-        [this](const ProgressEvent &event) { progress_hook(event); }};
+    options.progress_hooks = std::vector<ProgressHook>{[this](const ProgressEvent &event) { progress_hook(event); }};
     options.postprocessor_hooks = {[this](const PostprocessEvent &event) { postprocessor_hook(event); }};
     options.verbose = true;
     options.quiet = false;
@@ -294,8 +291,7 @@ auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_
 }
 
 template<typename Operation>
-auto Downloader::use_engine_once(const EngineOptions &options, const QString &cookie_file,
-                                 Operation operation)
+auto Downloader::use_engine_once(const EngineOptions &options, const QString &cookie_file, Operation operation)
 {
     throw_if_cancelled();
     const std::unique_ptr<EngineInstance> instance = engine_factory()(options, engine_tool());
@@ -335,9 +331,8 @@ MediaInfo Downloader::analyze(const QString &url)
     options.cookiefile = cookie_file;
     options.skip_download = true;
     options.progress_hooks.reset();
-    const MediaInfo info = use_engine(options, cookie_file, [&link](EngineInstance &engine) {
-        return engine.extract_info(link);
-    });
+    const MediaInfo info
+        = use_engine(options, cookie_file, [&link](EngineInstance &engine) { return engine.extract_info(link); });
 
     const QJsonValue title = info.value(QStringLiteral("title"));
     QString title_text = title.isString() ? title.toString() : title.toVariant().toString();
@@ -347,9 +342,7 @@ MediaInfo Downloader::analyze(const QString &url)
 
     const double duration = number_or_zero(info, QStringLiteral("duration"));
     if (const std::optional<qint64> seconds = whole_number<qint64>(std::floor(duration)); duration != 0 && seconds) {
-        log(QStringLiteral("Duration: %1:%2")
-                .arg(*seconds / 60)
-                .arg(*seconds % 60, 2, 10, QLatin1Char('0')));
+        log(QStringLiteral("Duration: %1:%2").arg(*seconds / 60).arg(*seconds % 60, 2, 10, QLatin1Char('0')));
     }
     return info;
 }
@@ -396,8 +389,7 @@ QList<AudioFormatEntry> Downloader::get_audio_formats(const MediaInfo &info)
         const QJsonObject format = value.toObject();
         const std::optional<QString> acodec = text_member(format, QStringLiteral("acodec"));
         const QJsonValue vcodec = format.value(QStringLiteral("vcodec"));
-        const bool no_picture = vcodec.isUndefined() || vcodec.isNull()
-                                || vcodec.toString() == QStringLiteral("none");
+        const bool no_picture = vcodec.isUndefined() || vcodec.isNull() || vcodec.toString() == QStringLiteral("none");
         if (!acodec || acodec->isEmpty() || *acodec == QStringLiteral("none") || !no_picture)
             continue;
         AudioFormatEntry entry;
@@ -458,8 +450,8 @@ bool Downloader::download(const QString &url, const QString &download_type,
             throw Error(QStringLiteral("No video format selected."));
         const int height = video_format->height;
         options.format = video_format->has_audio
-                             ? QStringLiteral("best[ext=mp4][height=%1]").arg(height)
-                             : QStringLiteral("bestvideo[ext=mp4][height=%1]+bestaudio").arg(height);
+            ? QStringLiteral("best[ext=mp4][height=%1]").arg(height)
+            : QStringLiteral("bestvideo[ext=mp4][height=%1]+bestaudio").arg(height);
         options.merge_output_format = QStringLiteral("mp4");
         options.outtmpl = join_folder(folder, QStringLiteral("%(title)s %1p.%(ext)s").arg(height));
     } else {
@@ -537,8 +529,7 @@ void Downloader::postprocessor_hook(const PostprocessEvent &data)
         log(notice);
         report_progress(99);
     } else if (status == QStringLiteral("finished")) {
-        const std::optional<QString> filepath =
-            data.info_dict ? data.info_dict->filepath : std::optional<QString>();
+        const std::optional<QString> filepath = data.info_dict ? data.info_dict->filepath : std::optional<QString>();
         if (!filepath || filepath->isEmpty())
             return;
         if (const std::optional<QString> existing = _get_existing_filepath(filepath))

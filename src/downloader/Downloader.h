@@ -53,8 +53,7 @@ public:
     static std::optional<int> get_best_audio_bitrate(const MediaInfo &info);
 
     // Download
-    bool download(const QString &url, const QString &download_type,
-                  const std::optional<VideoFormatEntry> &video_format,
+    bool download(const QString &url, const QString &download_type, const std::optional<VideoFormatEntry> &video_format,
                   const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
                   const QString &saved_path);
     void progress_hook(const ProgressEvent &data);

@@ -40,10 +40,10 @@ QString format_label(const VideoFormatEntry &entry)
 
 QString video_log_line(const VideoFormatEntry &entry)
 {
-    QString line = QStringLiteral("%1p %2 %3")
-                       .arg(entry.height)
-                       .arg(entry.ext.toLower(),
-                            entry.has_audio ? QStringLiteral("video+audio") : QStringLiteral("video only"));
+    QString line
+        = QStringLiteral("%1p %2 %3")
+              .arg(entry.height)
+              .arg(entry.ext.toLower(), entry.has_audio ? QStringLiteral("video+audio") : QStringLiteral("video only"));
     if (shown(entry.fps))
         line += QStringLiteral(" %1fps").arg(whole(entry.fps));
     if (shown(entry.tbr))
@@ -59,8 +59,7 @@ QString audio_log_line(const AudioFormatEntry &entry)
     return line;
 }
 
-std::optional<qsizetype> default_video_format(const QList<VideoFormatEntry> &formats,
-                                              const QString &quality)
+std::optional<qsizetype> default_video_format(const QList<VideoFormatEntry> &formats, const QString &quality)
 {
     std::optional<qsizetype> first_with_height;
     for (qsizetype i = 0; i < formats.size() && !first_with_height; ++i) {

@@ -22,8 +22,7 @@ QString format_label(const VideoFormatEntry &entry);
 QString video_log_line(const VideoFormatEntry &entry);
 QString audio_log_line(const AudioFormatEntry &entry);
 // Index into formats of the Quality rule's pick, or nothing.
-std::optional<qsizetype> default_video_format(const QList<VideoFormatEntry> &formats,
-                                              const QString &quality);
+std::optional<qsizetype> default_video_format(const QList<VideoFormatEntry> &formats, const QString &quality);
 int recommended_bitrate(std::optional<int> source_bitrate);
 // "Auto" or "256 kbps" to kbit/s.
 int selected_bitrate(const QString &choice, std::optional<int> source_bitrate);

@@ -14,8 +14,8 @@ bool is_complete_cookie_file(const QByteArray &bytes);
 // The user's cookie file as the engine is to be given it.
 struct CookieFileReading
 {
-    QString problem;        // empty when usable: what is wrong with the file, in plain words
-    QByteArray for_engine;  // the header line and the well-formed entries, nothing else
+    QString problem; // empty when usable: what is wrong with the file, in plain words
+    QByteArray for_engine; // the header line and the well-formed entries, nothing else
     QList<int> skipped_lines; // line numbers (from 1) of malformed entries left out
 };
 CookieFileReading read_cookie_file(const QByteArray &bytes);

@@ -119,8 +119,8 @@ struct EngineTool
     QString deno_cache;
 };
 
-using EngineFactory = std::function<std::unique_ptr<EngineInstance>(
-    const EngineOptions &, const std::optional<EngineTool> &)>;
+using EngineFactory
+    = std::function<std::unique_ptr<EngineInstance>(const EngineOptions &, const std::optional<EngineTool> &)>;
 
 // The factory jobs open engines with: the yt-dlp adapter unless a test replaced it.
 EngineFactory &engine_factory();

@@ -7,7 +7,7 @@ namespace kestrow {
 namespace {
 // A line this long without a break is media or noise, not a message.
 constexpr qsizetype LONGEST_LINE = 65536;
-}
+} // namespace
 
 void EngineDiagnostics::feed(const QByteArray &bytes)
 {

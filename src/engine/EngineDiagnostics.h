@@ -28,8 +28,8 @@ private:
 
     QString m_version;
     QByteArray m_line;
-    QString m_error;               // the last "ERROR:" line
-    QString m_traceback_last;      // the last line of the latest traceback
+    QString m_error; // the last "ERROR:" line
+    QString m_traceback_last; // the last line of the latest traceback
     bool m_in_traceback = false;
     bool m_disk_full = false;
 };

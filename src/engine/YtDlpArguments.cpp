@@ -14,7 +14,7 @@ constexpr int WORKING_SUFFIX_BYTES = 48;
 // What yt-dlp writes into a file name in place of these characters (as a regex, and its look-alike).
 const std::pair<QString, QString> FILE_NAME_LOOKALIKES[] = {
     {QStringLiteral("/"), QStringLiteral("\u29F8")},   {QStringLiteral("\\\\"), QStringLiteral("\u29F9")},
-    {QStringLiteral("\""), QStringLiteral("\uFF02")}, {QStringLiteral("\\*"), QStringLiteral("\uFF0A")},
+    {QStringLiteral("\""), QStringLiteral("\uFF02")},  {QStringLiteral("\\*"), QStringLiteral("\uFF0A")},
     {QStringLiteral(":"), QStringLiteral("\uFF1A")},   {QStringLiteral("<"), QStringLiteral("\uFF1C")},
     {QStringLiteral(">"), QStringLiteral("\uFF1E")},   {QStringLiteral("\\?"), QStringLiteral("\uFF1F")},
     {QStringLiteral("\\|"), QStringLiteral("\uFF5C")},
@@ -66,8 +66,8 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
     YtDlpCommand command;
     QStringList &args = command.arguments;
     // A yt-dlp.conf beside the engine, in the home or download folder must never apply.
-    args << QStringLiteral("--ignore-config") << QStringLiteral("--encoding")
-         << QStringLiteral("utf-8") << QStringLiteral("--newline");
+    args << QStringLiteral("--ignore-config") << QStringLiteral("--encoding") << QStringLiteral("utf-8")
+         << QStringLiteral("--newline");
     if (options.verbose)
         args << QStringLiteral("--verbose");
     if (options.quiet)
@@ -107,8 +107,7 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
         if (options.merge_output_format)
             args << QStringLiteral("--merge-output-format") << *options.merge_output_format;
         if (options.outtmpl) {
-            args << QStringLiteral("--output")
-                 << ytdlp_output_template(*options.outtmpl, input.max_file_name_bytes);
+            args << QStringLiteral("--output") << ytdlp_output_template(*options.outtmpl, input.max_file_name_bytes);
             // yt-dlp cuts the title to N bytes before it swaps these characters for
             // three-byte look-alikes; swapping them first keeps the cut exact.
             if (options.outtmpl->contains(TITLE_FIELD)) {

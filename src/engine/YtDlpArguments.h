@@ -15,8 +15,8 @@ struct YtDlpCommandInput
 {
     EngineOperation operation = EngineOperation::Download;
     QStringList urls;
-    QString marker;            // starts every record; random for each run
-    QString cookie_copy;       // the instance's private copy, empty for none
+    QString marker; // starts every record; random for each run
+    QString cookie_copy; // the instance's private copy, empty for none
     bool ca_bundle_exists = false;
     // A folder holding the JavaScript runtimes under their plain names ("deno"), empty for none.
     QString runtime_dir;
@@ -28,7 +28,7 @@ struct YtDlpCommand
 {
     QStringList arguments;
     QMap<QString, QString> environment; // added to the program's own
-    QStringList path_prepend;           // folders put in front of PATH
+    QStringList path_prepend; // folders put in front of PATH
 };
 
 // The one place that turns options and an operation into yt-dlp's command line.

@@ -205,8 +205,7 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
         event.status = record_text(progress, QStringLiteral("status"));
         event.postprocessor = record_text(progress, QStringLiteral("postprocessor"));
         if (record.at(2).isObject())
-            event.info_dict = PostprocessInfo{
-                record_text(record.at(2).toObject(), QStringLiteral("filepath"))};
+            event.info_dict = PostprocessInfo{record_text(record.at(2).toObject(), QStringLiteral("filepath"))};
         if (m_work_files && event.info_dict && event.info_dict->filepath)
             m_work_files->note(*event.info_dict->filepath);
         for (const PostprocessorHook &hook : m_options.postprocessor_hooks)
@@ -249,7 +248,8 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     // before it makes it: what a stop right after must still know to remove.
     ConsoleLines out_lines([this](const QString &line) { note_announced_file(line); });
     ConsoleLines err_lines;
-    RecordScanner out_scanner(input.marker.toLatin1(), on_record, [&](const QByteArray &text) { out_lines.feed(text); });
+    RecordScanner out_scanner(input.marker.toLatin1(), on_record,
+                              [&](const QByteArray &text) { out_lines.feed(text); });
     RecordScanner err_scanner(input.marker.toLatin1(), on_record, [&](const QByteArray &text) {
         reason.feed(text);
         err_lines.feed(text);
@@ -299,9 +299,10 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     }
     m_jar_written = true;
     if (process.exit_code != 0 && reason.version().isEmpty())
-        throw EngineStartFailure(!result.failure_reason.isEmpty()
-                                     ? result.failure_reason
-                                     : QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(process.exit_code));
+        throw EngineStartFailure(
+            !result.failure_reason.isEmpty()
+                ? result.failure_reason
+                : QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(process.exit_code));
     result.exit_code = process.exit_code;
     return result;
 }

@@ -36,7 +36,7 @@ private:
     {
         int exit_code = -1;
         QByteArray stdout_bytes; // only when describing
-        QString failure_reason;  // what the engine said went wrong, if anything
+        QString failure_reason; // what the engine said went wrong, if anything
     };
     RunResult run(EngineOperation operation, const QStringList &urls);
     void copy_cookies();

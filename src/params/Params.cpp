@@ -30,8 +30,8 @@ QString Params::get(const QString &key)
 QString Params::window_title()
 {
     return QStringLiteral("%1 v%2 (%3) - %4")
-        .arg(get(QStringLiteral("appName")), get(QStringLiteral("appVersion")),
-             get(QStringLiteral("appRelease")), get(QStringLiteral("appAuthor")));
+        .arg(get(QStringLiteral("appName")), get(QStringLiteral("appVersion")), get(QStringLiteral("appRelease")),
+             get(QStringLiteral("appAuthor")));
 }
 
 QSize Params::size(const QString &key)

@@ -12,8 +12,8 @@ class BoundText
 {
 public:
     BoundText() = default;
-    explicit BoundText(QLineEdit *entry) : m_entry(entry) {}
-    explicit BoundText(QComboBox *combo) : m_combo(combo) {}
+    explicit BoundText(QLineEdit *entry) : m_entry(entry) { }
+    explicit BoundText(QComboBox *combo) : m_combo(combo) { }
 
     QString get() const;
     void set(const QString &text);

@@ -132,8 +132,7 @@ QFrame *make_entry_card(const QString &heading, QLineEdit *entry, QPushButton *b
 }
 
 // An option card: two lines of a label and a choice box.
-QFrame *make_option_card(const QString &first_label, QComboBox *first, const QString &second_label,
-                         QComboBox *second)
+QFrame *make_option_card(const QString &first_label, QComboBox *first, const QString &second_label, QComboBox *second)
 {
     QFrame *card = make_card(styles::CARD_FILLED);
     auto *layout = new QVBoxLayout(card);
@@ -171,8 +170,8 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     root->resize(Params::size(QStringLiteral("windowSize")));
     build();
     saved_path_var.set(AppSettings::load().saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH));
-    for (QComboBox *combo : {download_type_combo, video_quality_combo, video_format_combo,
-                             audio_format_combo, audio_bitrate_combo})
+    for (QComboBox *combo :
+         {download_type_combo, video_quality_combo, video_format_combo, audio_format_combo, audio_bitrate_combo})
         enable_combo_click_anywhere(combo);
     update_audio_ui();
 }
@@ -213,9 +212,9 @@ void DownloaderApp::build_link_rows(QVBoxLayout *layout)
     // Row 1: the link
     url_entry = make_entry(QStringLiteral("Video URL"));
     analyze_button = make_button(QStringLiteral("Analyze"), styles::LIGHT_BUTTON, {100, 32});
-    add_row(layout, make_entry_card(QStringLiteral("Video URL (Private URLs not supported)"), url_entry,
-                                    analyze_button),
-            10, 10, 5);
+    add_row(layout,
+            make_entry_card(QStringLiteral("Video URL (Private URLs not supported)"), url_entry, analyze_button), 10,
+            10, 5);
 
     // Row 2: the folder
     saved_path_entry = make_entry(QStringLiteral("Saved path"));
@@ -231,8 +230,8 @@ void DownloaderApp::build_type_row(QVBoxLayout *layout)
     type_line->setContentsMargins(10, 8, 10, 8);
     type_line->setSpacing(5);
     type_line->addWidget(make_label(QStringLiteral("Download Type:"), false));
-    download_type_combo = make_choice({QStringLiteral("Video"), QStringLiteral("Audio")},
-                                      QStringLiteral("Download Type"), 130);
+    download_type_combo
+        = make_choice({QStringLiteral("Video"), QStringLiteral("Audio")}, QStringLiteral("Download Type"), 130);
     type_line->addWidget(download_type_combo);
     type_line->addStretch(1);
     add_row(layout, type_card, 10, 5, 5);
@@ -241,14 +240,14 @@ void DownloaderApp::build_type_row(QVBoxLayout *layout)
 void DownloaderApp::build_option_cards(QVBoxLayout *layout)
 {
     // Row 4: one option card at a time, in the same place
-    video_quality_combo = make_choice({format_choice::BEST_QUALITY, format_choice::MAX_1080P},
-                                      QStringLiteral("Quality"), 160);
+    video_quality_combo
+        = make_choice({format_choice::BEST_QUALITY, format_choice::MAX_1080P}, QStringLiteral("Quality"), 160);
     video_format_combo = make_choice({}, QStringLiteral("Format"));
-    video_frame = make_option_card(QStringLiteral("Quality:"), video_quality_combo,
-                                   QStringLiteral("Format:"), video_format_combo);
-    audio_format_combo = make_choice({QStringLiteral("Original"), QStringLiteral("MP3"), QStringLiteral("M4A"),
-                                      QStringLiteral("Opus")},
-                                     QStringLiteral("Output"), 130);
+    video_frame = make_option_card(QStringLiteral("Quality:"), video_quality_combo, QStringLiteral("Format:"),
+                                   video_format_combo);
+    audio_format_combo = make_choice(
+        {QStringLiteral("Original"), QStringLiteral("MP3"), QStringLiteral("M4A"), QStringLiteral("Opus")},
+        QStringLiteral("Output"), 130);
     QStringList bitrates{QStringLiteral("Auto")};
     for (const int rate : format_choice::STANDARD_BITRATES)
         bitrates << QStringLiteral("%1 kbps").arg(rate);
@@ -365,8 +364,8 @@ void DownloaderApp::connect_actions()
 
 bool DownloaderApp::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool primary_press = event->type() == QEvent::MouseButtonPress
-                               && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    const bool primary_press
+        = event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     if (watched == url_entry && primary_press) {
         QTimer::singleShot(0, url_entry, [entry = url_entry] { entry->selectAll(); });
     } else if (watched == saved_path_entry && event->type() == QEvent::FocusOut) {
@@ -391,8 +390,8 @@ void DownloaderApp::press_arrow(QComboBox *combo, const QMouseEvent &press)
     option.initFrom(combo);
     option.editable = combo->isEditable();
     option.subControls = QStyle::SC_All;
-    const QPoint arrow =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo).center();
+    const QPoint arrow
+        = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo).center();
     QMouseEvent on_arrow(QEvent::MouseButtonPress, arrow, combo->mapToGlobal(arrow), press.button(), press.buttons(),
                          press.modifiers(), press.pointingDevice());
     QCoreApplication::sendEvent(combo, &on_arrow);
@@ -475,8 +474,8 @@ void DownloaderApp::browse_saved_path()
     start = expand_home(start);
     if (!QFileInfo(start).isDir())
         start = QDir::homePath();
-    const std::optional<QString> chosen =
-        m_services->choose_folder(root, QStringLiteral("Select download folder"), start);
+    const std::optional<QString> chosen
+        = m_services->choose_folder(root, QStringLiteral("Select download folder"), start);
     if (!chosen || chosen->isEmpty())
         return;
     const QString home = QDir::homePath();
@@ -629,8 +628,7 @@ QString DownloaderApp::label_of(qsizetype index) const
     return {};
 }
 
-void DownloaderApp::analysis_finished(const QString &url, const MediaInfo &info,
-                                      const QList<VideoFormatEntry> &videos,
+void DownloaderApp::analysis_finished(const QString &url, const MediaInfo &info, const QList<VideoFormatEntry> &videos,
                                       const QList<AudioFormatEntry> &audios, std::optional<int> bitrate)
 {
     show_analysis(url, info, videos, audios, bitrate);
@@ -666,9 +664,8 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
     const std::optional<qsizetype> pick = default_video_index();
     video_format_var.set(pick ? label_of(*pick) : QString());
 
-    log(source_bitrate && *source_bitrate != 0
-            ? QStringLiteral("Source audio: %1 kbps").arg(*source_bitrate)
-            : QStringLiteral("Source audio: unknown"));
+    log(source_bitrate && *source_bitrate != 0 ? QStringLiteral("Source audio: %1 kbps").arg(*source_bitrate)
+                                               : QStringLiteral("Source audio: unknown"));
     log(QStringLiteral("Video formats: %1").arg(video_formats.size()));
     for (const VideoFormatEntry &entry : std::as_const(video_formats))
         log(QStringLiteral("  ") + format_choice::video_log_line(entry));
@@ -718,9 +715,8 @@ void DownloaderApp::start_download()
         set_job_buttons_enabled(false);
         set_progress(0, QStringLiteral("Analyzing..."));
         log_text->clear();
-        start_worker([this, url, type](const auto &cancellation) {
-            analyze_then_download_worker(url, type, cancellation);
-        });
+        start_worker(
+            [this, url, type](const auto &cancellation) { analyze_then_download_worker(url, type, cancellation); });
         return;
     }
     start_download_after_analysis(url, type);
@@ -774,15 +770,13 @@ void DownloaderApp::start_download_after_analysis(const QString &url, const QStr
 
 void DownloaderApp::download_worker(const QString &url, const QString &download_type,
                                     const std::optional<VideoFormatEntry> &video_format,
-                                    const std::optional<QString> &audio_format,
-                                    std::optional<int> audio_bitrate, const QString &saved_path,
-                                    const std::shared_ptr<Cancellation> &cancellation)
+                                    const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
+                                    const QString &saved_path, const std::shared_ptr<Cancellation> &cancellation)
 {
     try {
-        Downloader downloader([this](const QString &message) { log(message); },
-                              [this](double percent, const QString &speed, const QString &eta) {
-                                  update_progress(percent, speed, eta);
-                              });
+        Downloader downloader(
+            [this](const QString &message) { log(message); },
+            [this](double percent, const QString &speed, const QString &eta) { update_progress(percent, speed, eta); });
         downloader.cancellation = cancellation;
         downloader.download(url, download_type.toLower(), video_format, audio_format, audio_bitrate, saved_path);
         post([this] { download_finished(); });

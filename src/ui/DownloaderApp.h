@@ -57,10 +57,8 @@ public:
     // Analyze
     void start_analyze();
     void analyze_worker(const QString &url, const std::shared_ptr<Cancellation> &cancellation = {});
-    void analysis_finished(const QString &url, const MediaInfo &info,
-                           const QList<VideoFormatEntry> &video_formats,
-                           const QList<AudioFormatEntry> &audio_formats,
-                           std::optional<int> source_bitrate);
+    void analysis_finished(const QString &url, const MediaInfo &info, const QList<VideoFormatEntry> &video_formats,
+                           const QList<AudioFormatEntry> &audio_formats, std::optional<int> source_bitrate);
     void analysis_failed(const QString &error);
     std::optional<VideoFormatEntry> get_default_video_format() const;
     void on_video_quality_changed(const QString &value);
@@ -73,9 +71,8 @@ public:
     void start_download_after_analysis(const QString &url, const QString &download_type);
     void download_worker(const QString &url, const QString &download_type,
                          const std::optional<VideoFormatEntry> &video_format,
-                         const std::optional<QString> &audio_format,
-                         std::optional<int> audio_bitrate, const QString &saved_path,
-                         const std::shared_ptr<Cancellation> &cancellation = {});
+                         const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
+                         const QString &saved_path, const std::shared_ptr<Cancellation> &cancellation = {});
     void update_progress(double percent, const QString &speed = {}, const QString &eta = {}); // any thread
     void download_finished();
     void download_failed(const QString &error);
@@ -105,8 +102,8 @@ public:
     // Label shown in the Format list, and the index of its entry in video_formats.
     std::vector<std::pair<QString, qsizetype>> video_format_map;
 
-    BoundText url_var, saved_path_var, download_type_var, video_quality_var, video_format_var,
-        audio_format_var, audio_bitrate_var;
+    BoundText url_var, saved_path_var, download_type_var, video_quality_var, video_format_var, audio_format_var,
+        audio_bitrate_var;
 
     QLineEdit *url_entry = nullptr;
     QPushButton *analyze_button = nullptr;

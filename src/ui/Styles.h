@@ -7,7 +7,7 @@ class QWidget;
 namespace kestrow::styles {
 
 // The recurring looks, applied by a "kstyle" property that the sheet selects on.
-inline const char *const CARD = "card";               // transparent fill
+inline const char *const CARD = "card"; // transparent fill
 inline const char *const CARD_FILLED = "card-filled"; // the default fill
 inline const char *const ENTRY = "entry";
 inline const char *const LIGHT_BUTTON = "light";

@@ -13,8 +13,7 @@ namespace {
 class StandardServices : public UiServices
 {
 public:
-    std::optional<QString> choose_folder(QWidget *parent, const QString &title,
-                                         const QString &start_dir) override
+    std::optional<QString> choose_folder(QWidget *parent, const QString &title, const QString &start_dir) override
     {
         const QString dir = QFileDialog::getExistingDirectory(parent, title, start_dir);
         if (dir.isEmpty())

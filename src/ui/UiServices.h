@@ -15,8 +15,7 @@ class UiServices
 public:
     virtual ~UiServices() = default;
     // nullopt when the user cancels
-    virtual std::optional<QString> choose_folder(QWidget *parent, const QString &title,
-                                                 const QString &start_dir) = 0;
+    virtual std::optional<QString> choose_folder(QWidget *parent, const QString &title, const QString &start_dir) = 0;
     virtual void show_warning(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void show_error(QWidget *parent, const QString &title, const QString &text) = 0;
     // nullopt when the clipboard holds no text

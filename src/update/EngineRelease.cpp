@@ -111,11 +111,10 @@ bool looks_like_html(const QByteArray &start, const QByteArray &content_type)
         return true;
     const QByteArray head = start.left(512).trimmed().toLower();
     return head.startsWith("<!doctype") || head.startsWith("<html") || head.startsWith("<head")
-           || head.startsWith("<body");
+        || head.startsWith("<body");
 }
 
-std::optional<QString> lock_rules_limit(const QByteArray &rules, const QString &repository,
-                                        const QString &identifier)
+std::optional<QString> lock_rules_limit(const QByteArray &rules, const QString &repository, const QString &identifier)
 {
     std::optional<QString> limit;
     for (const QByteArray &raw : rules.split('\n')) {

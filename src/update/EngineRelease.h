@@ -12,9 +12,9 @@ namespace kestrow {
 // Only the program's own code makes one: tests hand theirs to the updater's constructor.
 struct UpdateSource
 {
-    QUrl base_url;          // the repository page; releases/... below it
+    QUrl base_url; // the repository page; releases/... below it
     QByteArray signing_key; // OpenPGP public key, armored or binary
-    QString fingerprint;    // of that key, 40 hex digits
+    QString fingerprint; // of that key, 40 hex digits
 
     static UpdateSource official();
 };
@@ -57,7 +57,6 @@ bool looks_like_html(const QByteArray &start, const QByteArray &content_type);
 // The release's own lock rules ("lock <version> <regex>", "lockV2 <repository> <version>
 // <regex>"): the newest version allowed for this system, when a rule holds it back. They are
 // neither hashed nor signed, so they may only ever refuse an update.
-std::optional<QString> lock_rules_limit(const QByteArray &rules, const QString &repository,
-                                        const QString &identifier);
+std::optional<QString> lock_rules_limit(const QByteArray &rules, const QString &repository, const QString &identifier);
 
 } // namespace kestrow

@@ -17,7 +17,7 @@ const QString SET_ASIDE_NAME = QStringLiteral(".set-aside");
 const QString LOCK_NAME = QStringLiteral(".update.lock");
 } // namespace
 
-EngineStore::EngineStore(QString data_folder) : m_engines(std::move(data_folder) + QStringLiteral("/engines")) {}
+EngineStore::EngineStore(QString data_folder) : m_engines(std::move(data_folder) + QStringLiteral("/engines")) { }
 
 QString EngineStore::program_name()
 {
@@ -40,7 +40,8 @@ std::optional<QString> EngineStore::engine_folder(const QString &version) const
     // A real folder right inside engines/, never a link that leads elsewhere.
     const QString folder = m_engines + QLatin1Char('/') + version;
     const QFileInfo info(folder);
-    if (!info.isDir() || info.isSymLink() || QFileInfo(info.canonicalFilePath()).path() != QFileInfo(m_engines).canonicalFilePath())
+    if (!info.isDir() || info.isSymLink()
+        || QFileInfo(info.canonicalFilePath()).path() != QFileInfo(m_engines).canonicalFilePath())
         return std::nullopt;
     return folder;
 }
@@ -102,8 +103,7 @@ std::unique_ptr<QLockFile> EngineStore::lock_for_update(QString *error) const
 
 QString EngineStore::make_stage(QString *error) const
 {
-    const QString name = STAGE_PREFIX
-                         + QString::number(QRandomGenerator::global()->generate64(), 36);
+    const QString name = STAGE_PREFIX + QString::number(QRandomGenerator::global()->generate64(), 36);
     if (!QDir(m_engines).mkdir(name)) {
         *error = QStringLiteral("could not create a folder in %1").arg(m_engines);
         return {};

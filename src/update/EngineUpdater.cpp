@@ -57,7 +57,7 @@ const QString IDENTIFIER_SCRIPT = QStringLiteral(
     "platform.python_implementation(), platform.machine(), platform.architecture()[0], platform.platform()))");
 
 constexpr QFile::Permissions EXECUTABLE = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
 // A file of the staged engine, whole, with its mode.
 void write_new_file(const QString &path, const QByteArray &bytes, QFile::Permissions permissions)
@@ -183,10 +183,12 @@ EngineUpdater::Fetched EngineUpdater::fetch(QNetworkAccessManager &network, cons
                 return refuse(QStringLiteral("a web page came in place of %1").arg(path.section(QLatin1Char('/'), -1)));
         }
         if (received > cap)
-            return refuse(QStringLiteral("%1 is larger than %2 bytes").arg(path.section(QLatin1Char('/'), -1)).arg(cap));
+            return refuse(
+                QStringLiteral("%1 is larger than %2 bytes").arg(path.section(QLatin1Char('/'), -1)).arg(cap));
         if (sink) {
             if (sink->write(bytes) != bytes.size())
-                return refuse(QStringLiteral("could not write %1: %2").arg(path.section(QLatin1Char('/'), -1), sink->errorString()));
+                return refuse(QStringLiteral("could not write %1: %2")
+                                  .arg(path.section(QLatin1Char('/'), -1), sink->errorString()));
         } else {
             fetched.body += bytes;
         }
@@ -216,7 +218,8 @@ EngineUpdater::Fetched EngineUpdater::fetch(QNetworkAccessManager &network, cons
     if (!follow_redirects && fetched.status >= 300 && fetched.status < 400)
         return fetched;
     if (reply->error() != QNetworkReply::NoError)
-        throw UpdateFailure(QStringLiteral("could not fetch %1: %2").arg(display_text(url.toString()), reply->errorString()));
+        throw UpdateFailure(
+            QStringLiteral("could not fetch %1: %2").arg(display_text(url.toString()), reply->errorString()));
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() != received)
         throw UpdateFailure(QStringLiteral("%1 came incomplete (%2 of %3 bytes)")
@@ -231,10 +234,11 @@ QString EngineUpdater::latest_tag(QNetworkAccessManager &network)
     const Fetched latest = fetch(network, QStringLiteral("releases/latest"), MAX_SMALL_FILE, false);
     if (latest.redirect.isEmpty())
         throw UpdateFailure(QStringLiteral("the release page named no latest release"));
-    const std::optional<QString> tag = tag_from_location(release_url(QStringLiteral("releases/latest")).resolved(latest.redirect));
+    const std::optional<QString> tag
+        = tag_from_location(release_url(QStringLiteral("releases/latest")).resolved(latest.redirect));
     if (!tag)
-        throw UpdateFailure(QStringLiteral("the latest release has no version tag: %1")
-                                .arg(display_text(latest.redirect.toString())));
+        throw UpdateFailure(
+            QStringLiteral("the latest release has no version tag: %1").arg(display_text(latest.redirect.toString())));
     return *tag;
 }
 
@@ -262,19 +266,19 @@ QByteArray EngineUpdater::run_step(const QString &what, const QString &program, 
 
 void EngineUpdater::check_lock_rules(QNetworkAccessManager &network, const QString &tag, const ReleaseAsset &asset)
 {
-    const Fetched rules = fetch(network, QStringLiteral("releases/download/%1/%2").arg(tag, LOCK_RULES_FILE),
-                               MAX_SMALL_FILE, true);
+    const Fetched rules
+        = fetch(network, QStringLiteral("releases/download/%1/%2").arg(tag, LOCK_RULES_FILE), MAX_SMALL_FILE, true);
     QString identifier = variant_of(asset);
     if (asset.kind == AssetKind::Zipapp)
         identifier += QLatin1Char(' ')
-                      + QString::fromUtf8(run_step(QStringLiteral("Asking python3 for its version"), system_python(),
-                                                   {QStringLiteral("-I"), QStringLiteral("-c"), IDENTIFIER_SCRIPT}))
-                            .trimmed();
+            + QString::fromUtf8(run_step(QStringLiteral("Asking python3 for its version"), system_python(),
+                                         {QStringLiteral("-I"), QStringLiteral("-c"), IDENTIFIER_SCRIPT}))
+                  .trimmed();
     const QString repository = m_source.base_url.path().section(QLatin1Char('/'), -2, -1, QString::SectionSkipEmpty);
     const std::optional<QString> limit = lock_rules_limit(rules.body, repository, identifier);
     if (limit && compare_versions(tag, *limit) > 0)
-        throw UpdateFailure(QStringLiteral("yt-dlp %1 does not support this system; its release notes stop it at %2")
-                                .arg(tag, *limit));
+        throw UpdateFailure(
+            QStringLiteral("yt-dlp %1 does not support this system; its release notes stop it at %2").arg(tag, *limit));
 }
 
 void EngineUpdater::install_zipapp(const QString &asset_path, const QString &engine_folder)
@@ -283,10 +287,12 @@ void EngineUpdater::install_zipapp(const QString &asset_path, const QString &eng
     if (python.isEmpty())
         throw UpdateFailure(QStringLiteral("python3 was not found, which runs yt-dlp"));
     const QString module = engine_folder + QStringLiteral("/yt-dlp-module");
-    run_step(QStringLiteral("Unpacking"), python, {QStringLiteral("-I"), QStringLiteral("-c"), UNPACK_SCRIPT, asset_path, module});
+    run_step(QStringLiteral("Unpacking"), python,
+             {QStringLiteral("-I"), QStringLiteral("-c"), UNPACK_SCRIPT, asset_path, module});
     if (!QFileInfo(module + QStringLiteral("/yt_dlp/__main__.py")).isFile())
         throw UpdateFailure(QStringLiteral("the release holds no yt_dlp module"));
-    run_step(QStringLiteral("Compiling"), python, {QStringLiteral("-I"), QStringLiteral("-m"), QStringLiteral("compileall"), QStringLiteral("-q"), module});
+    run_step(QStringLiteral("Compiling"), python,
+             {QStringLiteral("-I"), QStringLiteral("-m"), QStringLiteral("compileall"), QStringLiteral("-q"), module});
     // The same launcher the program carries its own engine with.
     const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
     write_new_file(program, update_resource(QStringLiteral("yt-dlp-launcher.sh")), EXECUTABLE);
@@ -316,7 +322,8 @@ void EngineUpdater::check_solver(const QString &engine_folder)
     static const QRegularExpression import(QStringLiteral("\"npm:([A-Za-z0-9@/._-]+)@([0-9][A-Za-z0-9.+-]*)\""));
     QStringList missing;
     for (const QRegularExpressionMatch &match : import.globalMatch(QString::fromUtf8(script.readAll()))) {
-        const QString folder = QStringLiteral("%1/npm/registry.npmjs.org/%2/%3").arg(m_deno_cache, match.captured(1), match.captured(2));
+        const QString folder
+            = QStringLiteral("%1/npm/registry.npmjs.org/%2/%3").arg(m_deno_cache, match.captured(1), match.captured(2));
         if (m_deno_cache.isEmpty() || !QFileInfo(folder).isDir())
             missing << QStringLiteral("npm:%1@%2").arg(match.captured(1), match.captured(2));
     }
@@ -369,8 +376,8 @@ std::optional<QString> EngineUpdater::asked_version(const QString &program)
 UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
 {
     UpdateResult result;
-    const std::optional<ReleaseAsset> asset = release_asset(BundledBinaries::get_platform(),
-                                                            BundledBinaries::get_architecture());
+    const std::optional<ReleaseAsset> asset
+        = release_asset(BundledBinaries::get_platform(), BundledBinaries::get_architecture());
     QString stage;
     std::unique_ptr<QLockFile> lock;
     try {
@@ -387,7 +394,8 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
             return result;
         }
         if (m_store.is_set_aside(tag))
-            throw UpdateFailure(QStringLiteral("yt-dlp %1 did not start here before; it is not installed again").arg(tag));
+            throw UpdateFailure(
+                QStringLiteral("yt-dlp %1 did not start here before; it is not installed again").arg(tag));
         QString error;
         lock = m_store.lock_for_update(&error);
         if (!lock)
@@ -417,8 +425,8 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
         const QString asset_path = save(asset->name, MAX_ENGINE, label);
 
         report(100, QStringLiteral("Verifying..."));
-        const QString refused = check_signature(sums, signature, m_source.signing_key, m_source.fingerprint, stage,
-                                                cancellation);
+        const QString refused
+            = check_signature(sums, signature, m_source.signing_key, m_source.fingerprint, stage, cancellation);
         if (!refused.isEmpty())
             throw UpdateFailure(refused);
         QFile sums_file(sums);

@@ -22,7 +22,7 @@ struct UpdateResult
     enum class Outcome { UpToDate, Updated, Failed };
     Outcome outcome = Outcome::Failed;
     QString version; // the one in use afterwards, for up to date and updated
-    QString reason;  // for a failure
+    QString reason; // for a failure
     // The one line the log gets.
     QString log_line() const;
 };
@@ -34,8 +34,7 @@ struct UpdateResult
 class EngineUpdater
 {
 public:
-    explicit EngineUpdater(UpdateSource source = UpdateSource::official(),
-                           QString data_folder = user_data_folder(),
+    explicit EngineUpdater(UpdateSource source = UpdateSource::official(), QString data_folder = user_data_folder(),
                            QString deno_cache = QString());
 
     // version_in_use: the newest engine the program runs now; none when it is not known.

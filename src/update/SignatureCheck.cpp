@@ -63,8 +63,13 @@ QString check_signature(const QString &data_path, const QString &signature_path,
     ChildProcess::Launch launch;
     launch.program = gpgv;
     // Only this keyring: never the user's own keys.
-    launch.arguments = {QStringLiteral("--status-fd"), QStringLiteral("1"), QStringLiteral("--keyring"),
-                        keyring_path, QStringLiteral("--"), signature_path, data_path};
+    launch.arguments = {QStringLiteral("--status-fd"),
+                        QStringLiteral("1"),
+                        QStringLiteral("--keyring"),
+                        keyring_path,
+                        QStringLiteral("--"),
+                        signature_path,
+                        data_path};
     launch.timeout_ms = 60000;
     launch.on_stdout = [&status](const QByteArray &bytes) { status += bytes; };
     launch.on_stderr = [](const QByteArray &) {};

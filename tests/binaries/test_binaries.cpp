@@ -100,10 +100,22 @@ void TestBinaries::platform_and_architecture_words_data()
     QTest::addColumn<QString>("machine");
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("arch");
-    QTest::newRow("linux amd64") << "Linux" << "AMD64" << "linux" << "x86_64";
-    QTest::newRow("mac arm64") << "Darwin" << "arm64" << "macos" << "arm64";
-    QTest::newRow("windows aarch64") << "Windows" << "aarch64" << "windows" << "arm64";
-    QTest::newRow("other") << "FreeBSD" << "RISCV64" << "unknown" << "riscv64";
+    QTest::newRow("linux amd64") << "Linux"
+                                 << "AMD64"
+                                 << "linux"
+                                 << "x86_64";
+    QTest::newRow("mac arm64") << "Darwin"
+                               << "arm64"
+                               << "macos"
+                               << "arm64";
+    QTest::newRow("windows aarch64") << "Windows"
+                                     << "aarch64"
+                                     << "windows"
+                                     << "arm64";
+    QTest::newRow("other") << "FreeBSD"
+                           << "RISCV64"
+                           << "unknown"
+                           << "riscv64";
 }
 
 void TestBinaries::platform_and_architecture_words()
@@ -121,14 +133,20 @@ void TestBinaries::binary_names_data()
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("machine");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("windows arm64") << "Windows" << "arm64"
-        << QStringList{u"ffmpeg-winarm64.exe"_s, u"ffmpeg-arm64.exe"_s, u"ffmpeg-aarch64.exe"_s, u"ffmpeg.exe"_s};
-    QTest::newRow("windows x86_64") << "Windows" << "AMD64"
-        << QStringList{u"ffmpeg-win64.exe"_s, u"ffmpeg-x86_64.exe"_s, u"ffmpeg.exe"_s};
+    QTest::newRow("windows arm64") << "Windows"
+                                   << "arm64"
+                                   << QStringList{u"ffmpeg-winarm64.exe"_s, u"ffmpeg-arm64.exe"_s,
+                                                  u"ffmpeg-aarch64.exe"_s, u"ffmpeg.exe"_s};
+    QTest::newRow("windows x86_64") << "Windows"
+                                    << "AMD64"
+                                    << QStringList{u"ffmpeg-win64.exe"_s, u"ffmpeg-x86_64.exe"_s, u"ffmpeg.exe"_s};
     QTest::newRow("windows other") << u"Windows"_s << u"x86"_s << QStringList{u"ffmpeg.exe"_s};
-    QTest::newRow("macos arm64") << "Darwin" << "arm64"
-        << QStringList{u"ffmpeg-arm64"_s, u"ffmpeg-aarch64"_s, u"ffmpeg-universal"_s, u"ffmpeg"_s};
-    QTest::newRow("linux x86_64") << u"Linux"_s << u"x86_64"_s << QStringList{u"ffmpeg-x86_64"_s, u"ffmpeg-universal"_s, u"ffmpeg"_s};
+    QTest::newRow("macos arm64") << "Darwin"
+                                 << "arm64"
+                                 << QStringList{u"ffmpeg-arm64"_s, u"ffmpeg-aarch64"_s, u"ffmpeg-universal"_s,
+                                                u"ffmpeg"_s};
+    QTest::newRow("linux x86_64") << u"Linux"_s << u"x86_64"_s
+                                  << QStringList{u"ffmpeg-x86_64"_s, u"ffmpeg-universal"_s, u"ffmpeg"_s};
     QTest::newRow("linux other") << u"Linux"_s << u"ppc64le"_s << QStringList{u"ffmpeg-universal"_s, u"ffmpeg"_s};
 }
 
@@ -149,13 +167,24 @@ void TestBinaries::candidate_directories_data()
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("data");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("unpackaged") << "Linux" << false << "app" << "" << ""
-        << QStringList{u""_s, u"/bin"_s, u"/binaries"_s};
-    QTest::newRow("packaged linux, root is the exe dir") << "Linux" << true << "app" << "app" << ""
-        << QStringList{u"/app"_s, u"/app/bin"_s, u"/app/binaries"_s};
-    QTest::newRow("macos bundle with data dir") << "Darwin" << true << "K.app/Contents/MacOS" << "data" << "data"
-        << QStringList{u"/K.app/Contents/MacOS"_s, u"/K.app/Contents/Resources"_s, u"/K.app/Contents/Frameworks"_s,
-                       u"/data"_s, u"/data/Resources"_s, u"/data/Frameworks"_s, u"/data/bin"_s, u"/data/binaries"_s};
+    QTest::newRow("unpackaged") << "Linux" << false << "app"
+                                << ""
+                                << "" << QStringList{u""_s, u"/bin"_s, u"/binaries"_s};
+    QTest::newRow("packaged linux, root is the exe dir")
+        << "Linux" << true << "app"
+        << "app"
+        << "" << QStringList{u"/app"_s, u"/app/bin"_s, u"/app/binaries"_s};
+    QTest::newRow("macos bundle with data dir") << "Darwin" << true << "K.app/Contents/MacOS"
+                                                << "data"
+                                                << "data"
+                                                << QStringList{u"/K.app/Contents/MacOS"_s,
+                                                               u"/K.app/Contents/Resources"_s,
+                                                               u"/K.app/Contents/Frameworks"_s,
+                                                               u"/data"_s,
+                                                               u"/data/Resources"_s,
+                                                               u"/data/Frameworks"_s,
+                                                               u"/data/bin"_s,
+                                                               u"/data/binaries"_s};
 }
 
 void TestBinaries::candidate_directories()
@@ -185,7 +214,8 @@ void TestBinaries::search_is_directory_by_directory()
     const QString root = m_dir->path();
     make_tool(root + QStringLiteral("/ffmpeg"));
     make_tool(root + QStringLiteral("/bin/ffmpeg-x86_64"));
-    QCOMPARE(BundledBinaries::get_bundle_binary(QStringLiteral("ffmpeg")), std::optional(root + QStringLiteral("/ffmpeg")));
+    QCOMPARE(BundledBinaries::get_bundle_binary(QStringLiteral("ffmpeg")),
+             std::optional(root + QStringLiteral("/ffmpeg")));
     // Within one folder the most specific name wins; Windows takes the .exe names.
     m_fake.system = QStringLiteral("Windows");
     make_tool(root + QStringLiteral("/bin/ffmpeg.exe"));
@@ -282,7 +312,8 @@ void TestBinaries::link_leaving_the_program_folders()
     QTemporaryDir elsewhere;
     const QString target = elsewhere.path() + u"/notes"_s;
     test::stand_in::place_tool(target, {test::stand_in::out("tool 9\n")});
-    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | (executable ? QFile::ExeOwner : QFile::Permissions());
+    const QFile::Permissions mode
+        = QFile::ReadOwner | QFile::WriteOwner | (executable ? QFile::ExeOwner : QFile::Permissions());
     QFile::setPermissions(target, mode);
     QDir().mkpath(m_dir->path() + u"/bin"_s);
     QVERIFY(QFile::link(target, m_dir->path() + u"/bin/ffmpeg"_s));
@@ -298,11 +329,11 @@ void TestBinaries::setup_reports_on_console_and_log()
 {
     const QString tool = make_tool(m_dir->path() + QStringLiteral("/bin/ffmpeg-x86_64"));
     QStringList logged;
-    const std::optional<QString> found =
-        BundledBinaries::setup_ffmpeg([&](const QString &line) { logged << line; });
+    const std::optional<QString> found = BundledBinaries::setup_ffmpeg([&](const QString &line) { logged << line; });
     QCOMPARE(found, std::optional(tool));
-    QCOMPARE(m_fake.console, (QStringList{u"FFmpeg platform: linux"_s, u"FFmpeg target architecture: x86_64"_s,
-                                          u"FFmpeg: "_s + tool, u"FFmpeg version: tool 1.2.3"_s}));
+    QCOMPARE(m_fake.console,
+             (QStringList{u"FFmpeg platform: linux"_s, u"FFmpeg target architecture: x86_64"_s, u"FFmpeg: "_s + tool,
+                          u"FFmpeg version: tool 1.2.3"_s}));
     QVERIFY(logged.isEmpty());
 }
 
@@ -342,16 +373,18 @@ void TestBinaries::several_tools_test_together_and_report_in_order()
     QStringList logged;
     QElapsedTimer clock;
     clock.start();
-    const QList<FoundTool> tools = BundledBinaries::setup_binaries(
-        {Tool::DENO, Tool::FFMPEG, Tool{u"yt-dlp"_s, u"yt-dlp"_s, QString()}}, [&](const QString &line) { logged << line; });
+    const QList<FoundTool> tools
+        = BundledBinaries::setup_binaries({Tool::DENO, Tool::FFMPEG, Tool{u"yt-dlp"_s, u"yt-dlp"_s, QString()}},
+                                          [&](const QString &line) { logged << line; });
     QVERIFY2(clock.elapsed() < 2500, "the test runs should go together"); // not 1 s + 1.5 s
     QCOMPARE(tools[0].path, std::optional(slow));
     QCOMPARE(tools[1].path, std::optional(hang)); // failed its test, still used
     QCOMPARE(tools[2].path, std::nullopt);
     QCOMPARE(logged, QStringList{u"yt-dlp not found."_s});
     QCOMPARE(m_fake.console.size(), 11);
-    QCOMPARE(m_fake.console.mid(0, 4), (QStringList{u"Deno platform: linux"_s, u"Deno target architecture: x86_64"_s,
-                                                    u"Deno: "_s + slow, u"Deno version: deno 2.0"_s}));
+    QCOMPARE(m_fake.console.mid(0, 4),
+             (QStringList{u"Deno platform: linux"_s, u"Deno target architecture: x86_64"_s, u"Deno: "_s + slow,
+                          u"Deno version: deno 2.0"_s}));
     QCOMPARE(m_fake.console[6], u"FFmpeg: "_s + hang);
     QVERIFY(m_fake.console[7].startsWith(u"FFmpeg test failed: "_s));
     QCOMPARE(m_fake.console[10], u"yt-dlp not found."_s);
@@ -365,8 +398,10 @@ void TestBinaries::run_mode_detection_data()
     QTest::addColumn<bool>("bundle");
     QTest::newRow("build tree of the checkout") << "checkout/build/app/kestrow" << false << "checkout" << false;
     QTest::newRow("installed under a folder with src") << "usr/local/bin/kestrow" << true << "usr/local/bin" << false;
-    QTest::newRow("unpacked tarball") << "home/Applications/Kestrow/kestrow" << true << "home/Applications/Kestrow" << false;
-    QTest::newRow("macos bundle") << "Kestrow.app/Contents/MacOS/kestrow" << true << "Kestrow.app/Contents/MacOS" << true;
+    QTest::newRow("unpacked tarball") << "home/Applications/Kestrow/kestrow" << true << "home/Applications/Kestrow"
+                                      << false;
+    QTest::newRow("macos bundle") << "Kestrow.app/Contents/MacOS/kestrow" << true << "Kestrow.app/Contents/MacOS"
+                                  << true;
 }
 
 void TestBinaries::run_mode_detection()
@@ -378,8 +413,8 @@ void TestBinaries::run_mode_detection()
         QDir().mkpath(base + QLatin1String(dir));
     make_tool(base + exe);
     // The build records the checkout and build tree; /usr/local holds a src/ but is neither.
-    const RunMode mode = RunMode::detect(base + exe, base + QStringLiteral("checkout"),
-                                         base + QStringLiteral("checkout/build"));
+    const RunMode mode
+        = RunMode::detect(base + exe, base + QStringLiteral("checkout"), base + QStringLiteral("checkout/build"));
     QFETCH(QString, root);
     QTEST(mode.packaged, "packaged");
     QCOMPARE(mode.project_root, base + root);

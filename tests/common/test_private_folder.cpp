@@ -118,9 +118,9 @@ void TestPrivateFolder::lockless_folders_of_ours_go_once_old()
         QVERIFY(copy.open(QIODevice::WriteOnly));
         copy.close();
         std::error_code error;
-        std::filesystem::last_write_time(path.toStdU16String(),
-                                         std::filesystem::file_time_type::clock::now() - std::chrono::seconds(age_seconds),
-                                         error);
+        std::filesystem::last_write_time(
+            path.toStdU16String(), std::filesystem::file_time_type::clock::now() - std::chrono::seconds(age_seconds),
+            error);
         QVERIFY2(!error, error.message().c_str());
     };
     make(u"kestrow-aB3dE9"_s, 3600);

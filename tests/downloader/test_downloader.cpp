@@ -11,7 +11,6 @@
 
 #include <limits>
 
-
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
 using test::EngineScript;
@@ -31,7 +30,9 @@ struct Recorder
     Downloader make()
     {
         return Downloader([this](const QString &m) { lines << m; },
-                          [this](double p, const QString &s, const QString &e) { progress.append({p, s, e}); });
+                          [this](double p, const QString &s, const QString &e) {
+                              progress.append({p, s, e});
+                          });
     }
 };
 
@@ -95,23 +96,25 @@ void TestDownloader::video_formats_data()
 {
     QTest::addColumn<QByteArray>("formats");
     QTest::addColumn<QStringList>("expected"); // "height:format_id"
-    QTest::newRow("only webm") << QByteArray(R"([{"format_id":"1","ext":"webm","vcodec":"vp9","height":1080}])") << QStringList{};
-    QTest::newRow("mp4 below 360 and audio only")
-        << QByteArray(R"([{"format_id":"a","ext":"mp4","vcodec":"avc1","height":240},{"format_id":"b","ext":"m4a","vcodec":"none","acodec":"mp4a"},{"format_id":"c","ext":"MP4","height":480}])")
-        << QStringList{};
-    QTest::newRow("sound beats a higher bitrate")
-        << QByteArray(R"([{"format_id":"silent","ext":"mp4","vcodec":"avc1","acodec":"none","height":1080,"tbr":900},{"format_id":"sound","ext":"mp4","vcodec":"avc1","acodec":"mp4a","height":1080,"tbr":500}])")
-        << QStringList{u"1080:sound"_s};
-    QTest::newRow("equal tbr: more fps wins, full tie keeps the first")
-        << QByteArray(R"([{"format_id":"a","ext":"mp4","vcodec":"avc1","height":720,"tbr":1000,"fps":30},{"format_id":"b","ext":"mp4","vcodec":"avc1","height":720,"tbr":1000,"fps":60},{"format_id":"c","ext":"mp4","vcodec":"avc1","height":720,"tbr":1000,"fps":60}])")
-        << QStringList{u"720:b"_s};
-    QTest::newRow("heights falling, above 1080 first")
-        << QByteArray(R"([{"format_id":"3","ext":"mp4","vcodec":"avc1","height":360},{"format_id":"7","ext":"mp4","vcodec":"avc1","height":1080},{"format_id":"9","ext":"mp4","vcodec":"avc1","height":2160},{"format_id":"5","ext":"mp4","vcodec":"avc1","height":480},{"format_id":"6","ext":"mp4","vcodec":"avc1","height":720,"tbr":null,"fps":null}])")
-        << QStringList{u"2160:9"_s, u"1080:7"_s, u"720:6"_s, u"480:5"_s, u"360:3"_s};
+    QTest::newRow("only webm") << QByteArray(R"([{"format_id":"1","ext":"webm","vcodec":"vp9","height":1080}])")
+                               << QStringList{};
+    QTest::newRow("mp4 below 360 and audio only") << QByteArray(
+        R"([{"format_id":"a","ext":"mp4","vcodec":"avc1","height":240},{"format_id":"b","ext":"m4a","vcodec":"none","acodec":"mp4a"},{"format_id":"c","ext":"MP4","height":480}])")
+                                                  << QStringList{};
+    QTest::newRow("sound beats a higher bitrate") << QByteArray(
+        R"([{"format_id":"silent","ext":"mp4","vcodec":"avc1","acodec":"none","height":1080,"tbr":900},{"format_id":"sound","ext":"mp4","vcodec":"avc1","acodec":"mp4a","height":1080,"tbr":500}])")
+                                                  << QStringList{u"1080:sound"_s};
+    QTest::newRow("equal tbr: more fps wins, full tie keeps the first") << QByteArray(
+        R"([{"format_id":"a","ext":"mp4","vcodec":"avc1","height":720,"tbr":1000,"fps":30},{"format_id":"b","ext":"mp4","vcodec":"avc1","height":720,"tbr":1000,"fps":60},{"format_id":"c","ext":"mp4","vcodec":"avc1","height":720,"tbr":1000,"fps":60}])")
+                                                                        << QStringList{u"720:b"_s};
+    QTest::newRow("heights falling, above 1080 first") << QByteArray(
+        R"([{"format_id":"3","ext":"mp4","vcodec":"avc1","height":360},{"format_id":"7","ext":"mp4","vcodec":"avc1","height":1080},{"format_id":"9","ext":"mp4","vcodec":"avc1","height":2160},{"format_id":"5","ext":"mp4","vcodec":"avc1","height":480},{"format_id":"6","ext":"mp4","vcodec":"avc1","height":720,"tbr":null,"fps":null}])")
+                                                       << QStringList{u"2160:9"_s, u"1080:7"_s, u"720:6"_s, u"480:5"_s,
+                                                                      u"360:3"_s};
     QTest::newRow("no formats member") << QByteArray() << QStringList{};
-    QTest::newRow("heights no integer holds")
-        << QByteArray(R"([{"format_id":"big","ext":"mp4","vcodec":"avc1","height":1e308},{"format_id":"neg","ext":"mp4","vcodec":"avc1","height":-1e308},{"format_id":"ok","ext":"mp4","vcodec":"avc1","height":720,"fps":1e308,"tbr":-1e308}])")
-        << QStringList{u"720:ok"_s};
+    QTest::newRow("heights no integer holds") << QByteArray(
+        R"([{"format_id":"big","ext":"mp4","vcodec":"avc1","height":1e308},{"format_id":"neg","ext":"mp4","vcodec":"avc1","height":-1e308},{"format_id":"ok","ext":"mp4","vcodec":"avc1","height":720,"fps":1e308,"tbr":-1e308}])")
+                                              << QStringList{u"720:ok"_s};
 }
 
 void TestDownloader::video_formats()
@@ -133,17 +136,19 @@ void TestDownloader::audio_formats_data()
     QTest::addColumn<QByteArray>("formats");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("best"); // -1: none
-    QTest::newRow("bitrate, then size; no abr last; muxed never")
-        << QByteArray(R"([{"format_id":"noabr","acodec":"opus","vcodec":"none"},{"format_id":"small","acodec":"mp4a","abr":128,"filesize":100},{"format_id":"big","acodec":"mp4a","abr":128,"filesize_approx":500},{"format_id":"best","acodec":"opus","vcodec":"none","abr":129.5},{"format_id":"muxed","acodec":"mp4a","vcodec":"avc1","abr":192}])")
-        << QStringList{u"best"_s, u"big"_s, u"small"_s, u"noabr"_s} << 129;
-    QTest::newRow("no audio-only streams")
-        << QByteArray(R"([{"format_id":"m","acodec":"mp4a","vcodec":"avc1","abr":128},{"format_id":"v","acodec":"none","vcodec":"avc1"}])")
-        << QStringList{} << -1;
+    QTest::newRow("bitrate, then size; no abr last; muxed never") << QByteArray(
+        R"([{"format_id":"noabr","acodec":"opus","vcodec":"none"},{"format_id":"small","acodec":"mp4a","abr":128,"filesize":100},{"format_id":"big","acodec":"mp4a","abr":128,"filesize_approx":500},{"format_id":"best","acodec":"opus","vcodec":"none","abr":129.5},{"format_id":"muxed","acodec":"mp4a","vcodec":"avc1","abr":192}])")
+                                                                  << QStringList{u"best"_s, u"big"_s, u"small"_s,
+                                                                                 u"noabr"_s}
+                                                                  << 129;
+    QTest::newRow("no audio-only streams") << QByteArray(
+        R"([{"format_id":"m","acodec":"mp4a","vcodec":"avc1","abr":128},{"format_id":"v","acodec":"none","vcodec":"avc1"}])")
+                                           << QStringList{} << -1;
     QTest::newRow("zero abr gives no bitrate")
         << QByteArray(R"([{"format_id":"z","acodec":"mp4a","abr":0}])") << QStringList{u"z"_s} << -1;
-    QTest::newRow("an abr no integer holds is ignored")
-        << QByteArray(R"([{"format_id":"huge","acodec":"mp4a","abr":1e308},{"format_id":"real","acodec":"mp4a","abr":160}])")
-        << QStringList{u"huge"_s, u"real"_s} << 160;
+    QTest::newRow("an abr no integer holds is ignored") << QByteArray(
+        R"([{"format_id":"huge","acodec":"mp4a","abr":1e308},{"format_id":"real","acodec":"mp4a","abr":160}])")
+                                                        << QStringList{u"huge"_s, u"real"_s} << 160;
 }
 
 void TestDownloader::audio_formats()
@@ -166,9 +171,11 @@ void TestDownloader::analyze_logs_and_options_data()
     QTest::addColumn<QStringList>("tail"); // log lines after "Platform: ..."
     QTest::newRow("title and duration") << QByteArray(R"({"title":"Clip","duration":3725.4})")
                                         << QStringList{u"Title: Clip"_s, u"Duration: 62:05"_s};
-    QTest::newRow("missing title, zero duration") << QByteArray(R"({"duration":0})") << QStringList{u"Title: Unknown"_s};
+    QTest::newRow("missing title, zero duration")
+        << QByteArray(R"({"duration":0})") << QStringList{u"Title: Unknown"_s};
     QTest::newRow("empty title, no duration") << QByteArray(R"({"title":""})") << QStringList{u"Title: Unknown"_s};
-    QTest::newRow("short") << QByteArray(R"({"title":"A","duration":59.9})") << QStringList{u"Title: A"_s, u"Duration: 0:59"_s};
+    QTest::newRow("short") << QByteArray(R"({"title":"A","duration":59.9})")
+                           << QStringList{u"Title: A"_s, u"Duration: 0:59"_s};
 }
 
 void TestDownloader::analyze_logs_and_options()
@@ -227,9 +234,8 @@ void TestDownloader::engine_from_path_is_named()
     QTemporaryDir system;
     const QString on_path = system.path() + u"/yt-dlp"_s;
     test::write_file(on_path, "#!/bin/sh\n");
-    BundledBinaries::seam().find_executable = [&](const QString &name) {
-        return name == u"yt-dlp"_s ? on_path : QString();
-    };
+    BundledBinaries::seam().find_executable
+        = [&](const QString &name) { return name == u"yt-dlp"_s ? on_path : QString(); };
     if (own) {
         test::write_file(sandbox.root() + u"/bin/yt-dlp"_s, "#!/bin/sh\n");
         QFile::setPermissions(sandbox.root() + u"/bin/yt-dlp"_s, QFile::ReadOwner | QFile::ExeOwner);
@@ -238,7 +244,8 @@ void TestDownloader::engine_from_path_is_named()
     script.install();
     Recorder recorder;
     recorder.make().analyze(u"http://127.0.0.1:1/x"_s);
-    const QString note = u"Using the yt-dlp found on PATH, "_s + on_path + u": the program's own yt-dlp was not found."_s;
+    const QString note
+        = u"Using the yt-dlp found on PATH, "_s + on_path + u": the program's own yt-dlp was not found."_s;
     QCOMPARE(recorder.lines.count(note), own ? 0 : 1);
     BundledBinaries::wait_for_test_runs();
     QCOMPARE(sandbox.console().count(note), own ? 0 : 1);
@@ -286,8 +293,8 @@ void TestDownloader::cookie_locations_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("unpackaged: project root") << false << u"/x/build/app"_s << false << u"/x/cookies.txt"_s;
     QTest::newRow("packaged: beside the program") << true << u"/opt/k"_s << false << u"/opt/k/cookies.txt"_s;
-    QTest::newRow("macos bundle: Resources") << true << u"/A/K.app/Contents/MacOS"_s << true
-                                             << u"/A/K.app/Contents/Resources/cookies.txt"_s;
+    QTest::newRow("macos bundle: Resources")
+        << true << u"/A/K.app/Contents/MacOS"_s << true << u"/A/K.app/Contents/Resources/cookies.txt"_s;
 }
 
 void TestDownloader::cookie_locations()
@@ -352,10 +359,10 @@ void TestDownloader::download_options_data()
     QTest::addColumn<bool>("has_audio");
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("bitrate");
-    QTest::addColumn<QString>("format");  // what the engine is asked to select
+    QTest::addColumn<QString>("format"); // what the engine is asked to select
     QTest::addColumn<QString>("written"); // the extension the engine ends up with
-    QTest::addColumn<QString>("file");    // the file the job then reports
-    QTest::addColumn<QString>("steps");   // "codec/quality"
+    QTest::addColumn<QString>("file"); // the file the job then reports
+    QTest::addColumn<QString>("steps"); // "codec/quality"
     QTest::newRow("video with sound") << u"video"_s << 720 << true << "" << 0 << u"best[ext=mp4][height=720]"_s
                                       << u"mp4"_s << u"Clip 720p.mp4"_s << "";
     QTest::newRow("video only, merged") << u"VIDEO"_s << 1080 << false << "" << 0
@@ -363,14 +370,15 @@ void TestDownloader::download_options_data()
                                         << u"Clip 1080p.mp4"_s << "";
     QTest::newRow("mp3 at 192") << u"audio"_s << 0 << false << u"MP3"_s << 192 << u"bestaudio/best"_s << u"mp3"_s
                                 << u"Clip 192Kbps.mp3"_s << u"mp3/192"_s;
-    QTest::newRow("mp3 without bitrate") << u"audio"_s << 0 << false << u"mp3"_s << 0 << u"bestaudio/best"_s
-                                         << u"mp3"_s << u"Clip 128Kbps.mp3"_s << u"mp3/128"_s;
-    QTest::newRow("no output is mp3") << u"audio"_s << 0 << false << QString() << 256 << u"bestaudio/best"_s
-                                      << u"mp3"_s << u"Clip 256Kbps.mp3"_s << u"mp3/256"_s;
-    QTest::newRow("original keeps the stream's extension") << u"audio"_s << 0 << false << u"original"_s << 0
-                                                           << u"bestaudio/best"_s << u"webm"_s << u"Clip.webm"_s << "";
-    QTest::newRow("m4a whatever was fetched") << u"audio"_s << 0 << false << u"m4a"_s << 0
-                                              << u"bestaudio[ext=m4a]/bestaudio/best"_s << u"webm"_s << u"Clip.m4a"_s << "";
+    QTest::newRow("mp3 without bitrate") << u"audio"_s << 0 << false << u"mp3"_s << 0 << u"bestaudio/best"_s << u"mp3"_s
+                                         << u"Clip 128Kbps.mp3"_s << u"mp3/128"_s;
+    QTest::newRow("no output is mp3") << u"audio"_s << 0 << false << QString() << 256 << u"bestaudio/best"_s << u"mp3"_s
+                                      << u"Clip 256Kbps.mp3"_s << u"mp3/256"_s;
+    QTest::newRow("original keeps the stream's extension")
+        << u"audio"_s << 0 << false << u"original"_s << 0 << u"bestaudio/best"_s << u"webm"_s << u"Clip.webm"_s << "";
+    QTest::newRow("m4a whatever was fetched")
+        << u"audio"_s << 0 << false << u"m4a"_s << 0 << u"bestaudio[ext=m4a]/bestaudio/best"_s << u"webm"_s
+        << u"Clip.m4a"_s << "";
     QTest::newRow("opus") << u"audio"_s << 0 << false << u"Opus"_s << 0
                           << u"bestaudio[acodec^=opus]/bestaudio[ext=webm]/bestaudio/best"_s << u"opus"_s
                           << u"Clip.opus"_s << u"opus/"_s;
@@ -557,8 +565,7 @@ void TestDownloader::speed_and_eta_data()
     QTest::newRow("1536") << 1536.0 << u"1.5 KB/s"_s << u"25m 36s"_s;
     QTest::newRow("3725") << 3725.0 << u"3.6 KB/s"_s << u"1h 2m"_s;
     QTest::newRow("1.5 MB") << 1572864.0 << u"1.5 MB/s"_s << u"436h 54m"_s;
-    QTest::newRow("terabytes") << 3.0 * 1024 * 1024 * 1024 * 1024 << u"3.0 TB/s"_s
-                               << u"916259689h 48m"_s;
+    QTest::newRow("terabytes") << 3.0 * 1024 * 1024 * 1024 * 1024 << u"3.0 TB/s"_s << u"916259689h 48m"_s;
     // What no transfer reports shows as unknown: converting it would be undefined.
     const double inf = std::numeric_limits<double>::infinity();
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << QString() << QString();
@@ -567,8 +574,7 @@ void TestDownloader::speed_and_eta_data()
     QTest::newRow("negative") << -5.0 << QString() << QString();
     QTest::newRow("9.3e18, past the largest integer") << 9.3e18 << QString() << QString();
     QTest::newRow("1e308") << 1e308 << QString() << QString();
-    QTest::newRow("largest that fits") << 9.2e18 << u"8367351.3 TB/s"_s
-                                       << u"2555555555555555h 33m"_s;
+    QTest::newRow("largest that fits") << 9.2e18 << u"8367351.3 TB/s"_s << u"2555555555555555h 33m"_s;
 }
 
 void TestDownloader::speed_and_eta()

@@ -90,7 +90,8 @@ void TestFormatChoice::video_labels_data()
     QTest::addColumn<double>("tbr");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("log_line");
-    QTest::newRow("both") << 29.97 << 800.6 << u"720p • MP4 • 29fps • 800 kbps"_s << u"720p mp4 video only 29fps 801Kbps"_s;
+    QTest::newRow("both") << 29.97 << 800.6 << u"720p • MP4 • 29fps • 800 kbps"_s
+                          << u"720p mp4 video only 29fps 801Kbps"_s;
     QTest::newRow("neither") << 0.0 << 0.0 << u"720p • MP4"_s << u"720p mp4 video only"_s;
     // Numbers no integer holds are as good as missing: converting them would be undefined.
     QTest::newRow("absurd") << 1e308 << -1e308 << u"720p • MP4"_s << u"720p mp4 video only"_s;
@@ -114,10 +115,12 @@ void TestFormatChoice::progress_label_data()
     QTest::addColumn<QString>("eta");
     QTest::addColumn<QString>("label");
     QTest::newRow("all parts") << 42.5 << u"1.2 MB/s"_s << u"3m 5s"_s << u"42.5% • 1.2 MB/s • ETA 3m 5s"_s;
-    QTest::newRow("no speed or eta") << 7.25 << "" << "" << u"7.2%"_s;
+    QTest::newRow("no speed or eta") << 7.25 << ""
+                                     << "" << u"7.2%"_s;
     QTest::newRow("eta only") << 0.0 << "" << u"0s"_s << u"0.0% • ETA 0s"_s;
     QTest::newRow("exactly 100") << 100.0 << u"1.0 KB/s"_s << "" << u"100%"_s;
-    QTest::newRow("above 100") << 150.0 << "" << "" << u"100%"_s;
+    QTest::newRow("above 100") << 150.0 << ""
+                               << "" << u"100%"_s;
 }
 
 void TestFormatChoice::progress_label()

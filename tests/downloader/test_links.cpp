@@ -25,15 +25,16 @@ void TestLinks::normalize_url_data()
     auto row = [](const char *name, const char *in, const QString &out) {
         QTest::newRow(name) << QString::fromUtf8(in) << out;
     };
-    row("watch with playlist, time, tracking",
-        "https://www.youtube.com/watch?v=dQw4w9WgXcQ&list=PL123&t=42s&si=abc", yt);
+    row("watch with playlist, time, tracking", "https://www.youtube.com/watch?v=dQw4w9WgXcQ&list=PL123&t=42s&si=abc",
+        yt);
     row("mobile host", "https://m.youtube.com/watch?v=dQw4w9WgXcQ", yt);
     row("bare host, capitals", "HTTPS://YouTube.COM/watch?v=dQw4w9WgXcQ", yt);
     row("surrounding blanks", "  \thttps://youtube.com/watch?feature=share&v=dQw4w9WgXcQ \n", yt);
     row("v given twice takes the first", "https://www.youtube.com/watch?v=dQw4w9WgXcQ&v=other", yt);
     row("empty v skipped for a later one", "https://www.youtube.com/watch?v=&v=dQw4w9WgXcQ", yt);
     row("empty v unchanged", "https://www.youtube.com/watch?v=", QStringLiteral("https://www.youtube.com/watch?v="));
-    row("no v unchanged", "https://www.youtube.com/feed/library", QStringLiteral("https://www.youtube.com/feed/library"));
+    row("no v unchanged", "https://www.youtube.com/feed/library",
+        QStringLiteral("https://www.youtube.com/feed/library"));
     row("short link", "https://youtu.be/dQw4w9WgXcQ", yt);
     row("short link, trailing slash and query", "https://youtu.be/dQw4w9WgXcQ/?si=xyz&t=3#frag", yt);
     row("short link without path", "https://youtu.be/", QStringLiteral("https://youtu.be/"));

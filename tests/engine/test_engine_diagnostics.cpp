@@ -32,10 +32,10 @@ void TestEngineDiagnostics::reason_data()
         << QByteArray("ERROR: Unable to download webpage\nTraceback (most recent call last):\n  File \"a.py\", line 1\n"
                       "yt_dlp.networking.exceptions.TransportError: refused\n")
         << u"Unable to download webpage"_s;
-    QTest::newRow("died in a traceback")
-        << QByteArray("[debug] x\nTraceback (most recent call last):\n  File \"u.py\", line 2, in <module>\n"
-                      "    open(p)\nUnicodeDecodeError: 'utf-8' codec can't decode byte 0xff in position 0\n")
-        << u"UnicodeDecodeError: 'utf-8' codec can't decode byte 0xff in position 0"_s;
+    QTest::newRow("died in a traceback") << QByteArray(
+        "[debug] x\nTraceback (most recent call last):\n  File \"u.py\", line 2, in <module>\n"
+        "    open(p)\nUnicodeDecodeError: 'utf-8' codec can't decode byte 0xff in position 0\n")
+                                         << u"UnicodeDecodeError: 'utf-8' codec can't decode byte 0xff in position 0"_s;
     QTest::newRow("chained traceback: the last exception")
         << QByteArray("Traceback (most recent call last):\n  File \"a\"\nValueError: inner\n\nDuring handling of the "
                       "above exception, another exception occurred:\n\nTraceback (most recent call last):\n"
@@ -75,12 +75,14 @@ void TestEngineDiagnostics::advice_dropped_data()
     const QString tail = u"please report this issue on  https://github.com/yt-dlp/yt-dlp/issues?q= , filling out the "
                          "appropriate issue template. Confirm you are on the latest version using  yt-dlp -U"_s;
     QTest::newRow("after a semicolon")
-        << u"[generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>); "_s + tail
+        << u"[generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>); "_s
+            + tail
         << u"[generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>)"_s;
-    QTest::newRow("capitalised after a full stop") << u"Unable to extract title. P"_s + tail.mid(1)
-                                                   << u"Unable to extract title."_s;
+    QTest::newRow("capitalised after a full stop")
+        << u"Unable to extract title. P"_s + tail.mid(1) << u"Unable to extract title."_s;
     QTest::newRow("single spaces, other tracker")
-        << u"[youtube] abc: Signature failed; please report this issue on https://github.com/yt-dlp/yt-dlp-nightly-builds/issues?q= , "
+        << u"[youtube] abc: Signature failed; please report this issue on "
+           u"https://github.com/yt-dlp/yt-dlp-nightly-builds/issues?q= , "
            "filling out the appropriate issue template. Confirm you are on the latest version using yt-dlp -U"_s
         << u"[youtube] abc: Signature failed"_s;
     QTest::newRow("text after the advice stays")

@@ -66,13 +66,15 @@ void TestRecordScanner::recorded_output_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("steps"); // post-processing steps, in order
     QTest::addColumn<QByteArray>("text_part");
-    QTest::newRow("mp3, records glued to text") << u"mp3.stdout"_s
-        << QStringList{u"FixupM4a"_s, u"FixupM4a"_s, u"ExtractAudio"_s, u"ExtractAudio"_s, u"MoveFiles"_s, u"MoveFiles"_s}
+    QTest::newRow("mp3, records glued to text")
+        << u"mp3.stdout"_s << QStringList{u"FixupM4a"_s,     u"FixupM4a"_s,  u"ExtractAudio"_s,
+                                          u"ExtractAudio"_s, u"MoveFiles"_s, u"MoveFiles"_s}
         << QByteArray("[FixupM4a] Correcting container");
-    QTest::newRow("quiet merge, records on stderr back to back") << u"merge-quiet.stderr"_s
-        << QStringList{u"Merger"_s, u"Merger"_s, u"MoveFiles"_s, u"MoveFiles"_s}
+    QTest::newRow("quiet merge, records on stderr back to back")
+        << u"merge-quiet.stderr"_s << QStringList{u"Merger"_s, u"Merger"_s, u"MoveFiles"_s, u"MoveFiles"_s}
         << QByteArray("WARNING: [generic] Falling back");
-    QTest::newRow("quiet merge stdout: transfer records only") << u"merge-quiet.stdout"_s << QStringList{} << QByteArray();
+    QTest::newRow("quiet merge stdout: transfer records only")
+        << u"merge-quiet.stdout"_s << QStringList{} << QByteArray();
 }
 
 void TestRecordScanner::recorded_output()
@@ -109,15 +111,17 @@ void TestRecordScanner::odd_input_data()
     QTest::addColumn<int>("records");
     QTest::addColumn<QByteArray>("text");
     const QByteArray m = MARKER;
-    QTest::newRow("plain text") << QByteArray("[download] 10%\nline\r\n") << 0 << QByteArray("[download] 10%\nline\r\n");
+    QTest::newRow("plain text") << QByteArray("[download] 10%\nline\r\n") << 0
+                                << QByteArray("[download] 10%\nline\r\n");
     QTest::newRow("cut off by a line break") << m + "[\"dl\",{\"status\": \"down\nnext" << 0 << QByteArray("\nnext");
     QTest::newRow("not json after marker") << m + "[\"dl\",%(progress)j]tail" << 0 << m + "[\"dl\",%(progress)j]tail";
     QTest::newRow("bare marker") << m + " no record" << 0 << m + " no record";
     QTest::newRow("NA fields") << m + "[\"pp\",\"NA\",\"NA\"]" << 1 << QByteArray();
     QTest::newRow("brackets inside strings") << m + "[\"dl\",{\"filename\": \"a]b[\\\"c\"}]x" << 1 << QByteArray("x");
-    QTest::newRow("stream ends inside record") << QByteArray("before ") + m + "[\"dl\",{\"status\"" << 0 << QByteArray("before ");
-    QTest::newRow("a hostile title without the marker") << QByteArray("@@KR-1234@@[\"dl\",{}]") << 0
-                                                       << QByteArray("@@KR-1234@@[\"dl\",{}]");
+    QTest::newRow("stream ends inside record")
+        << QByteArray("before ") + m + "[\"dl\",{\"status\"" << 0 << QByteArray("before ");
+    QTest::newRow("a hostile title without the marker")
+        << QByteArray("@@KR-1234@@[\"dl\",{}]") << 0 << QByteArray("@@KR-1234@@[\"dl\",{}]");
 }
 
 void TestRecordScanner::odd_input()

@@ -177,12 +177,12 @@ void TestYtDlpArguments::deno_reaches_every_generation_data()
     QTest::addColumn<QString>("cache");
     QTest::addColumn<QStringList>("path_prepend");
     QTest::addColumn<QString>("deno_dir"); // DENO_DIR, empty for unset
-    QTest::newRow("deno and the program's cache")
-        << true << u"/tmp/k-1/runtimes"_s << u"/opt/k/deno-cache"_s << QStringList{u"/tmp/k-1/runtimes"_s}
-        << u"/opt/k/deno-cache"_s;
-    QTest::newRow("deno, no cache") << true << u"/tmp/k-1/runtimes"_s << QString() << QStringList{u"/tmp/k-1/runtimes"_s}
-                                    << QString();
-    QTest::newRow("deno could not be linked") << true << QString() << u"/opt/k/deno-cache"_s << QStringList() << QString();
+    QTest::newRow("deno and the program's cache") << true << u"/tmp/k-1/runtimes"_s << u"/opt/k/deno-cache"_s
+                                                  << QStringList{u"/tmp/k-1/runtimes"_s} << u"/opt/k/deno-cache"_s;
+    QTest::newRow("deno, no cache") << true << u"/tmp/k-1/runtimes"_s << QString()
+                                    << QStringList{u"/tmp/k-1/runtimes"_s} << QString();
+    QTest::newRow("deno could not be linked")
+        << true << QString() << u"/opt/k/deno-cache"_s << QStringList() << QString();
     QTest::newRow("no deno") << false << u"/tmp/k-1/runtimes"_s << u"/opt/k/deno-cache"_s << QStringList() << QString();
 }
 
@@ -221,10 +221,10 @@ void TestYtDlpArguments::output_template_data()
 {
     QTest::addColumn<QString>("outtmpl");
     QTest::addColumn<QString>("folder"); // the folder part as the engine must see it
-    QTest::addColumn<QString>("rest");   // the name after the title
+    QTest::addColumn<QString>("rest"); // the name after the title
     QTest::newRow("ordinary") << u"/home/u/Downloads/%(title)s.%(ext)s"_s << u"/home/u/Downloads/"_s << u".%(ext)s"_s;
-    QTest::newRow("percent in folder stays literal") << u"/home/u/50% off/%(b)s/%(title)s.m4a"_s
-                                                     << u"/home/u/50%% off/%%(b)s/"_s << u".m4a"_s;
+    QTest::newRow("percent in folder stays literal")
+        << u"/home/u/50% off/%(b)s/%(title)s.m4a"_s << u"/home/u/50%% off/%%(b)s/"_s << u".m4a"_s;
     QTest::newRow("non-ascii fixed part counts bytes") << u"/d/%(title)s ü.opus"_s << u"/d/"_s << u" ü.opus"_s;
     QTest::newRow("relative folder") << u"music/%(title)s 128Kbps.%(ext)s"_s << u"music/"_s << u" 128Kbps.%(ext)s"_s;
     QTest::newRow("no title") << u"/d/%(id)s.%(ext)s"_s << u"/d/"_s << QString();
@@ -241,8 +241,8 @@ void TestYtDlpArguments::output_template()
         QCOMPARE(result, folder + u"%(id)s.%(ext)s"_s);
         return;
     }
-    const QRegularExpressionMatch cut =
-        QRegularExpression(u"^%\\(title\\)\\.(\\d+)B(.*)$"_s).match(result.mid(folder.size()));
+    const QRegularExpressionMatch cut
+        = QRegularExpression(u"^%\\(title\\)\\.(\\d+)B(.*)$"_s).match(result.mid(folder.size()));
     QVERIFY2(cut.hasMatch(), qPrintable(result));
     QCOMPARE(cut.captured(2), rest);
     // The longest name the engine writes on the way, with a title cut to that many bytes,
@@ -250,8 +250,8 @@ void TestYtDlpArguments::output_template()
     const int title_bytes = cut.captured(1).toInt();
     QString longest = rest;
     longest.replace(u"%(ext)s"_s, u"webm"_s);
-    const int name_bytes = title_bytes + int(longest.toUtf8().size())
-                           + int(QByteArray(".f1080-drc.webm.part-Frag12345.part").size());
+    const int name_bytes
+        = title_bytes + int(longest.toUtf8().size()) + int(QByteArray(".f1080-drc.webm.part-Frag12345.part").size());
     QVERIFY2(name_bytes <= 255, qPrintable(QString::number(name_bytes)));
     QVERIFY(title_bytes >= 180);
 }

@@ -37,7 +37,7 @@ QStringList stream_types(const QJsonObject &probe)
     QStringList types;
     for (const QJsonValue &stream : probe.value(u"streams"_s).toArray())
         types << stream.toObject().value(u"codec_type"_s).toString() + u":"_s
-                     + stream.toObject().value(u"codec_name"_s).toString();
+                + stream.toObject().value(u"codec_name"_s).toString();
     types.sort();
     return types;
 }
@@ -146,7 +146,8 @@ void TestYtDlpEngine::downloads_data()
     QTest::addColumn<QStringList>("streams");
     QTest::addColumn<QString>("notice");
     QTest::newRow("720 merged") << u"video"_s << 720 << false << "" << u"Local Test Clip 720p.mp4"_s
-                                << QStringList{u"audio:aac"_s, u"video:h264"_s} << u"Merging video and audio with FFmpeg..."_s;
+                                << QStringList{u"audio:aac"_s, u"video:h264"_s}
+                                << u"Merging video and audio with FFmpeg..."_s;
     QTest::newRow("360 muxed") << u"video"_s << 360 << true << "" << u"Local Test Clip 360p.mp4"_s
                                << QStringList{u"audio:aac"_s, u"video:h264"_s} << "";
     QTest::newRow("mp3 192") << u"audio"_s << 0 << false << u"mp3"_s << u"Local Test Clip 192Kbps.mp3"_s
@@ -204,8 +205,7 @@ void TestYtDlpEngine::cookies_set_by_the_server_are_saved()
     const QByteArray jar = test::read_file(job.sandbox.cookie_file());
     QVERIFY2(jar.contains("\tsess\ts1") && jar.contains("\tpersist\tp1"), jar.constData());
     const QFile::Permissions mode_bits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                         | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                         | QFile::WriteOther | QFile::ExeOther;
+        | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFile::permissions(job.sandbox.cookie_file()) & mode_bits,
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
@@ -242,8 +242,8 @@ void TestYtDlpEngine::long_title_and_percent_folder()
 {
     Job job;
     const QString folder = job.sandbox.root() + u"/50% off %(id)s"_s;
-    QVERIFY(job.make().download(m_server->url(u"/c/long.html"_s), u"audio"_s, std::nullopt, u"original"_s,
-                                std::nullopt, folder));
+    QVERIFY(job.make().download(m_server->url(u"/c/long.html"_s), u"audio"_s, std::nullopt, u"original"_s, std::nullopt,
+                                folder));
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY(files[0].startsWith(u"Ä⧸Ä⧸"_s));
@@ -416,13 +416,14 @@ void TestYtDlpEngine::one_engine_start_per_job_data()
 {
     QTest::addColumn<QByteArray>("header"); // the engine's verbose header line
     QTest::addColumn<bool>("with_deno");
-    QTest::addColumn<QString>("version");   // as the console names it; empty: not named
+    QTest::addColumn<QString>("version"); // as the console names it; empty: not named
     QTest::newRow("current release with Deno")
         << QByteArray("[debug] yt-dlp version stable@2026.12.06 from yt-dlp/yt-dlp [7912b5ffb] (debian*)") << true
         << u"2026.12.06"_s;
-    QTest::newRow("2023 release with Deno") << QByteArray("[debug] yt-dlp version stable@2023.03.04 [392389b7d] (debian*)")
-                                            << true << u"2023.03.04"_s;
-    QTest::newRow("nightly, no Deno") << QByteArray("[debug] yt-dlp version nightly@2026.12.10.232523 from yt-dlp/yt-dlp-nightly-builds")
+    QTest::newRow("2023 release with Deno")
+        << QByteArray("[debug] yt-dlp version stable@2023.03.04 [392389b7d] (debian*)") << true << u"2023.03.04"_s;
+    QTest::newRow("nightly, no Deno") << QByteArray(
+        "[debug] yt-dlp version nightly@2026.12.10.232523 from yt-dlp/yt-dlp-nightly-builds")
                                       << false << u"2026.12.10.232523"_s;
     QTest::newRow("header without a version") << QByteArray("[debug] yt-dlp version ") << true << QString();
 }
@@ -450,10 +451,14 @@ void TestYtDlpEngine::one_engine_start_per_job()
         {log_start(starts), err(header + "\n"), only_with(u"--dump-single-json"_s, out("{\"title\": \"Fake\"}\n"))});
 
     QStringList lines;
-    QCOMPARE(Downloader([&](const QString &m) { lines << m; }).analyze(u"http://127.0.0.1:1/x"_s)
-                 .value(u"title"_s).toString(), u"Fake"_s);
-    Downloader([&](const QString &m) { lines << m; }).download(u"http://127.0.0.1:1/x"_s, u"audio"_s, std::nullopt,
-                                                               u"original"_s, std::nullopt, sandbox.root() + u"/out"_s);
+    QCOMPARE(Downloader([&](const QString &m) { lines << m; })
+                 .analyze(u"http://127.0.0.1:1/x"_s)
+                 .value(u"title"_s)
+                 .toString(),
+             u"Fake"_s);
+    Downloader([&](const QString &m) { lines << m; })
+        .download(u"http://127.0.0.1:1/x"_s, u"audio"_s, std::nullopt, u"original"_s, std::nullopt,
+                  sandbox.root() + u"/out"_s);
     const QStringList made = QString::fromUtf8(test::read_file(starts)).split(u"\n"_s, Qt::SkipEmptyParts);
     QCOMPARE(made.size(), 2); // one start for the analysis, one for the download, no version runs
     const QString deno = QFileInfo(bin + u"/deno-"_s + BundledBinaries::get_architecture()).canonicalFilePath();
@@ -496,7 +501,8 @@ void TestYtDlpEngine::solver_loads_offline_from_the_program_cache()
     if (QProcess::execute(u"unshare"_s, {u"-mn"_s, u"true"_s}) != 0)
         QSKIP("needs unshare to run Deno without a network");
     // The engine's own library script, which imports the solver's npm packages by version.
-    const QString module = QFileInfo(QFileInfo(test::engine_program()).canonicalFilePath()).path() + u"/yt-dlp-module"_s;
+    const QString module
+        = QFileInfo(QFileInfo(test::engine_program()).canonicalFilePath()).path() + u"/yt-dlp-module"_s;
     QDirIterator scripts(module, {u"yt.solver.deno.lib.js"_s}, QDir::Files, QDirIterator::Subdirectories);
     QVERIFY2(scripts.hasNext(), qPrintable(module));
     QByteArray script = test::read_file(scripts.next());
@@ -542,7 +548,8 @@ void TestYtDlpEngine::unusable_cookie_file_fails_naming_it_data()
     QTest::newRow("not UTF-8") << QByteArray("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\tn\tv\xff\n")
                                << 0ul << u"cookies.txt is not UTF-8 text (line 2):"_s;
     // A temporary folder with no room for the copy: the engine must never read a cut one.
-    QTest::newRow("copy cut short") << many << 4096ul << u"cookies.txt could not be copied for yt-dlp (File too large, in "_s;
+    QTest::newRow("copy cut short") << many << 4096ul
+                                    << u"cookies.txt could not be copied for yt-dlp (File too large, in "_s;
 }
 
 void TestYtDlpEngine::unusable_cookie_file_fails_naming_it()
@@ -580,9 +587,10 @@ void TestYtDlpEngine::malformed_cookie_lines_are_skipped_by_number()
     using namespace test::stand_in;
     place_engine(sandbox,
                  {copy_jar(seen), append_jar(".new.test\tTRUE\t/\tFALSE\t0\tadded\t1\n"), out("{\"title\": \"t\"}\n")});
-    const QByteArray users = test::cookie_header() + "# exported\n.a.test\tTRUE\t/\tFALSE\t0\tgood\tv\n"
-                             ".a.test\tTRUE\t/\tFALSE\tSECRETVALUE\n"
-                             ".b.test\tYES\t/\tFALSE\t0\tname\tSECRET2\n";
+    const QByteArray users = test::cookie_header()
+        + "# exported\n.a.test\tTRUE\t/\tFALSE\t0\tgood\tv\n"
+          ".a.test\tTRUE\t/\tFALSE\tSECRETVALUE\n"
+          ".b.test\tYES\t/\tFALSE\t0\tname\tSECRET2\n";
     test::write_file(sandbox.cookie_file(), users);
     QStringList lines;
     QCOMPARE(run_job(false, sandbox, &lines), QString());
@@ -603,8 +611,10 @@ void TestYtDlpEngine::overlapping_jobs_keep_each_others_cookies()
     // Two instances take their copies, then write back one after the other: the second must
     // keep what the first added, and each removal and change applies to the file as it is.
     test::Sandbox sandbox;
-    test::write_file(sandbox.cookie_file(), test::cookie_header() + ".a.test\tTRUE\t/\tFALSE\t0\told\t1\n"
-                                                                     ".a.test\tTRUE\t/\tFALSE\t0\tgone\t1\n");
+    test::write_file(sandbox.cookie_file(),
+                     test::cookie_header()
+                         + ".a.test\tTRUE\t/\tFALSE\t0\told\t1\n"
+                           ".a.test\tTRUE\t/\tFALSE\t0\tgone\t1\n");
     EngineTool tool{sandbox.root() + u"/bin/yt-dlp"_s, QString()};
     EngineOptions options;
     options.cookiefile = sandbox.cookie_file();
@@ -624,9 +634,11 @@ void TestYtDlpEngine::overlapping_jobs_keep_each_others_cookies()
     first->save_cookie_jar(sandbox.cookie_file());
     second->save_cookie_jar(sandbox.cookie_file());
     const QByteArray now = test::read_file(sandbox.cookie_file());
-    QCOMPARE(now, test::cookie_header() + ".a.test\tTRUE\t/\tFALSE\t0\told\t2\n"
-                                          ".one.test\tTRUE\t/\tFALSE\t0\tfirst\t1\n"
-                                          ".two.test\tTRUE\t/\tFALSE\t0\tsecond\t1\n");
+    QCOMPARE(now,
+             test::cookie_header()
+                 + ".a.test\tTRUE\t/\tFALSE\t0\told\t2\n"
+                   ".one.test\tTRUE\t/\tFALSE\t0\tfirst\t1\n"
+                   ".two.test\tTRUE\t/\tFALSE\t0\tsecond\t1\n");
     QVERIFY(!QFileInfo::exists(sandbox.cookie_file() + u".lock"_s));
 }
 
@@ -659,7 +671,7 @@ struct CancelCase
     bool video = false;
     QString output;
     QString stop_when; // the console shows this, or a non-empty file of the folder matches it
-    QString file;      // what the same job makes when let run; empty for an analysis
+    QString file; // what the same job makes when let run; empty for an analysis
 };
 
 void run_case(Downloader &downloader, const CancelCase &c, const QString &url, const QString &folder)
@@ -691,7 +703,8 @@ void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was_data()
     // runs: it stays too.
     QTest::addColumn<QString>("appears");
     QTest::newRow("analysis") << u"/stall/c/dash.html"_s << false << "" << u"console:Command-line config"_s << ""
-                              << "" << "";
+                              << ""
+                              << "";
     QTest::newRow("fragmented download") << u"/c/slow.html"_s << true << "" << u"-Frag[1-8](\\.part)?$"_s
                                          << u"Slow Test Clip 720p.mp4"_s
                                          << u"Slow Test Clip 720p.f1.mp4.part-Frag99.part"_s
@@ -725,11 +738,13 @@ void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was()
     const QString url = m_server->url(page);
     {
         test::BackgroundJob job([&](Downloader &d) { run_case(d, c, url, folder); });
-        QVERIFY2(QTest::qWaitFor([&] {
-                     if (stop_when.startsWith(u"console:"_s))
-                         return !sandbox.console().filter(stop_when.mid(8)).isEmpty();
-                     return any_entry(folder, stop_when);
-                 }, 60000),
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         if (stop_when.startsWith(u"console:"_s))
+                             return !sandbox.console().filter(stop_when.mid(8)).isEmpty();
+                         return any_entry(folder, stop_when);
+                     },
+                     60000),
                  qPrintable(entries(folder).join(u", "_s) + u" | "_s + job.lines().join(u"\n"_s)));
         QVERIFY(!test::processes_mentioning(url).isEmpty() || !test::processes_mentioning(folder).isEmpty());
         QStringList expected = before;
@@ -815,9 +830,7 @@ void TestYtDlpEngine::killed_program_leaves_no_truncated_file()
     // makes a whole file rather than taking the cut one for done.
     QCOMPARE(remove_abandoned_jobs(), 1);
     QCOMPARE(entries(folder), QStringList());
-    test::BackgroundJob again([&](Downloader &d) {
-        d.download(url, u"audio"_s, std::nullopt, u"mp3"_s, 128, folder);
-    });
+    test::BackgroundJob again([&](Downloader &d) { d.download(url, u"audio"_s, std::nullopt, u"mp3"_s, 128, folder); });
     QVERIFY(again.wait());
     QCOMPARE(again.outcome(), u"done"_s);
     const double seconds = duration_of(folder + u"/Local Test Clip 128Kbps.mp3"_s);

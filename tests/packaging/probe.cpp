@@ -37,8 +37,8 @@ int main(int argc, char *argv[])
         version.waitForFinished(30000);
         say(QStringLiteral("yt-dlp-version"), QString::fromUtf8(version.readAllStandardOutput()).trimmed());
     }
-    say(QStringLiteral("deno-cache"), BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache"))
-                                          .value_or(QStringLiteral("none")));
+    say(QStringLiteral("deno-cache"),
+        BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QStringLiteral("none")));
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QStringLiteral("--analyze")) {
         try {

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-
 using namespace kestrow;
 using kestrow::test::ScopedHome;
 
@@ -49,8 +48,11 @@ void TestSettings::load_data()
     QTest::newRow("saved_path false") << true << QByteArray(R"({"saved_path": false})") << def;
     QTest::newRow("saved_path 0") << true << QByteArray(R"({"saved_path": 0})") << def;
     QTest::newRow("saved_path []") << true << QByteArray(R"({"saved_path": []})") << def;
-    QTest::newRow("plain folder") << true << QByteArray(R"({"saved_path": "/data/media"})") << QStringLiteral("/data/media");
-    QTest::newRow("huge file") << true << (QByteArray(R"({"saved_path": "/x", "pad": ")") + QByteArray(3 << 20, 'a') + "\"}") << def;
+    QTest::newRow("plain folder") << true << QByteArray(R"({"saved_path": "/data/media"})")
+                                  << QStringLiteral("/data/media");
+    QTest::newRow("huge file") << true
+                               << (QByteArray(R"({"saved_path": "/x", "pad": ")") + QByteArray(3 << 20, 'a') + "\"}")
+                               << def;
 }
 
 void TestSettings::load()
@@ -121,17 +123,19 @@ void TestSettings::stale_temporaries_of_a_killed_save_go()
         test::write_file(dir + QLatin1Char('/') + name, "{");
         QFile file(dir + QLatin1Char('/') + name);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-age_seconds), QFileDevice::FileModificationTime));
+        QVERIFY(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-age_seconds), QFileDevice::FileModificationTime));
     };
-    make(QStringLiteral("settings.json.aB3dE9"), 3600);  // a killed save's
-    make(QStringLiteral("settings.json.Zz0011"), 5);     // another instance saving right now
-    make(QStringLiteral("settings.json.old"), 3600);  // not the form a save leaves
+    make(QStringLiteral("settings.json.aB3dE9"), 3600); // a killed save's
+    make(QStringLiteral("settings.json.Zz0011"), 5); // another instance saving right now
+    make(QStringLiteral("settings.json.old"), 3600); // not the form a save leaves
     make(QStringLiteral("settings.json"), 3600);
     QCOMPARE(AppSettings::remove_stale_temporaries(), 1);
     QStringList left = QDir(dir).entryList(QDir::Files);
     left.sort();
-    QCOMPARE(left, (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.json.Zz0011"),
-                                QStringLiteral("settings.json.old")}));
+    QCOMPARE(left,
+             (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.json.Zz0011"),
+                          QStringLiteral("settings.json.old")}));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

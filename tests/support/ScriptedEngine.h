@@ -23,7 +23,8 @@ struct EngineScript
     int status = 0;
     QJsonObject description;
     std::optional<QString> failure;
-    std::optional<QByteArray> jar = QByteArray("# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tsess\ts1\n");
+    std::optional<QByteArray> jar
+        = QByteArray("# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tsess\ts1\n");
 
     std::optional<EngineOptions> opened_with;
     int opened = 0;

@@ -128,11 +128,11 @@ namespace {
 // Starts one of the support servers on 127.0.0.1; its port, 0 when it did not start.
 int start_server(QProcess &process, const QString &script, const QString &root)
 {
-    process.start(QStringLiteral("python3"), {qEnvironmentVariable("KESTROW_TEST_SUPPORT") + QLatin1Char('/') + script, root});
+    process.start(QStringLiteral("python3"),
+                  {qEnvironmentVariable("KESTROW_TEST_SUPPORT") + QLatin1Char('/') + script, root});
     if (!process.waitForStarted(10000))
         return 0;
-    while (!process.canReadLine() && process.waitForReadyRead(10000)) {
-    }
+    while (!process.canReadLine() && process.waitForReadyRead(10000)) { }
     return process.readLine().trimmed().toInt();
 }
 
@@ -179,7 +179,11 @@ QString ReleaseServer::file(const QString &tag, const QString &name) const
 bool ReleaseServer::publish(const QString &tag, const QString &kind, const TestSigningKey *key, const QString &marker)
 {
     QStringList arguments{qEnvironmentVariable("KESTROW_TEST_SUPPORT") + QStringLiteral("/fake_release.py"),
-                          current_engine_module(), m_root.path() + QLatin1Char('/') + tag, tag, marker, kind};
+                          current_engine_module(),
+                          m_root.path() + QLatin1Char('/') + tag,
+                          tag,
+                          marker,
+                          kind};
     if (key)
         arguments << key->home();
     QProcess maker;
@@ -203,12 +207,14 @@ void ReleaseServer::set_mode(const QString &tag, const QString &name, const QStr
 
 QStringList ReleaseServer::requests() const
 {
-    return QString::fromUtf8(read_file(m_root.path() + QStringLiteral("/requests.log"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromUtf8(read_file(m_root.path() + QStringLiteral("/requests.log")))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString current_engine_module()
 {
-    const QString launcher = QFileInfo(qEnvironmentVariable("KESTROW_TEST_TOOLS") + QStringLiteral("/yt-dlp")).canonicalFilePath();
+    const QString launcher
+        = QFileInfo(qEnvironmentVariable("KESTROW_TEST_TOOLS") + QStringLiteral("/yt-dlp")).canonicalFilePath();
     return QFileInfo(launcher).absolutePath() + QStringLiteral("/yt-dlp-module");
 }
 
@@ -216,7 +222,8 @@ namespace {
 QByteArray run_gpg(const QString &home, const QStringList &arguments, const QByteArray &input = {})
 {
     QProcess gpg;
-    gpg.start(QStringLiteral("gpg"), QStringList{QStringLiteral("--homedir"), home, QStringLiteral("--batch")} + arguments);
+    gpg.start(QStringLiteral("gpg"),
+              QStringList{QStringLiteral("--homedir"), home, QStringLiteral("--batch")} + arguments);
     gpg.write(input);
     gpg.closeWriteChannel();
     if (!gpg.waitForFinished(60000) || gpg.exitCode() != 0)
@@ -228,11 +235,13 @@ QByteArray run_gpg(const QString &home, const QStringList &arguments, const QByt
 TestSigningKey::TestSigningKey(const QString &name)
 {
     QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    run_gpg(m_home.path(), {QStringLiteral("--passphrase"), QString(), QStringLiteral("--quick-gen-key"),
-                            name + QStringLiteral(" <release@example.invalid>"), QStringLiteral("ed25519"),
-                            QStringLiteral("sign"), QStringLiteral("never")});
+    run_gpg(m_home.path(),
+            {QStringLiteral("--passphrase"), QString(), QStringLiteral("--quick-gen-key"),
+             name + QStringLiteral(" <release@example.invalid>"), QStringLiteral("ed25519"), QStringLiteral("sign"),
+             QStringLiteral("never")});
     m_armored = run_gpg(m_home.path(), {QStringLiteral("--armor"), QStringLiteral("--export")});
-    for (const QByteArray &line : run_gpg(m_home.path(), {QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}).split('\n')) {
+    for (const QByteArray &line :
+         run_gpg(m_home.path(), {QStringLiteral("--with-colons"), QStringLiteral("--list-keys")}).split('\n')) {
         if (line.startsWith("fpr:") && m_fingerprint.isEmpty())
             m_fingerprint = QString::fromLatin1(line.split(':').value(9));
     }
@@ -240,7 +249,8 @@ TestSigningKey::TestSigningKey(const QString &name)
 
 TestSigningKey::~TestSigningKey()
 {
-    QProcess::execute(QStringLiteral("gpgconf"), {QStringLiteral("--homedir"), m_home.path(), QStringLiteral("--kill"), QStringLiteral("all")});
+    QProcess::execute(QStringLiteral("gpgconf"),
+                      {QStringLiteral("--homedir"), m_home.path(), QStringLiteral("--kill"), QStringLiteral("all")});
 }
 
 UpdateSource TestSigningKey::source_for(const ReleaseServer &server) const
@@ -256,15 +266,15 @@ QString MediaServer::url(const QString &path) const
 QJsonObject probe_media(const QString &path)
 {
     QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                           QStringLiteral("stream=codec_type,codec_name,height,bit_rate:format=bit_rate,duration"),
-                                           QStringLiteral("-of"), QStringLiteral("json"), path});
+    probe.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("stream=codec_type,codec_name,height,bit_rate:format=bit_rate,duration"),
+                 QStringLiteral("-of"), QStringLiteral("json"), path});
     probe.waitForFinished(30000);
     return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
 }
 
 } // namespace kestrow::test
-
 
 #include "common/Cancellation.h"
 #include "common/Error.h"

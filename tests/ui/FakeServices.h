@@ -22,7 +22,7 @@ struct FakeServicesState
 class FakeServices : public UiServices
 {
 public:
-    explicit FakeServices(FakeServicesState &state) : m_state(state) {}
+    explicit FakeServices(FakeServicesState &state) : m_state(state) { }
     std::optional<QString> choose_folder(QWidget *, const QString &title, const QString &start_dir) override
     {
         m_state.last_chooser_title = title;

@@ -93,11 +93,11 @@ void TestChoiceClicks::click_on_text_opens_and_stays_open()
     QFETCH(QString, box);
     m_app->download_type_var.set(type);
     m_app->update_audio_ui();
-    QComboBox *combo = box == u"download_type"_s   ? m_app->download_type_combo
-                       : box == u"audio_format"_s  ? m_app->audio_format_combo
-                       : box == u"audio_bitrate"_s ? m_app->audio_bitrate_combo
-                       : box == u"video_format"_s  ? m_app->video_format_combo
-                                                   : m_app->video_quality_combo;
+    QComboBox *combo = box == u"download_type"_s ? m_app->download_type_combo
+        : box == u"audio_format"_s               ? m_app->audio_format_combo
+        : box == u"audio_bitrate"_s              ? m_app->audio_bitrate_combo
+        : box == u"video_format"_s               ? m_app->video_format_combo
+                                                 : m_app->video_quality_combo;
     if (combo->count() == 0) // the Format list as an analysis leaves it
         combo->addItems({u"1080p \u2022 MP4 \u2022 30fps"_s, u"720p \u2022 MP4 \u2022 30fps"_s});
     QTRY_VERIFY(combo->isVisible());

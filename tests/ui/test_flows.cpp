@@ -70,7 +70,7 @@ struct Flow
     bool buttons(bool enabled) const
     {
         return app->analyze_button->isEnabled() == enabled && app->download_button->isEnabled() == enabled
-               && app->paste_download_button->isEnabled() == enabled;
+            && app->paste_download_button->isEnabled() == enabled;
     }
     // Waits for the job to end and every posted line to arrive.
     bool settle()
@@ -185,7 +185,8 @@ void TestFlows::empty_link_warns_and_starts_nothing()
     Flow flow;
     for (const QString &text : {QString(), u"  \t "_s}) {
         flow.app->url_var.set(text);
-        QTest::mouseClick(button == u"analyze"_s ? flow.app->analyze_button : flow.app->download_button, Qt::LeftButton);
+        QTest::mouseClick(button == u"analyze"_s ? flow.app->analyze_button : flow.app->download_button,
+                          Qt::LeftButton);
         QCOMPARE(flow.services.boxes.takeLast(), box);
         QVERIFY(flow.buttons(true));
     }
@@ -339,7 +340,8 @@ void TestFlows::paste_and_download_data()
     QTest::addColumn<std::optional<QString>>("clipboard");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("field");
-    QTest::newRow("no text") << std::optional<QString>() << u"warning|Paste & Download|Clipboard does not contain text."_s << "";
+    QTest::newRow("no text") << std::optional<QString>()
+                             << u"warning|Paste & Download|Clipboard does not contain text."_s << "";
     QTest::newRow("blank") << std::optional(u"  \n "_s) << u"warning|Paste & Download|Clipboard is empty."_s << "";
     QTest::newRow("padded link") << std::optional(u"  https://youtu.be/abc?si=1  "_s) << ""
                                  << u"https://www.youtube.com/watch?v=abc"_s;
@@ -374,7 +376,8 @@ void TestFlows::settings_that_cannot_be_saved_do_not_stop_a_download()
     flow.app->start_download();
     QVERIFY(flow.settle());
     QCOMPARE(flow.log().last(), u"Download completed, but the final file path could not be determined."_s);
-    QCOMPARE(flow.script.opened_with->outtmpl->left(flow.sandbox.root().size() + 7), flow.sandbox.root() + u"/typed/"_s);
+    QCOMPARE(flow.script.opened_with->outtmpl->left(flow.sandbox.root().size() + 7),
+             flow.sandbox.root() + u"/typed/"_s);
 }
 
 void TestFlows::slow_tool_test_run_holds_no_result()
@@ -398,9 +401,9 @@ void TestFlows::slow_tool_test_run_holds_no_result()
 void TestFlows::cancel_ends_the_job_data()
 {
     QTest::addColumn<QString>("flow");
-    QTest::addColumn<int>("blocking");     // which engine opening runs until cancelled
-    QTest::addColumn<bool>("escape");      // Escape instead of the button
-    QTest::addColumn<int>("opened");       // engines opened in all
+    QTest::addColumn<int>("blocking"); // which engine opening runs until cancelled
+    QTest::addColumn<bool>("escape"); // Escape instead of the button
+    QTest::addColumn<int>("opened"); // engines opened in all
     QTest::newRow("analysis, button") << u"analyze"_s << 1 << false << 1;
     QTest::newRow("analysis step of Download: no download follows") << u"download"_s << 1 << false << 1;
     QTest::newRow("analysis step of Paste & Download, Escape") << u"paste"_s << 1 << true << 1;
@@ -431,8 +434,7 @@ void TestFlows::cancel_ends_the_job()
         f.root->show();
         QVERIFY(QTest::qWaitForWindowActive(f.root.get()));
         QTest::keyClick(f.root.get(), Qt::Key_Escape);
-    }
-    else
+    } else
         QTest::mouseClick(f.app->cancel_button, Qt::LeftButton);
     QVERIFY(f.settle());
     QCOMPARE(f.app->progress_label->text(), u"Cancelled"_s);

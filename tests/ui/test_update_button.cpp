@@ -29,7 +29,8 @@ private Q_SLOTS:
         test::Sandbox sandbox(true);
         test::FakeServicesState services;
         auto root = std::make_unique<QWidget>();
-        auto *app = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services), key.source_for(server));
+        auto *app
+            = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services), key.source_for(server));
         QPushButton *button = app->update_button;
 
         // At the right end of the job row, after the stretch.
@@ -56,7 +57,8 @@ private Q_SLOTS:
         QTRY_COMPARE(log().value(log().size() - 1), u"yt-dlp updated to 2030.01.15."_s);
         QCOMPARE(log().size(), 1);
         for (const QString &name : {u"latest"_s, u"SHA2-256SUMS"_s, u"SHA2-256SUMS.sig"_s, u"2030.01.15/yt-dlp"_s})
-            QVERIFY2(!sandbox.console().filter(u"Fetching http://127.0.0.1"_s).filter(name).isEmpty(), qPrintable(name));
+            QVERIFY2(!sandbox.console().filter(u"Fetching http://127.0.0.1"_s).filter(name).isEmpty(),
+                     qPrintable(name));
 
         QVERIFY(press());
         QVERIFY(settle());

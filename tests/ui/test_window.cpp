@@ -224,7 +224,7 @@ void TestWindow::browse_mapping_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("answer"); // "HOME" stands for the home folder; empty: cancel
-    QTest::addColumn<QString>("start");  // where the chooser opens
+    QTest::addColumn<QString>("start"); // where the chooser opens
     QTest::addColumn<QString>("result");
     QTest::newRow("home itself") << u"~/Downloads"_s << u"HOME"_s << u"HOME"_s << u"~"_s;
     QTest::newRow("inside home") << u"~"_s << u"HOME/Music/Clips"_s << u"HOME"_s << u"~/Music/Clips"_s;

@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QThread>
 
-
 using namespace kestrow;
 using namespace kestrow::test;
 using namespace Qt::StringLiterals;
@@ -64,9 +63,11 @@ public:
     {
         write_file(m_key.filePath(u"key.asc"_s), source.signing_key);
         // Readable by the other user a test may run it as.
-        QFile::setPermissions(m_key.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                                | QFile::ExeOther);
-        QStringList arguments{u"--update"_s, source.base_url.toString(), m_key.filePath(u"key.asc"_s), source.fingerprint, data, deno_cache()};
+        QFile::setPermissions(
+            m_key.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        QStringList arguments{
+            u"--update"_s, source.base_url.toString(), m_key.filePath(u"key.asc"_s), source.fingerprint, data,
+            deno_cache()};
         const QString self = QCoreApplication::applicationFilePath();
         if (prefix.isEmpty()) {
             m_process.start(self, arguments);
@@ -151,8 +152,9 @@ private Q_SLOTS:
         Downloader downloader;
         const MediaInfo info = downloader.analyze(media.url(u"/c/dash.html"_s));
         QVERIFY(!info.isEmpty());
-        QVERIFY2(sandbox.console().contains(u"Using the updated yt-dlp %1: newer than the carried %2."_s.arg(TAG, CARRIED)),
-                 qPrintable(sandbox.console().join(u'\n')));
+        QVERIFY2(
+            sandbox.console().contains(u"Using the updated yt-dlp %1: newer than the carried %2."_s.arg(TAG, CARRIED)),
+            qPrintable(sandbox.console().join(u'\n')));
         QVERIFY(sandbox.console().contains(u"yt-dlp version: %1"_s.arg(TAG)));
 
         for (const QString &next : {u"2030.02.01"_s, u"2030.03.01"_s}) {
@@ -184,24 +186,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("ran"); // checks passed, so the test run may start it
-        QTest::newRow("asset one byte changed") << u"good"_s << u"flip yt-dlp"_s
-                                                << u"the SHA-256 of yt-dlp does not match the signed sums"_s << false;
-        QTest::newRow("sums edited after signing") << u"good"_s << u"edit sums"_s
-                                                   << u"the signature does not match the sums file"_s << false;
-        QTest::newRow("signed by another key") << u"good"_s << u"other key"_s
-                                               << u"the sums file is not signed by the yt-dlp signing key"_s << false;
+        QTest::newRow("asset one byte changed")
+            << u"good"_s << u"flip yt-dlp"_s << u"the SHA-256 of yt-dlp does not match the signed sums"_s << false;
+        QTest::newRow("sums edited after signing")
+            << u"good"_s << u"edit sums"_s << u"the signature does not match the sums file"_s << false;
+        QTest::newRow("signed by another key")
+            << u"good"_s << u"other key"_s << u"the sums file is not signed by the yt-dlp signing key"_s << false;
         QTest::newRow("no signature") << u"good"_s << u"unsigned"_s << u"SHA2-256SUMS.sig"_s << false;
-        QTest::newRow("a web page with status 200") << u"good"_s << u"html yt-dlp"_s
-                                                    << u"a web page came in place of yt-dlp"_s << false;
-        QTest::newRow("a page in place of the sums") << u"good"_s << u"html SHA2-256SUMS"_s
-                                                     << u"a web page came in place of SHA2-256SUMS"_s << false;
+        QTest::newRow("a web page with status 200")
+            << u"good"_s << u"html yt-dlp"_s << u"a web page came in place of yt-dlp"_s << false;
+        QTest::newRow("a page in place of the sums")
+            << u"good"_s << u"html SHA2-256SUMS"_s << u"a web page came in place of SHA2-256SUMS"_s << false;
         QTest::newRow("body cut at half") << u"good"_s << u"cut yt-dlp"_s << u"yt-dlp"_s << false;
-        QTest::newRow("release rules stop this system") << u"good"_s << u"lock"_s
-                                                        << u"does not support this system"_s << false;
-        QTest::newRow("solver packages not in the cache") << u"good"_s << u"empty cache"_s
-                                                          << u"which the program's Deno cache does not hold"_s << false;
-        QTest::newRow("signed engine that does not run") << u"version-not"_s << QString()
-                                                         << u"The new yt-dlp's test run failed"_s << true;
+        QTest::newRow("release rules stop this system")
+            << u"good"_s << u"lock"_s << u"does not support this system"_s << false;
+        QTest::newRow("solver packages not in the cache")
+            << u"good"_s << u"empty cache"_s << u"which the program's Deno cache does not hold"_s << false;
+        QTest::newRow("signed engine that does not run")
+            << u"version-not"_s << QString() << u"The new yt-dlp's test run failed"_s << true;
     }
     // Nothing is installed, nothing is left, the engine in use stays, and nothing that
     // failed a check was ever run.
@@ -215,7 +217,10 @@ private Q_SLOTS:
         QVERIFY(server.started());
         QTemporaryDir data;
         const QString marker = data.filePath(u"ran"_s);
-        QVERIFY(server.publish(TAG, kind, change == u"other key"_s ? &m_other : change == u"unsigned"_s ? nullptr : &m_key,
+        QVERIFY(server.publish(TAG, kind,
+                               change == u"other key"_s      ? &m_other
+                                   : change == u"unsigned"_s ? nullptr
+                                                             : &m_key,
                                marker));
         QString cache = deno_cache();
         QTemporaryDir empty_cache;
@@ -257,9 +262,8 @@ private Q_SLOTS:
         const QString on_path = sandbox.root() + u"/system/yt-dlp"_s;
         QDir().mkpath(sandbox.root() + u"/system"_s);
         test::stand_in::place_engine(on_path, {}, u"2026.12.06"_s);
-        BundledBinaries::seam().find_executable = [on_path](const QString &name) {
-            return name == u"yt-dlp"_s ? on_path : QString();
-        };
+        BundledBinaries::seam().find_executable
+            = [on_path](const QString &name) { return name == u"yt-dlp"_s ? on_path : QString(); };
         QVERIFY(server.publish(u"2025.01.01"_s, u"good"_s, &m_key, sandbox.root() + u"/ran"_s));
         EngineUpdater updater(m_key.source_for(server), user_data_folder(), deno_cache());
         const UpdateResult result = updater.run_for_program();
@@ -282,7 +286,8 @@ private Q_SLOTS:
         QStringList lines;
         Downloader downloader([&lines](const QString &line) { lines << line; });
         QVERIFY(!downloader.analyze(media.url(u"/c/dash.html"_s)).isEmpty());
-        QVERIFY2(lines.filter(u"The updated yt-dlp %1 did not start"_s.arg(TAG)).size() == 1, qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.filter(u"The updated yt-dlp %1 did not start"_s.arg(TAG)).size() == 1,
+                 qPrintable(lines.join(u'\n')));
         QVERIFY(lines.filter(u"with the carried yt-dlp"_s).size() == 1);
         QVERIFY(sandbox.console().contains(u"yt-dlp version: %1"_s.arg(CARRIED)));
 
@@ -363,12 +368,12 @@ private Q_SLOTS:
         const QString folder = data.filePath(u"Kestrow"_s);
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-        QVERIFY(QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                       | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(
+            data.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         // Mode bits stop nobody but root: the update then runs as another user.
         const QStringList as_other = test::runs_as_root()
-                                         ? QStringList{u"setpriv"_s, u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s}
-                                         : QStringList();
+            ? QStringList{u"setpriv"_s, u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s}
+            : QStringList();
         UpdaterProcess child(m_key.source_for(server), folder, as_other);
         QCOMPARE(child.finish(), u"yt-dlp update failed: could not create %1/engines"_s.arg(folder));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
