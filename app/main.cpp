@@ -1,10 +1,7 @@
 #include "common/EndRequests.h"
 #include "common/Error.h"
-#include "common/Paths.h"
-#include "engine/Engine.h"
-#include "settings/AppSettings.h"
+#include "downloader/Downloader.h"
 #include "ui/DownloaderApp.h"
-#include "update/EngineStore.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -16,11 +13,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     // What a killed instance left behind (copies of the cookies, unfinished files) goes now, off the UI thread.
-    QThreadPool::globalInstance()->start([] {
-        kestrow::remove_abandoned_jobs();
-        kestrow::AppSettings::remove_stale_temporaries();
-        kestrow::EngineStore(kestrow::user_data_folder()).remove_abandoned_stages();
-    });
+    QThreadPool::globalInstance()->start([] { kestrow::Downloader::remove_what_earlier_runs_left(); });
     // Asked to end by the system (SIGTERM, Ctrl+C, a closed terminal): as a closed window does,
     // with the job cancelled and what it made removed.
     kestrow::route_end_requests([] { QCoreApplication::quit(); });

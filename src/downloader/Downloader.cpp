@@ -8,6 +8,7 @@
 #include "common/JsonMembers.h"
 #include "common/Numbers.h"
 #include "common/Paths.h"
+#include "settings/AppSettings.h"
 #include "update/EngineStore.h"
 
 #include <QDir>
@@ -144,6 +145,13 @@ QString Downloader::get_platform(const QString &url) const
     if (TIKTOK_HOSTS.contains(host) || TIKTOK_SHORT.contains(host))
         return QStringLiteral("TikTok");
     return QStringLiteral("Unknown");
+}
+
+void Downloader::remove_what_earlier_runs_left()
+{
+    remove_abandoned_jobs();
+    AppSettings::remove_stale_temporaries();
+    EngineStore(user_data_folder()).remove_abandoned_stages();
 }
 
 void Downloader::end_all_processes()
@@ -334,9 +342,8 @@ MediaInfo Downloader::analyze(const QString &url)
     const MediaInfo info
         = use_engine(options, cookie_file, [&link](EngineInstance &engine) { return engine.extract_info(link); });
 
-    const QJsonValue title = info.value(QStringLiteral("title"));
-    QString title_text = title.isString() ? title.toString() : title.toVariant().toString();
-    if (title.isNull() || title.isUndefined() || title_text.isEmpty())
+    QString title_text = member_as_text(info, QStringLiteral("title"));
+    if (title_text.isEmpty()) // missing, null or empty
         title_text = QStringLiteral("Unknown");
     log(QStringLiteral("Title: %1").arg(display_text(title_text)));
 
@@ -361,8 +368,7 @@ QList<VideoFormatEntry> Downloader::get_video_formats(const MediaInfo &info)
         if (ext != QStringLiteral("mp4") || vcodec == QStringLiteral("none") || !height || *height < 360)
             continue;
         VideoFormatEntry entry;
-        const QJsonValue id = format.value(QStringLiteral("format_id"));
-        entry.format_id = id.isString() ? id.toString() : id.toVariant().toString();
+        entry.format_id = member_as_text(format, QStringLiteral("format_id"));
         entry.height = *height;
         entry.ext = ext;
         entry.acodec = text_member(format, QStringLiteral("acodec"));
@@ -393,8 +399,7 @@ QList<AudioFormatEntry> Downloader::get_audio_formats(const MediaInfo &info)
         if (!acodec || acodec->isEmpty() || *acodec == QStringLiteral("none") || !no_picture)
             continue;
         AudioFormatEntry entry;
-        const QJsonValue id = format.value(QStringLiteral("format_id"));
-        entry.format_id = id.isString() ? id.toString() : id.toVariant().toString();
+        entry.format_id = member_as_text(format, QStringLiteral("format_id"));
         entry.ext = text_member(format, QStringLiteral("ext")).value_or(QString());
         entry.abr = number_or_zero(format, QStringLiteral("abr"));
         entry.acodec = *acodec;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "binaries/BundledBinaries.h"
-#include "binaries/EngineChoice.h"
 #include "downloader/FormatEntries.h"
 #include "engine/Engine.h"
+#include "update/EngineChoice.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -30,6 +30,10 @@ public:
     // ended now and no new one starts; returns once the test runs have ended too. The jobs'
     // own threads then unwind on their own.
     static void end_all_processes();
+    // For the program's start, off the UI thread: what killed instances left behind goes (their
+    // private folders with the cookie copies and unfinished files, a half-written settings
+    // temporary, an update's stages).
+    static void remove_what_earlier_runs_left();
 
     // Links
     static QString normalize_url(const QString &url);

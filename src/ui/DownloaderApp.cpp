@@ -533,6 +533,20 @@ void DownloaderApp::start_update()
     start_worker([this](const auto &cancellation) { update_worker(cancellation); });
 }
 
+bool DownloaderApp::run_worker_body(const std::function<void()> &body,
+                                    const std::function<void(const QString &)> &on_failure)
+{
+    try {
+        body();
+        return true;
+    } catch (const Cancelled &) {
+        post([this] { job_cancelled(); });
+    } catch (const std::exception &error) {
+        post([on_failure, message = error_text(error)] { on_failure(message); });
+    }
+    return false;
+}
+
 void DownloaderApp::update_worker(const std::shared_ptr<Cancellation> &cancellation)
 {
     EngineUpdater updater(m_update_source);
@@ -540,16 +554,16 @@ void DownloaderApp::update_worker(const std::shared_ptr<Cancellation> &cancellat
     updater.progress_callback = [this](double percent, const QString &label) {
         post([this, percent, label] { set_progress(percent / 100, label); });
     };
-    try {
-        const UpdateResult result = updater.run_for_program();
-        post([this, result] { update_finished(result); });
-    } catch (const Cancelled &) {
-        post([this] { job_cancelled(); });
-    } catch (const std::exception &error) {
-        UpdateResult failed;
-        failed.reason = error_text(error);
-        post([this, failed] { update_finished(failed); });
-    }
+    run_worker_body(
+        [&] {
+            const UpdateResult result = updater.run_for_program();
+            post([this, result] { update_finished(result); });
+        },
+        [this](const QString &reason) {
+            UpdateResult failed;
+            failed.reason = reason;
+            update_finished(failed);
+        });
 }
 
 void DownloaderApp::update_finished(const UpdateResult &result)
@@ -594,21 +608,18 @@ void DownloaderApp::start_analyze()
 std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString &url,
                                                                    const std::shared_ptr<Cancellation> &cancellation)
 {
-    try {
-        Downloader downloader([this](const QString &message) { log(message); });
-        downloader.cancellation = cancellation;
-        Analysis analysis;
-        analysis.info = downloader.analyze(url);
-        analysis.video_formats = Downloader::get_video_formats(analysis.info);
-        analysis.audio_formats = Downloader::get_audio_formats(analysis.info);
-        analysis.source_bitrate = Downloader::get_best_audio_bitrate(analysis.info);
-        return analysis;
-    } catch (const Cancelled &) {
-        post([this] { job_cancelled(); });
-    } catch (const std::exception &error) {
-        post([this, message = error_text(error)] { analysis_failed(message); });
-    }
-    return std::nullopt;
+    Analysis analysis;
+    const bool done = run_worker_body(
+        [&] {
+            Downloader downloader([this](const QString &message) { log(message); });
+            downloader.cancellation = cancellation;
+            analysis.info = downloader.analyze(url);
+            analysis.video_formats = Downloader::get_video_formats(analysis.info);
+            analysis.audio_formats = Downloader::get_audio_formats(analysis.info);
+            analysis.source_bitrate = Downloader::get_best_audio_bitrate(analysis.info);
+        },
+        [this](const QString &message) { analysis_failed(message); });
+    return done ? std::optional(std::move(analysis)) : std::nullopt;
 }
 
 void DownloaderApp::analyze_worker(const QString &url, const std::shared_ptr<Cancellation> &cancellation)
@@ -619,8 +630,11 @@ void DownloaderApp::analyze_worker(const QString &url, const std::shared_ptr<Can
         });
 }
 
-QString DownloaderApp::label_of(qsizetype index) const
+QString DownloaderApp::label_of(const VideoFormatEntry *format) const
 {
+    if (!format)
+        return {};
+    const qsizetype index = format - video_formats.constData();
     for (const auto &[label, entry] : video_format_map) {
         if (entry == index)
             return label;
@@ -661,8 +675,7 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
         labels << item.first;
     video_format_combo->clear();
     video_format_combo->addItems(labels);
-    const std::optional<qsizetype> pick = default_video_index();
-    video_format_var.set(pick ? label_of(*pick) : QString());
+    video_format_var.set(label_of(get_default_video_format()));
 
     log(source_bitrate && *source_bitrate != 0 ? QStringLiteral("Source audio: %1 kbps").arg(*source_bitrate)
                                                : QStringLiteral("Source audio: unknown"));
@@ -681,25 +694,19 @@ void DownloaderApp::analysis_failed(const QString &error)
     m_services->show_error(root, QStringLiteral("Analyze failed"), error);
 }
 
-std::optional<qsizetype> DownloaderApp::default_video_index() const
+const VideoFormatEntry *DownloaderApp::get_default_video_format() const
 {
-    return format_choice::default_video_format(video_formats, video_quality_var.get());
-}
-
-std::optional<VideoFormatEntry> DownloaderApp::get_default_video_format() const
-{
-    const std::optional<qsizetype> pick = default_video_index();
-    if (!pick)
-        return std::nullopt;
-    return video_formats[*pick];
+    // The very entry of the list (one of equal formats), so that its own label is the one shown.
+    const std::optional<qsizetype> pick = format_choice::default_video_format(video_formats, video_quality_var.get());
+    return pick ? &video_formats[*pick] : nullptr;
 }
 
 void DownloaderApp::on_video_quality_changed(const QString &)
 {
     if (video_formats.isEmpty())
         return;
-    if (const std::optional<qsizetype> pick = default_video_index())
-        video_format_var.set(label_of(*pick));
+    if (const VideoFormatEntry *pick = get_default_video_format())
+        video_format_var.set(label_of(pick));
 }
 
 // ---- Download
@@ -773,18 +780,17 @@ void DownloaderApp::download_worker(const QString &url, const QString &download_
                                     const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
                                     const QString &saved_path, const std::shared_ptr<Cancellation> &cancellation)
 {
-    try {
-        Downloader downloader(
-            [this](const QString &message) { log(message); },
-            [this](double percent, const QString &speed, const QString &eta) { update_progress(percent, speed, eta); });
-        downloader.cancellation = cancellation;
-        downloader.download(url, download_type.toLower(), video_format, audio_format, audio_bitrate, saved_path);
-        post([this] { download_finished(); });
-    } catch (const Cancelled &) {
-        post([this] { job_cancelled(); });
-    } catch (const std::exception &error) {
-        post([this, message = error_text(error)] { download_failed(message); });
-    }
+    run_worker_body(
+        [&] {
+            Downloader downloader([this](const QString &message) { log(message); },
+                                  [this](double percent, const QString &speed, const QString &eta) {
+                                      update_progress(percent, speed, eta);
+                                  });
+            downloader.cancellation = cancellation;
+            downloader.download(url, download_type.toLower(), video_format, audio_format, audio_bitrate, saved_path);
+            post([this] { download_finished(); });
+        },
+        [this](const QString &message) { download_failed(message); });
 }
 
 void DownloaderApp::update_progress(double percent, const QString &speed, const QString &eta)

@@ -60,7 +60,9 @@ public:
     void analysis_finished(const QString &url, const MediaInfo &info, const QList<VideoFormatEntry> &video_formats,
                            const QList<AudioFormatEntry> &audio_formats, std::optional<int> source_bitrate);
     void analysis_failed(const QString &error);
-    std::optional<VideoFormatEntry> get_default_video_format() const;
+    // The Quality rule's pick among the analysed formats, the one path for the field and for
+    // callers; none when there is nothing to pick.
+    const VideoFormatEntry *get_default_video_format() const;
     void on_video_quality_changed(const QString &value);
 
     // Download
@@ -157,6 +159,9 @@ private:
     void connect_actions();
     static void press_arrow(QComboBox *combo, const QMouseEvent &press);
     void post(std::function<void()> task); // runs on the UI thread, in the order posted
+    // On a worker: runs body; a cancel is posted as the job's cancel, any other failure's text to
+    // on_failure on the UI thread. True when body ran to its end.
+    bool run_worker_body(const std::function<void()> &body, const std::function<void(const QString &)> &on_failure);
     // Starts a job's worker with a stop switch of its own, which Cancel then reaches.
     void start_worker(std::function<void(const std::shared_ptr<Cancellation> &)> body);
     void set_job_buttons_enabled(bool enabled);
@@ -165,9 +170,7 @@ private:
     std::optional<QString> take_link(const QString &box_title);
     // Worker; posts a failure or the cancel itself.
     std::optional<Analysis> run_analysis(const QString &url, const std::shared_ptr<Cancellation> &cancellation);
-    QString label_of(qsizetype index) const;
-    // The Quality rule's pick among the analysed formats: one path for the field and for callers.
-    std::optional<qsizetype> default_video_index() const;
+    QString label_of(const VideoFormatEntry *format) const; // of an entry of video_formats
 
     std::unique_ptr<UiServices> m_services;
     UpdateSource m_update_source;

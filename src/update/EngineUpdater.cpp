@@ -1,13 +1,13 @@
 #include "update/EngineUpdater.h"
 
 #include "binaries/BundledBinaries.h"
-#include "binaries/EngineChoice.h"
 #include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "common/DisplayText.h"
 #include "common/Error.h"
 #include "engine/Engine.h"
+#include "update/EngineChoice.h"
 #include "update/SignatureCheck.h"
 
 #include <QCryptographicHash>

@@ -1,10 +1,10 @@
-#include "binaries/EngineChoice.h"
 #include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Error.h"
 #include "common/Paths.h"
 #include "downloader/Downloader.h"
 #include "support/TestSupport.h"
+#include "update/EngineChoice.h"
 #include "update/EngineStore.h"
 #include "update/EngineUpdater.h"
 

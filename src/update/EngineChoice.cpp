@@ -1,4 +1,4 @@
-#include "binaries/EngineChoice.h"
+#include "update/EngineChoice.h"
 
 #include "binaries/BundledBinaries.h"
 #include "common/DisplayText.h"
