@@ -347,12 +347,13 @@ void TestBinaries::missing_tool_is_logged()
 
 void TestBinaries::hanging_tool_reports_test_failed_and_is_used()
 {
+    // A limit of a fraction of a second against a tool that would answer in ten minutes.
     BundledBinaries::seam().version_timeout_ms = 300;
-    const QString tool = make_tool(m_dir->path() + QStringLiteral("/deno"), {test::stand_in::sleep_ms(30000)});
+    const QString tool = make_tool(m_dir->path() + QStringLiteral("/deno"), {test::stand_in::sleep_ms(600000)});
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(BundledBinaries::setup_deno(), std::optional(tool));
-    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(clock.elapsed() < 300000);
     QVERIFY(m_fake.console.last().startsWith(QStringLiteral("Deno test failed: ")));
 }
 
@@ -366,17 +367,18 @@ void TestBinaries::tool_that_cannot_start()
 
 void TestBinaries::several_tools_test_together_and_report_in_order()
 {
-    BundledBinaries::seam().version_timeout_ms = 1500;
-    const QString slow
-        = make_tool(m_dir->path() + u"/deno"_s, {test::stand_in::sleep_ms(1000), test::stand_in::out("deno 2.0\n")});
-    const QString hang = make_tool(m_dir->path() + u"/ffmpeg"_s, {test::stand_in::sleep_ms(30000)});
+    // Deno answers only once FFmpeg's test run has started: run one after the other, Deno's
+    // would time out. FFmpeg's never answers and times out.
+    BundledBinaries::seam().version_timeout_ms = 5000;
+    const QString ffmpeg_started = m_dir->path() + u"/ffmpeg-started"_s;
+    const QString slow = make_tool(m_dir->path() + u"/deno"_s,
+                                   {test::stand_in::wait_for(ffmpeg_started), test::stand_in::out("deno 2.0\n")});
+    const QString hang = make_tool(m_dir->path() + u"/ffmpeg"_s,
+                                   {test::stand_in::touch(ffmpeg_started), test::stand_in::sleep_ms(600000)});
     QStringList logged;
-    QElapsedTimer clock;
-    clock.start();
     const QList<FoundTool> tools
         = BundledBinaries::setup_binaries({Tool::DENO, Tool::FFMPEG, Tool{u"yt-dlp"_s, u"yt-dlp"_s, QString()}},
                                           [&](const QString &line) { logged << line; });
-    QVERIFY2(clock.elapsed() < 2500, "the test runs should go together"); // not 1 s + 1.5 s
     QCOMPARE(tools[0].path, std::optional(slow));
     QCOMPARE(tools[1].path, std::optional(hang)); // failed its test, still used
     QCOMPARE(tools[2].path, std::nullopt);

@@ -414,6 +414,10 @@ QJsonObject touch(const QString &path)
 {
     return step("touch", path);
 }
+QJsonObject wait_for(const QString &path)
+{
+    return step("wait_for", path);
+}
 QJsonObject write_jar(const QByteArray &bytes)
 {
     return step("write_jar", text(bytes));

@@ -153,6 +153,7 @@ QJsonObject exit_with(int code);
 QJsonObject die_by(const QString &signal); // "SEGV" or "KILL"
 QJsonObject sleep_ms(int ms);
 QJsonObject touch(const QString &path);
+QJsonObject wait_for(const QString &path); // until the file exists: the test says when
 QJsonObject write_jar(const QByteArray &bytes);
 QJsonObject append_jar(const QByteArray &bytes);
 QJsonObject copy_jar(const QString &path);

@@ -13,8 +13,8 @@
 //   out, err           write the text to stdout or stderr; with "if_arg", only when that
 //                      argument was given
 //   write_jar, append_jar, copy_jar (a path), random_jar (a size)
-//   touch (a path), sleep_ms, exit (a code, else 0 after the last step), signal ("SEGV", "KILL")
-//   log_start (a path)  appends "start deno=<Deno found on PATH> cache=<DENO_DIR> args=<args>"
+//   touch (a path), wait_for (a path: until it exists), sleep_ms, exit (a code, else 0 after the last step), signal
+//   ("SEGV", "KILL") log_start (a path)  appends "start deno=<Deno found on PATH> cache=<DENO_DIR> args=<args>"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -101,7 +101,10 @@ int run_steps(const QJsonArray &steps, const QStringList &args)
             write_file(value.toString(), start_line(args).toUtf8(), QIODevice::Append);
         else if (kind == QLatin1String("sleep_ms"))
             QThread::msleep(value.toInt());
-        else if (kind == QLatin1String("signal"))
+        else if (kind == QLatin1String("wait_for")) {
+            while (!QFileInfo::exists(value.toString()))
+                QThread::msleep(5);
+        } else if (kind == QLatin1String("signal"))
             die_by(value.toString());
         else if (kind == QLatin1String("exit"))
             return value.toInt();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -386,9 +387,12 @@ void TestFlows::slow_tool_test_run_holds_no_result()
     // and the download that follows show while the test runs go on.
     Flow flow;
     const QString answered = flow.sandbox.root() + u"/answered"_s;
+    const QString go_on = flow.sandbox.root() + u"/go-on"_s;
     const QString deno = flow.sandbox.root() + u"/bin/deno"_s;
+    // It answers only once the test has seen the job end.
     test::stand_in::place_tool(
-        deno, {test::stand_in::sleep_ms(4000), test::stand_in::touch(answered), test::stand_in::out("deno 2.9.6\n")});
+        deno, {test::stand_in::wait_for(go_on), test::stand_in::touch(answered), test::stand_in::out("deno 2.9.6\n")});
+    const auto let_it_answer = qScopeGuard([&] { test::write_file(go_on, ""); }); // however the test ends
     flow.app->url_var.set(u"http://127.0.0.1/clip"_s);
     flow.app->download_type_var.set(u"Audio"_s);
     flow.app->start_download();
