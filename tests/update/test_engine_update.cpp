@@ -72,7 +72,13 @@ public:
         if (prefix.isEmpty()) {
             m_process.start(self, arguments);
         } else {
-            m_process.start(prefix.first(), prefix.mid(1) + QStringList{self} + arguments);
+            // Another user may not reach into the checkout (a clone under /root, say): it runs a
+            // copy of this program that it can reach.
+            const QString copy = m_key.filePath(u"updater"_s);
+            QFile::copy(self, copy);
+            QFile::setPermissions(
+                copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+            m_process.start(prefix.first(), prefix.mid(1) + QStringList{copy} + arguments);
         }
         m_process.waitForStarted();
     }
