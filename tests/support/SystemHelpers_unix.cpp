@@ -1,4 +1,6 @@
-#include "support/TestSupport.h"
+#include "support/SystemHelpers.h"
+
+#include "support/Sandbox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,173 @@
+#include "support/Sandbox.h"
+
+#include "binaries/BundledBinaries.h"
+#include "binaries/RunMode.h"
+#include "common/Cancellation.h"
+#include "common/ChildProcess.h"
+#include "common/Console.h"
+#include "common/Error.h"
+#include "downloader/Downloader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <mutex>
+
+namespace kestrow::test {
+
+ScopedHome::ScopedHome() : m_old(qgetenv("HOME"))
+{
+    qputenv("HOME", m_dir.path().toLocal8Bit());
+}
+
+ScopedHome::~ScopedHome()
+{
+    qputenv("HOME", m_old);
+}
+
+void write_file(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray read_file(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+namespace {
+std::mutex g_console_mutex;
+}
+
+QByteArray cookie_header()
+{
+    return "# Netscape HTTP Cookie File\n";
+}
+
+QString engine_generation()
+{
+    return qEnvironmentVariable("KESTROW_TEST_GENERATION", QStringLiteral("2023"));
+}
+
+QString engine_program()
+{
+    return qEnvironmentVariable("KESTROW_TEST_ENGINE", QStringLiteral("/usr/bin/yt-dlp"));
+}
+
+namespace {
+// The tools a real job finds first: the engine under test, and Deno with its cache.
+void link_test_tools(const QString &bin)
+{
+    QDir().mkpath(bin);
+    QFile::link(engine_program(), bin + QStringLiteral("/yt-dlp"));
+    const QString tools = qEnvironmentVariable("KESTROW_TEST_TOOLS");
+    if (tools.isEmpty())
+        return;
+    for (const QString &name : {QStringLiteral("deno"), QStringLiteral("deno-cache")}) {
+        if (QFileInfo::exists(tools + QLatin1Char('/') + name))
+            QFile::link(tools + QLatin1Char('/') + name, bin + QLatin1Char('/') + name);
+    }
+}
+} // namespace
+
+Sandbox::Sandbox(bool real_tools)
+{
+    ChildProcess::allow_starts();
+    RunMode mode;
+    mode.packaged = false;
+    mode.project_root = m_root.path();
+    mode.executable_dir = m_root.path();
+    RunMode::set_current_for_tests(mode);
+    BundledBinaries::reset_seam();
+    if (!real_tools)
+        BundledBinaries::seam().find_executable = [](const QString &) { return QString(); };
+    else
+        link_test_tools(m_root.path() + QStringLiteral("/bin"));
+    write_file(cookie_file(), cookie_header());
+    Console::set_sink([this](const QByteArray &bytes) {
+        std::lock_guard lock(g_console_mutex);
+        m_console += bytes;
+    });
+}
+
+Sandbox::~Sandbox()
+{
+    BundledBinaries::wait_for_test_runs(); // they print to this sandbox's console
+    Console::set_sink({});
+    BundledBinaries::reset_seam();
+    RunMode::set_current_for_tests(std::nullopt);
+}
+
+QString Sandbox::cookie_file() const
+{
+    return m_root.path() + QStringLiteral("/cookies.txt");
+}
+
+QStringList Sandbox::console() const
+{
+    std::lock_guard lock(g_console_mutex);
+    return QString::fromUtf8(m_console).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+BackgroundJob::BackgroundJob(std::function<void(Downloader &)> job) : cancellation(std::make_shared<Cancellation>())
+{
+    m_thread.reset(QThread::create([this, job = std::move(job)] {
+        Downloader downloader(
+            [this](const QString &message) {
+                std::lock_guard lock(m_mutex);
+                m_lines << message;
+            },
+            [](double, const QString &, const QString &) {});
+        downloader.cancellation = cancellation;
+        QString outcome = QStringLiteral("done");
+        try {
+            job(downloader);
+        } catch (const Cancelled &) {
+            outcome = QStringLiteral("cancelled");
+        } catch (const Error &error) {
+            outcome = QStringLiteral("failed: ") + error.message();
+        }
+        std::lock_guard lock(m_mutex);
+        m_outcome = outcome;
+    }));
+    m_thread->start();
+}
+
+BackgroundJob::~BackgroundJob()
+{
+    cancellation->cancel();
+    m_thread->wait();
+}
+
+void BackgroundJob::cancel()
+{
+    cancellation->cancel();
+}
+
+bool BackgroundJob::wait(int ms)
+{
+    return m_thread->wait(ms);
+}
+
+QString BackgroundJob::outcome() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_outcome;
+}
+
+QStringList BackgroundJob::lines() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lines;
+}
+
+} // namespace kestrow::test

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QThread;
+
+namespace kestrow {
+class Cancellation;
+class Downloader;
+} // namespace kestrow
+
+// Sandboxes and seams: a run of the program's core in folders of the test's own.
+namespace kestrow::test {
+
+// A throw-away HOME for the life of the object; the old one comes back after.
+class ScopedHome
+{
+public:
+    ScopedHome();
+    ~ScopedHome();
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
+// Writes a file, creating its folder.
+void write_file(const QString &path, const QByteArray &bytes);
+QByteArray read_file(const QString &path);
+
+// A run of the program inside a temporary project root holding cookies.txt, with
+// HOME in a temporary folder too and the console captured. With real_tools false,
+// no tool is found, so jobs start no process besides the engine. With real_tools, the
+// root's bin/ holds the engine generation under test, Deno and its cache.
+class Sandbox
+{
+public:
+    explicit Sandbox(bool real_tools = false);
+    ~Sandbox();
+
+    QString root() const { return m_root.path(); }
+    QString cookie_file() const;
+    QStringList console() const;
+
+private:
+    ScopedHome m_home;
+    QTemporaryDir m_root;
+    mutable QByteArray m_console;
+};
+
+QByteArray cookie_header();
+
+// The engine generation the real-engine tests run: "2023" (Debian's 2023.03.04) or "current".
+QString engine_generation();
+// The engine executable of that generation.
+QString engine_program();
+
+// A job on a thread of its own, with a stop switch the test can press.
+class BackgroundJob
+{
+public:
+    explicit BackgroundJob(std::function<void(Downloader &)> job);
+    ~BackgroundJob();
+    void cancel();
+    bool wait(int ms = 120000);
+    // "done", "cancelled" or "failed: <message>", once it has ended.
+    QString outcome() const;
+    QStringList lines() const;
+
+    std::shared_ptr<Cancellation> cancellation;
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_lines;
+    QString m_outcome;
+    std::unique_ptr<QThread> m_thread;
+};
+
+} // namespace kestrow::test
