@@ -1,0 +1,384 @@
+// The yt-dlp adapter against a compiled stand-in engine that misbehaves as told: its reasons,
+// its cookie jar, one start per job. These cases do not depend on the engine generation, so
+// they run once.
+#include "common/Error.h"
+#include "downloader/Downloader.h"
+#include "engine/YtDlpEngine.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace kestrow;
+using namespace Qt::Literals::StringLiterals;
+
+class TestYtDlpStandIn : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void engine_that_misbehaves_data();
+    void engine_that_misbehaves();
+    void damaged_jar_keeps_the_cookie_file_data();
+    void damaged_jar_keeps_the_cookie_file();
+    void one_engine_start_per_job_data();
+    void one_engine_start_per_job();
+    void unusable_cookie_file_fails_naming_it_data();
+    void unusable_cookie_file_fails_naming_it();
+    void malformed_cookie_lines_are_skipped_by_number();
+    void overlapping_jobs_keep_each_others_cookies();
+
+private:
+    QTemporaryDir m_tmp;
+    QByteArray m_old_tmpdir;
+};
+
+void TestYtDlpStandIn::init()
+{
+    // Each job's private cookie folder must be gone afterwards: watch a TMPDIR of our own.
+    m_old_tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
+}
+
+void TestYtDlpStandIn::cleanup()
+{
+    QVERIFY(QDir(m_tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    qputenv("TMPDIR", m_old_tmpdir);
+}
+
+namespace {
+
+// A stand-in engine in the sandbox's bin/.
+void place_engine(const test::Sandbox &sandbox, const QJsonArray &steps)
+{
+    test::stand_in::place_engine(sandbox.root() + u"/bin/yt-dlp"_s, steps);
+}
+
+// Runs one job against the sandbox; the failure's message, empty on success.
+QString run_job(bool downloading, const test::Sandbox &sandbox, QStringList *lines)
+{
+    Downloader downloader([lines](const QString &m) { *lines << m; });
+    try {
+        if (downloading)
+            downloader.download(u"http://127.0.0.1:1/x"_s, u"audio"_s, std::nullopt, u"original"_s, std::nullopt,
+                                sandbox.root() + u"/out"_s);
+        else
+            downloader.analyze(u"http://127.0.0.1:1/x"_s);
+    } catch (const Error &error) {
+        return error.message();
+    }
+    return {};
+}
+
+const QByteArray BUG_ADVICE = "; please report this issue on  https://github.com/yt-dlp/yt-dlp/issues?q= , filling out "
+                              "the appropriate issue template. Confirm you are on the latest version using  yt-dlp -U";
+
+} // namespace
+
+void TestYtDlpStandIn::engine_that_misbehaves_data()
+{
+    using namespace test::stand_in;
+    QTest::addColumn<QJsonArray>("steps");
+    QTest::addColumn<bool>("downloading");
+    QTest::addColumn<QString>("message"); // the start of the failure's message; empty for success
+    QTest::newRow("crashes") << QJsonArray{die_by(u"SEGV"_s)} << false << u"yt-dlp ended unexpectedly: "_s;
+    QTest::newRow("exits at once, says nothing")
+        << QJsonArray{} << false << u"yt-dlp gave no description of the link"_s;
+    QTest::newRow("fails without a message") << QJsonArray{exit_with(3)} << false << u"yt-dlp returned exit code 3"_s;
+    QTest::newRow("null description and an error")
+        << QJsonArray{out("null\n"), err("ERROR: Unsupported URL: x\n"), exit_with(1)} << false
+        << u"Unsupported URL: x"_s;
+    QTest::newRow("cut-off JSON") << QJsonArray{out("{\"title\": \"a")} << false
+                                  << u"yt-dlp gave no description of the link"_s;
+    QTest::newRow("download crashes") << QJsonArray{die_by(u"KILL"_s)} << true << u"yt-dlp ended unexpectedly: "_s;
+    QTest::newRow("download garbage records")
+        << QJsonArray{out("@@KR-x@@[\"dl\",{bad}]\n\x01\xff")} << true << QString();
+    QTest::newRow("download fails, says why")
+        << QJsonArray{out("[download] Got fragment 1\n"), err("ERROR: fragment 2 not found, unable to continue\n"),
+                      exit_with(1)}
+        << true << u"fragment 2 not found, unable to continue"_s;
+    QTest::newRow("conversion on a full disk says so")
+        << QJsonArray{err("[debug] ffmpeg command line: ffmpeg -y -i a.m4a a.mp3\n[debug] [out#0/mp3 @ 0x5] Error "
+                          "writing trailer: No space left on device\nConversion failed!\n"),
+                      err("ERROR: Postprocessing: audio conversion failed: Conversion failed!\n"), exit_with(1)}
+        << true << u"Postprocessing: audio conversion failed: Conversion failed! (No space left on device: "_s;
+    QTest::newRow("download fails silently") << QJsonArray{exit_with(1)} << true << u"yt-dlp returned exit code 1"_s;
+    QTest::newRow("escapes and a forged line in the reason, shown escaped")
+        << QJsonArray{err("ERROR: \033[2J<b>x</b>\r\n"), exit_with(1)} << true << u"\\x1b[2J<b>x</b>"_s;
+    QTest::newRow("the last of several errors")
+        << QJsonArray{err("ERROR: first\nERROR: second\n"), exit_with(1)} << true << u"second"_s;
+    QTest::newRow("verbose traceback after the error")
+        << QJsonArray{err("ERROR: Unable to download webpage\nTraceback (most recent call last):\n  File \"x.py\", "
+                          "line 1, in f\nyt_dlp.utils.DownloadError: detail\n"),
+                      exit_with(1)}
+        << false << u"Unable to download webpage"_s;
+    QTest::newRow("dies in a chained traceback")
+        << QJsonArray{err("Traceback (most recent call last):\n  File \"u.py\", line 9, in load\n    raise X\n"
+                          "ValueError: invalid length 1\n\nDuring handling of the above exception, another exception "
+                          "occurred:\n\nTraceback (most recent call last):\n  File \"c.py\", line 3\n"
+                          "http.cookiejar.LoadError: Cookies file must be Netscape formatted, not JSON\n"),
+                      exit_with(1)}
+        << false << u"http.cookiejar.LoadError: Cookies file must be Netscape formatted, not JSON"_s;
+    QTest::newRow("bug-report advice dropped")
+        << QJsonArray{err("ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by "
+                          "<HTTPError 404: 'Not Found'>)"
+                          + BUG_ADVICE + "\n"),
+                      exit_with(1)}
+        << true
+        << u"[generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>)"_s;
+}
+
+void TestYtDlpStandIn::engine_that_misbehaves()
+{
+    QFETCH(QJsonArray, steps);
+    QFETCH(bool, downloading);
+    QFETCH(QString, message);
+    test::Sandbox sandbox;
+    place_engine(sandbox, steps);
+    const QByteArray cookies = test::read_file(sandbox.cookie_file());
+    QStringList lines;
+    const QString got = run_job(downloading, sandbox, &lines);
+    QVERIFY2(message.isEmpty() ? got.isEmpty() : got.startsWith(message), qPrintable(got));
+    if (!message.isEmpty() && !message.endsWith(u": "_s))
+        QCOMPARE(got, message);
+    QVERIFY(!got.contains(u"please report"_s, Qt::CaseInsensitive));
+    if (QJsonDocument(steps).toJson().contains(BUG_ADVICE)) { // the console keeps what the engine wrote
+        const QString console = sandbox.console().join(u"\n"_s);
+        QVERIFY2(console.contains(u"please report this issue on"_s) && console.contains(u"yt-dlp -U"_s),
+                 qPrintable(console));
+    }
+    if (message.startsWith(u"yt-dlp ended unexpectedly"_s)) {
+        // An engine that died may have left a half-written jar: the cookie file is kept.
+        QVERIFY(lines.contains(u"Cookie jar is not available."_s));
+        QCOMPARE(test::read_file(sandbox.cookie_file()), cookies);
+    }
+}
+
+void TestYtDlpStandIn::damaged_jar_keeps_the_cookie_file_data()
+{
+    using namespace test::stand_in;
+    QTest::addColumn<QJsonObject>("write"); // what the engine leaves in its jar
+    QTest::addColumn<QJsonArray>("end");
+    QTest::addColumn<bool>("kept");
+    const QJsonArray disk_full{err("ERROR: [Errno 28] No space left on device\n"), exit_with(1)};
+    const QJsonObject half = write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t17");
+    QTest::newRow("half a jar, disk full") << half << disk_full << true;
+    QTest::newRow("half a jar, status 0") << half << QJsonArray{} << true;
+    QTest::newRow("entry cut at a field")
+        << write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\n") << QJsonArray{} << true;
+    QTest::newRow("random bytes") << random_jar(600) << QJsonArray{} << true;
+    QTest::newRow("nothing") << write_jar({}) << disk_full << true;
+    QTest::newRow("header missing") << write_jar(".a.test\tTRUE\t/\tFALSE\t0\tn\tv\n") << QJsonArray{} << true;
+    QTest::newRow("whole jar, failed job")
+        << write_jar("# Netscape HTTP Cookie File\n# made by the engine\n\n#HttpOnly_.a.test\tTRUE\t/\tTRUE"
+                     "\t1893456000\tsid\tabc\n.a.test\tFALSE\t/p\tFALSE\t\tsess\t\n")
+        << QJsonArray{err("ERROR: boom\n"), exit_with(1)} << false;
+}
+
+void TestYtDlpStandIn::damaged_jar_keeps_the_cookie_file()
+{
+    QFETCH(QJsonObject, write);
+    QFETCH(QJsonArray, end);
+    QFETCH(bool, kept);
+    for (const bool downloading : {false, true}) {
+        test::Sandbox sandbox;
+        const QByteArray users = test::cookie_header() + ".site.test\tTRUE\t/\tTRUE\t1893456000\tlogin\tsecret\n";
+        test::write_file(sandbox.cookie_file(), users);
+        QJsonArray steps{write};
+        if (!downloading)
+            steps << test::stand_in::out("{\"title\": \"t\"}\n");
+        for (const QJsonValue &step : end)
+            steps << step;
+        place_engine(sandbox, steps);
+        QStringList lines;
+        run_job(downloading, sandbox, &lines);
+        const QByteArray now = test::read_file(sandbox.cookie_file());
+        if (kept) {
+            QCOMPARE(now, users);
+            QVERIFY(lines.contains(u"Cookie jar is not available."_s));
+        } else {
+            QVERIFY2(now.contains("\tsid\tabc\n") && !now.contains("login"), now.constData());
+            QVERIFY(!lines.contains(u"Cookie jar is not available."_s));
+        }
+    }
+}
+
+void TestYtDlpStandIn::one_engine_start_per_job_data()
+{
+    QTest::addColumn<QByteArray>("header"); // the engine's verbose header line
+    QTest::addColumn<bool>("with_deno");
+    QTest::addColumn<QString>("version"); // as the console names it; empty: not named
+    QTest::newRow("current release with Deno")
+        << QByteArray("[debug] yt-dlp version stable@2026.12.06 from yt-dlp/yt-dlp [7912b5ffb] (debian*)") << true
+        << u"2026.12.06"_s;
+    QTest::newRow("2023 release with Deno")
+        << QByteArray("[debug] yt-dlp version stable@2023.03.04 [392389b7d] (debian*)") << true << u"2023.03.04"_s;
+    QTest::newRow("nightly, no Deno") << QByteArray(
+        "[debug] yt-dlp version nightly@2026.12.10.232523 from yt-dlp/yt-dlp-nightly-builds")
+                                      << false << u"2026.12.10.232523"_s;
+    QTest::newRow("header without a version") << QByteArray("[debug] yt-dlp version ") << true << QString();
+}
+
+void TestYtDlpStandIn::one_engine_start_per_job()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(bool, with_deno);
+    QFETCH(QString, version);
+    test::Sandbox sandbox;
+    const QString bin = sandbox.root() + u"/bin"_s;
+    const QString starts = sandbox.root() + u"/starts"_s;
+    using namespace test::stand_in;
+    if (with_deno) {
+        // Under its packaged name, which the engine's own lookup of "deno" would never find.
+        place_tool(bin + u"/deno-"_s + BundledBinaries::get_architecture(), {out("deno 2.9.6\n")});
+        QDir().mkpath(bin + u"/deno-cache/npm"_s);
+    }
+    // Each start writes one line: the Deno its default lookup finds, the cache it is handed
+    // and its arguments.
+    place_tool(
+        bin + u"/yt-dlp"_s,
+        {log_start(starts), err(header + "\n"), only_with(u"--dump-single-json"_s, out("{\"title\": \"Fake\"}\n"))});
+
+    QStringList lines;
+    QCOMPARE(Downloader([&](const QString &m) { lines << m; })
+                 .analyze(u"http://127.0.0.1:1/x"_s)
+                 .value(u"title"_s)
+                 .toString(),
+             u"Fake"_s);
+    Downloader([&](const QString &m) { lines << m; })
+        .download(u"http://127.0.0.1:1/x"_s, u"audio"_s, std::nullopt, u"original"_s, std::nullopt,
+                  sandbox.root() + u"/out"_s);
+    const QStringList made = QString::fromUtf8(test::read_file(starts)).split(u"\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(made.size(), 2); // one start for the analysis, one for the download, no version runs
+    const QString deno = QFileInfo(bin + u"/deno-"_s + BundledBinaries::get_architecture()).canonicalFilePath();
+    const QString cache = QFileInfo(bin + u"/deno-cache"_s).canonicalFilePath();
+    for (const QString &start : made) {
+        if (with_deno) { // without, whatever Deno PATH already had stays the engine's business
+            QVERIFY2(start.contains(u" deno="_s + deno + u" "_s), qPrintable(start));
+            QVERIFY2(start.contains(u" cache="_s + cache + u" "_s), qPrintable(start));
+        }
+        QVERIFY(!start.contains(u"--js-runtimes"_s) && !start.contains(u"--version"_s));
+    }
+    // The console still names the engine and its version for every job (the tool lines come
+    // once the test runs, which nothing waits for, have ended).
+    BundledBinaries::wait_for_test_runs();
+    const QStringList console = sandbox.console();
+    QCOMPARE(console.count(u"yt-dlp: "_s + bin + u"/yt-dlp"_s), 2);
+    QCOMPARE(console.filter(u"yt-dlp version: "_s).size(), version.isEmpty() ? 0 : 2);
+    if (!version.isEmpty())
+        QVERIFY2(console.count(u"yt-dlp version: "_s + version) == 2, qPrintable(console.join(u"\n"_s)));
+}
+
+void TestYtDlpStandIn::unusable_cookie_file_fails_naming_it_data()
+{
+    QTest::addColumn<QByteArray>("cookies");
+    QTest::addColumn<unsigned long>("size_limit"); // for writes while the job starts; 0: none
+    QTest::addColumn<QString>("reason");
+    const QByteArray many = test::cookie_header() + QByteArray(".a.test\tTRUE\t/\tFALSE\t0\tn\tv\n").repeated(400);
+    QTest::newRow("empty") << QByteArray() << 0ul << u"cookies.txt is empty:"_s;
+    QTest::newRow("blank lines only") << QByteArray("\n \n") << 0ul << u"cookies.txt is empty:"_s;
+    QTest::newRow("no header line") << QByteArray(".a.test\tTRUE\t/\tFALSE\t0\tn\tv\n") << 0ul
+                                    << u"cookies.txt is not a cookie file in the Netscape format"_s;
+    QTest::newRow("JSON") << QByteArray("[{\"domain\": \".a.test\"}]\n") << 0ul
+                          << u"cookies.txt is not a cookie file in the Netscape format"_s;
+    QTest::newRow("not UTF-8") << QByteArray("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\tn\tv\xff\n")
+                               << 0ul << u"cookies.txt is not UTF-8 text (line 2):"_s;
+    // A temporary folder with no room for the copy: the engine must never read a cut one.
+    QTest::newRow("copy cut short") << many << 4096ul
+                                    << u"cookies.txt could not be copied for yt-dlp (File too large, in "_s;
+}
+
+void TestYtDlpStandIn::unusable_cookie_file_fails_naming_it()
+{
+    QFETCH(QByteArray, cookies);
+    QFETCH(unsigned long, size_limit);
+    QFETCH(QString, reason);
+    test::Sandbox sandbox;
+    const QString started = sandbox.root() + u"/started"_s;
+    using namespace test::stand_in;
+    place_engine(sandbox, {touch(started), out("{\"title\": \"t\"}\n")});
+    test::write_file(sandbox.cookie_file(), cookies);
+    QStringList lines;
+    QString message;
+    {
+        std::optional<test::FileSizeLimit> limit;
+        if (size_limit)
+            limit.emplace(size_limit);
+        message = run_job(false, sandbox, &lines);
+    }
+    // The reason names the user's file, never the private copy, and what is wrong with it.
+    QVERIFY2(message.startsWith(reason), qPrintable(message));
+    QVERIFY2(message.endsWith(u"\n"_s + sandbox.cookie_file()), qPrintable(message));
+    QVERIFY(!QFileInfo::exists(started));
+    QCOMPARE(test::read_file(sandbox.cookie_file()), cookies);
+}
+
+void TestYtDlpStandIn::malformed_cookie_lines_are_skipped_by_number()
+{
+    test::Sandbox sandbox;
+    const QString seen = sandbox.root() + u"/seen"_s;
+    // The engine keeps what it was given and adds one cookie.
+    using namespace test::stand_in;
+    place_engine(sandbox,
+                 {copy_jar(seen), append_jar(".new.test\tTRUE\t/\tFALSE\t0\tadded\t1\n"), out("{\"title\": \"t\"}\n")});
+    const QByteArray users = test::cookie_header()
+        + "# exported\n.a.test\tTRUE\t/\tFALSE\t0\tgood\tv\n"
+          ".a.test\tTRUE\t/\tFALSE\tSECRETVALUE\n"
+          ".b.test\tYES\t/\tFALSE\t0\tname\tSECRET2\n";
+    test::write_file(sandbox.cookie_file(), users);
+    QStringList lines;
+    QCOMPARE(run_job(false, sandbox, &lines), QString());
+    const QByteArray given = test::read_file(seen);
+    QVERIFY2(given.contains("\tgood\tv\n") && !given.contains("SECRET"), given.constData());
+    const QString console = sandbox.console().join(u"\n"_s);
+    QVERIFY2(console.contains(u"cookies.txt: line 4, 5 not a well-formed cookie entry"_s), qPrintable(console));
+    QVERIFY(!console.contains(u"SECRET"_s));
+    // The lines the engine never saw stay in the user's file; its addition joins them.
+    const QByteArray now = test::read_file(sandbox.cookie_file());
+    QVERIFY2(now.startsWith(users) && now.endsWith(".new.test\tTRUE\t/\tFALSE\t0\tadded\t1\n"), now.constData());
+}
+
+void TestYtDlpStandIn::overlapping_jobs_keep_each_others_cookies()
+{
+    // Two instances take their copies, then write back one after the other: the second must
+    // keep what the first added, and each removal and change applies to the file as it is.
+    test::Sandbox sandbox;
+    test::write_file(sandbox.cookie_file(),
+                     test::cookie_header()
+                         + ".a.test\tTRUE\t/\tFALSE\t0\told\t1\n"
+                           ".a.test\tTRUE\t/\tFALSE\t0\tgone\t1\n");
+    EngineTool tool{sandbox.root() + u"/bin/yt-dlp"_s, QString()};
+    EngineOptions options;
+    options.cookiefile = sandbox.cookie_file();
+    const std::unique_ptr<EngineInstance> first(YtDlpEngine::open(options, tool));
+    const std::unique_ptr<EngineInstance> second(YtDlpEngine::open(options, tool));
+    using namespace test::stand_in;
+    place_engine(sandbox,
+                 {write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\told\t2\n"
+                            ".a.test\tTRUE\t/\tFALSE\t0\tgone\t1\n.one.test\tTRUE\t/\tFALSE\t0\tfirst\t1\n"),
+                  out("{}\n")});
+    first->extract_info(u"http://127.0.0.1:1/x"_s);
+    place_engine(sandbox,
+                 {write_jar("# Netscape HTTP Cookie File\n.a.test\tTRUE\t/\tFALSE\t0\told\t1\n"
+                            ".two.test\tTRUE\t/\tFALSE\t0\tsecond\t1\n"),
+                  out("{}\n")});
+    second->extract_info(u"http://127.0.0.1:1/x"_s);
+    first->save_cookie_jar(sandbox.cookie_file());
+    second->save_cookie_jar(sandbox.cookie_file());
+    const QByteArray now = test::read_file(sandbox.cookie_file());
+    QCOMPARE(now,
+             test::cookie_header()
+                 + ".a.test\tTRUE\t/\tFALSE\t0\told\t2\n"
+                   ".one.test\tTRUE\t/\tFALSE\t0\tfirst\t1\n"
+                   ".two.test\tTRUE\t/\tFALSE\t0\tsecond\t1\n");
+    QVERIFY(!QFileInfo::exists(sandbox.cookie_file() + u".lock"_s));
+}
+
+QTEST_GUILESS_MAIN(TestYtDlpStandIn)
+#include "test_ytdlp_stand_in.moc"
