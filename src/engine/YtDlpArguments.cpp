@@ -130,7 +130,7 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
     if (options.progress_hooks && !options.progress_hooks->empty()) {
         args << QStringLiteral("--progress") << QStringLiteral("--progress-template")
              << QStringLiteral("download:%1[\"dl\",%(progress.{status,downloaded_bytes,total_bytes,"
-                               "total_bytes_estimate,speed,eta,filename})j]")
+                               "total_bytes_estimate,speed,eta,filename,fragment_index})j]")
                     .arg(input.marker);
     }
     if (!options.postprocessor_hooks.empty()) {

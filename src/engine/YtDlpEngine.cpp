@@ -196,8 +196,12 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
         event.speed = number_member(progress, QStringLiteral("speed"));
         event.eta = number_member(progress, QStringLiteral("eta"));
         event.filename = record_text(progress, QStringLiteral("filename"));
-        if (m_work_files && event.filename)
-            m_work_files->note(*event.filename);
+        if (m_work_files && event.filename) {
+            if (const std::optional<double> piece = number_member(progress, QStringLiteral("fragment_index")))
+                m_work_files->note_fragment(*event.filename, int(*piece));
+            else
+                m_work_files->note(*event.filename);
+        }
         for (const ProgressHook &hook : *m_options.progress_hooks)
             hook(event);
     } else if (kind == QStringLiteral("pp")) {

@@ -80,6 +80,15 @@ void YtDlpWorkFiles::note_written(const QString &path)
     note(path);
 }
 
+bool YtDlpWorkFiles::is_piece(const QString &name) const
+{
+    for (const QString &reported : m_reported) {
+        if (fragment_pattern(reported).match(name).hasMatch())
+            return true;
+    }
+    return false;
+}
+
 void YtDlpWorkFiles::take(const QString &name)
 {
     if (m_before.contains(name))
@@ -90,7 +99,7 @@ void YtDlpWorkFiles::take(const QString &name)
         return;
     }
     const bool known = m_identities.contains(*identity);
-    if (!known && !m_working.contains(name) && !m_written.contains(name)) {
+    if (!known && !m_working.contains(name) && !m_written.contains(name) && !is_piece(name)) {
         m_ours.remove(name); // another's file under a name of ours
         return;
     }
@@ -100,29 +109,42 @@ void YtDlpWorkFiles::take(const QString &name)
     m_ours.insert(name, *identity);
 }
 
+void YtDlpWorkFiles::note_fragment(const QString &reported_path, int index)
+{
+    note(reported_path);
+    if (m_folder.isEmpty() || !is_reported_here(reported_path) || index < 0)
+        return;
+    const QString name = QFileInfo(reported_path).fileName();
+    if (m_fragment_at.value(name, -1) == index)
+        return;
+    m_fragment_at.insert(name, index);
+    look();
+}
+
+QStringList YtDlpWorkFiles::pieces_in_progress() const
+{
+    // The piece being fetched, the one before (appended and removed next) and the one after.
+    QStringList pieces;
+    for (auto it = m_fragment_at.cbegin(); it != m_fragment_at.cend(); ++it) {
+        for (int index = qMax(0, it.value() - 1); index <= it.value() + 1; ++index) {
+            const QString piece = it.key() + QStringLiteral(".part-Frag") + QString::number(index);
+            pieces << piece << piece + QStringLiteral(".part");
+        }
+    }
+    return pieces;
+}
+
 void YtDlpWorkFiles::look()
 {
     if (m_folder.isEmpty())
         return;
     const QMap<QString, FileIdentity> was = m_ours;
-    // Pieces of a fragmented transfer come and go by the hundred: the folder is read for them.
-    QList<QRegularExpression> pieces;
-    for (const QString &name : std::as_const(m_reported))
-        pieces << fragment_pattern(name);
-    for (auto it = m_working.begin(); it != m_working.end();) {
-        if (it->contains(QStringLiteral(".part-Frag")))
-            it = m_working.erase(it); // read again below
-        else
-            ++it;
-    }
-    for (const QString &entry : QDir(m_folder).entryList(EVERY_ENTRY)) {
-        for (const QRegularExpression &pattern : std::as_const(pieces)) {
-            if (pattern.match(entry).hasMatch())
-                m_working << entry;
-        }
-    }
+    // A look costs a few file queries, never a read of the whole folder: it comes with every
+    // change in it, and a fragmented transfer makes hundreds of pieces.
+    const QStringList pieces = pieces_in_progress();
     for (auto it = m_ours.begin(); it != m_ours.end();) {
-        if (!m_reported.contains(it.key()) && !m_working.contains(it.key()))
+        if (it.key().contains(QStringLiteral(".part-Frag")) && !pieces.contains(it.key())
+            && !identify_file(m_folder, it.key()))
             it = m_ours.erase(it); // a piece that is gone
         else
             ++it;
@@ -131,6 +153,8 @@ void YtDlpWorkFiles::look()
         take(name);
     for (const QString &name : std::as_const(m_working))
         take(name);
+    for (const QString &piece : pieces)
+        take(piece);
     if (m_ours != was)
         write_journal();
 }
@@ -157,6 +181,14 @@ void YtDlpWorkFiles::write_journal() const
 QStringList YtDlpWorkFiles::remove_unfinished()
 {
     look(); // what appeared since the last look
+    // Once, at the end: every piece of a fragmented transfer still there, the ones between two
+    // looks too.
+    if (!m_folder.isEmpty() && !m_reported.isEmpty()) {
+        for (const QString &entry : QDir(m_folder).entryList(EVERY_ENTRY)) {
+            if (is_piece(entry))
+                take(entry);
+        }
+    }
     QStringList removed;
     for (auto it = m_ours.cbegin(); it != m_ours.cend(); ++it) {
         if (remove_if_same(m_folder, it.key(), it.value()))

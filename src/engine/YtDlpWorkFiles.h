@@ -2,6 +2,7 @@
 
 #include "common/FileIdentity.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QMap>
 #include <QSet>
@@ -27,6 +28,8 @@ public:
     void note(const QString &reported_path);
     // A file the engine is about to write itself under this very name (a conversion's target).
     void note_written(const QString &path);
+    // A fragmented transfer of that file at that piece.
+    void note_fragment(const QString &reported_path, int index);
     // Looks at the names noted so far and takes the files of ours among them; for when the
     // folder changed.
     void look();
@@ -42,6 +45,8 @@ public:
 private:
     bool is_reported_here(const QString &path) const;
     void take(const QString &name);
+    bool is_piece(const QString &name) const; // "<reported>.part-Frag<N>[.part]"
+    QStringList pieces_in_progress() const;
     void write_journal() const;
     QJsonObject to_json() const;
 
@@ -52,6 +57,7 @@ private:
     QSet<QString> m_reported; // names the engine reported or announced
     QSet<QString> m_written; // names it writes itself, once it said so
     QSet<QString> m_working; // names beside them that only a download in progress has
+    QHash<QString, int> m_fragment_at; // reported name: the piece its transfer is at
     QMap<QString, FileIdentity> m_ours;
     QList<FileIdentity> m_identities; // every file of ours, also under a name it no longer has
 };

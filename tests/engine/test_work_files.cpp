@@ -69,6 +69,7 @@ void TestWorkFiles::only_what_this_job_wrote_is_removed()
 
     files->note(dir + u"/Clip 128Kbps.m4a"_s); // "[download] Destination: ..."
     test::write_file(dir + u"/Clip 128Kbps.m4a.part"_s, "A's transfer");
+    files->note_fragment(dir + u"/Clip 128Kbps.m4a"_s, 1);
     test::write_file(dir + u"/Clip 128Kbps.m4a.part-Frag1.part"_s, "A's piece");
     files->look();
     // B finishes the MP3 A will make, and a file under A's transfer's final name.
