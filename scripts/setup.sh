@@ -416,8 +416,9 @@ start_windows_wine() {
         wine winecfg -v win10 < /dev/null > /dev/null 2>&1 || true
         touch "$WINEPREFIX/.complete"
     fi
-    wineserver -p < /dev/null > /dev/null 2>&1
-    wine cmd /c exit < /dev/null > /dev/null 2>&1
+    # One may be running already for this prefix (an earlier run's): then that one serves.
+    wineserver -p < /dev/null > /dev/null 2>&1 || true
+    wine cmd /c exit < /dev/null > /dev/null 2>&1 || fail "Wine does not start"
 }
 
 setup_windows() {
