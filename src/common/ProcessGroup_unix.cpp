@@ -65,7 +65,7 @@ constexpr int MAX_GROUPS = 256;
 
 // The guardian: a fork of the program that holds nothing but its end of a socket. When the
 // program dies the socket reads as closed, and every group still guarded is ended.
-[[noreturn]] void guardian_main(int fd)
+[[noreturn]] void guardian_main(int fd, const pid_t *known, size_t known_count)
 {
     struct sigaction ignore
     {
@@ -83,7 +83,10 @@ constexpr int MAX_GROUPS = 256;
         for (int other = 1; other < 4096; ++other)
             ::close(other);
     }
+    // The groups there are at the fork come with it: none is without a guardian for a moment.
     pid_t groups[MAX_GROUPS] = {};
+    for (size_t i = 0; i < known_count && i < size_t(MAX_GROUPS); ++i)
+        groups[i] = known[i];
     Message message{};
     size_t have = 0;
     for (;;) {
@@ -140,16 +143,22 @@ bool send_message(int fd, qint64 op, qint64 pgid)
 
 void watch_guardian();
 
-// Starts a guardian and tells it every group there is. Under g_mutex.
+// Starts a guardian that knows every group there is. Under g_mutex.
 bool start_guardian()
 {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         return false;
+    pid_t known[MAX_GROUPS] = {};
+    size_t known_count = 0;
+    for (const pid_t pgid : g_guarded) {
+        if (known_count < size_t(MAX_GROUPS))
+            known[known_count++] = pgid;
+    }
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(ends[0]);
-        guardian_main(ends[1]);
+        guardian_main(ends[1], known, known_count);
     }
     ::close(ends[1]);
     if (pid < 0) {
@@ -158,10 +167,6 @@ bool start_guardian()
     }
     g_socket = ends[0];
     g_guardian = pid;
-    for (const pid_t pgid : g_guarded) {
-        if (!send_message(g_socket, 1, pgid))
-            return false;
-    }
     if (!g_watching) {
         g_watching = true;
         std::thread(watch_guardian).detach();
