@@ -202,8 +202,8 @@ bool Downloader::save_cookies(EngineInstance &instance, const QString &cookie_fi
     }
     try {
         const QString dir = QFileInfo(cookie_file).absolutePath();
-        if (!QDir().mkpath(dir))
-            throw Error(QStringLiteral("could not create the folder %1").arg(dir));
+        if (const QString reason = make_folder(dir); !reason.isEmpty())
+            throw Error(QStringLiteral("could not create the folder %1 (%2)").arg(dir, reason));
         instance.save_cookie_jar(cookie_file);
         return true;
     } catch (const Error &error) {

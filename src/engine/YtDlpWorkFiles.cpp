@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace kestrow {
 
@@ -27,10 +28,28 @@ QString with_inner_extension(const QString &name, const QString &inner)
     return name.left(dot) + QLatin1Char('.') + inner + name.mid(dot);
 }
 
-QRegularExpression fragment_pattern(const QString &name)
+// A fragmented transfer of "<name>" keeps its pieces as "<name>.part-Frag<N>", with ".part"
+// while one is being fetched.
+const QString PIECE = QStringLiteral(".part-Frag");
+const QString PART = QStringLiteral(".part");
+
+QString piece_name(const QString &name, int index)
 {
-    return QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(name + QStringLiteral(".part-Frag"))
-                              + QStringLiteral("[0-9]+(\\.part)?$"));
+    return name + PIECE + QString::number(index);
+}
+
+// The name a piece belongs to; empty for anything else.
+QString whole_of_piece(const QString &entry)
+{
+    const qsizetype at = entry.lastIndexOf(PIECE);
+    if (at <= 0)
+        return {};
+    QStringView index = QStringView(entry).mid(at + PIECE.size());
+    if (index.endsWith(PART))
+        index.chop(PART.size());
+    if (index.isEmpty() || !std::all_of(index.begin(), index.end(), [](QChar c) { return c.isDigit(); }))
+        return {};
+    return entry.left(at);
 }
 
 const QString FOLDER_KEY = QStringLiteral("folder");
@@ -65,8 +84,8 @@ void YtDlpWorkFiles::note(const QString &reported_path)
         return;
     m_reported << name;
     for (const QString &working :
-         {name + QStringLiteral(".part"), name + QStringLiteral(".ytdl"),
-          with_inner_extension(name, QStringLiteral("temp")), with_inner_extension(name, QStringLiteral("orig"))})
+         {name + PART, name + QStringLiteral(".ytdl"), with_inner_extension(name, QStringLiteral("temp")),
+          with_inner_extension(name, QStringLiteral("orig"))})
         m_working << working;
     look();
 }
@@ -82,11 +101,8 @@ void YtDlpWorkFiles::note_written(const QString &path)
 
 bool YtDlpWorkFiles::is_piece(const QString &name) const
 {
-    for (const QString &reported : m_reported) {
-        if (fragment_pattern(reported).match(name).hasMatch())
-            return true;
-    }
-    return false;
+    const QString whole = whole_of_piece(name);
+    return !whole.isEmpty() && m_reported.contains(whole);
 }
 
 void YtDlpWorkFiles::take(const QString &name)
@@ -126,10 +142,8 @@ QStringList YtDlpWorkFiles::pieces_in_progress() const
     // The piece being fetched, the one before (appended and removed next) and the one after.
     QStringList pieces;
     for (auto it = m_fragment_at.cbegin(); it != m_fragment_at.cend(); ++it) {
-        for (int index = qMax(0, it.value() - 1); index <= it.value() + 1; ++index) {
-            const QString piece = it.key() + QStringLiteral(".part-Frag") + QString::number(index);
-            pieces << piece << piece + QStringLiteral(".part");
-        }
+        for (int index = qMax(0, it.value() - 1); index <= it.value() + 1; ++index)
+            pieces << piece_name(it.key(), index) << piece_name(it.key(), index) + PART;
     }
     return pieces;
 }
@@ -143,8 +157,7 @@ void YtDlpWorkFiles::look()
     // change in it, and a fragmented transfer makes hundreds of pieces.
     const QStringList pieces = pieces_in_progress();
     for (auto it = m_ours.begin(); it != m_ours.end();) {
-        if (it.key().contains(QStringLiteral(".part-Frag")) && !pieces.contains(it.key())
-            && !identify_file(m_folder, it.key()))
+        if (!whole_of_piece(it.key()).isEmpty() && !pieces.contains(it.key()) && !identify_file(m_folder, it.key()))
             it = m_ours.erase(it); // a piece that is gone
         else
             ++it;

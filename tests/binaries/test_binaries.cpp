@@ -347,13 +347,11 @@ void TestBinaries::missing_tool_is_logged()
 
 void TestBinaries::hanging_tool_reports_test_failed_and_is_used()
 {
-    // A limit of a fraction of a second against a tool that would answer in ten minutes.
+    // A tool that never answers: only the limit can end its test run.
     BundledBinaries::seam().version_timeout_ms = 300;
-    const QString tool = make_tool(m_dir->path() + QStringLiteral("/deno"), {test::stand_in::sleep_ms(600000)});
-    QElapsedTimer clock;
-    clock.start();
+    const QString tool = make_tool(m_dir->path() + QStringLiteral("/deno"),
+                                   {test::stand_in::wait_for(m_dir->path() + QStringLiteral("/never"))});
     QCOMPARE(BundledBinaries::setup_deno(), std::optional(tool));
-    QVERIFY(clock.elapsed() < 300000);
     QVERIFY(m_fake.console.last().startsWith(QStringLiteral("Deno test failed: ")));
 }
 

@@ -39,26 +39,16 @@ private Q_SLOTS:
     void asked_to_end_the_program_ends_its_job_first();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_tmp;
-    static constexpr const char *TEMP_VARIABLES[] = {"TMPDIR", "TEMP", "TMP"};
-    QByteArrayList m_old_tmpdir;
+    std::unique_ptr<test::ScopedTemp> m_tmp;
 };
 
 void TestPrivateFolder::init()
 {
-    m_tmp = std::make_unique<QTemporaryDir>();
-    // Where QDir::tempPath() looks on each system.
-    for (const char *name : TEMP_VARIABLES) {
-        m_old_tmpdir << qgetenv(name);
-        qputenv(name, QDir::toNativeSeparators(m_tmp->path()).toLocal8Bit());
-    }
+    m_tmp = std::make_unique<test::ScopedTemp>();
 }
 
 void TestPrivateFolder::cleanup()
 {
-    for (size_t i = 0; i < std::size(TEMP_VARIABLES); ++i)
-        qputenv(TEMP_VARIABLES[i], m_old_tmpdir.value(qsizetype(i)));
-    m_old_tmpdir.clear();
     m_tmp.reset();
 }
 

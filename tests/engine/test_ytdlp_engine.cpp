@@ -68,8 +68,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<test::MediaServer> m_server;
-    QTemporaryDir m_tmp;
-    QByteArray m_old_tmpdir;
+    std::optional<test::ScopedTemp> m_tmp;
 };
 
 void TestYtDlpEngine::initTestCase()
@@ -80,15 +79,14 @@ void TestYtDlpEngine::initTestCase()
 
 void TestYtDlpEngine::init()
 {
-    // Each job's private cookie folder must be gone afterwards: watch a TMPDIR of our own.
-    m_old_tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
+    // Each job's private cookie folder must be gone afterwards: watch a temporary folder of our own.
+    m_tmp.emplace();
 }
 
 void TestYtDlpEngine::cleanup()
 {
-    QVERIFY(QDir(m_tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-    qputenv("TMPDIR", m_old_tmpdir);
+    QVERIFY(m_tmp->is_empty());
+    m_tmp.reset();
 }
 
 void TestYtDlpEngine::analyze_lists_the_formats()

@@ -35,21 +35,19 @@ private Q_SLOTS:
     void overlapping_jobs_keep_each_others_cookies();
 
 private:
-    QTemporaryDir m_tmp;
-    QByteArray m_old_tmpdir;
+    std::optional<test::ScopedTemp> m_tmp;
 };
 
 void TestYtDlpStandIn::init()
 {
-    // Each job's private cookie folder must be gone afterwards: watch a TMPDIR of our own.
-    m_old_tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
+    // Each job's private cookie folder must be gone afterwards: watch a temporary folder of our own.
+    m_tmp.emplace();
 }
 
 void TestYtDlpStandIn::cleanup()
 {
-    QVERIFY(QDir(m_tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-    qputenv("TMPDIR", m_old_tmpdir);
+    QVERIFY(m_tmp->is_empty());
+    m_tmp.reset();
 }
 
 namespace {

@@ -28,6 +28,33 @@ ScopedHome::~ScopedHome()
     qputenv("HOME", m_old);
 }
 
+namespace {
+constexpr const char *TEMP_VARIABLES[] = {"TMPDIR", "TEMP", "TMP"};
+}
+
+ScopedTemp::ScopedTemp()
+{
+    for (const char *name : TEMP_VARIABLES) {
+        m_old << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, QDir::toNativeSeparators(m_dir.path()).toLocal8Bit());
+    }
+}
+
+ScopedTemp::~ScopedTemp()
+{
+    for (qsizetype i = 0; i < m_old.size(); ++i) {
+        if (m_old[i])
+            qputenv(TEMP_VARIABLES[i], *m_old[i]);
+        else
+            qunsetenv(TEMP_VARIABLES[i]);
+    }
+}
+
+bool ScopedTemp::is_empty() const
+{
+    return QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty();
+}
+
 void write_file(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

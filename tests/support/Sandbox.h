@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class QThread;
 
@@ -29,6 +31,21 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_old;
+};
+
+// A throw-away folder in place of the system's temporary folder (QDir::tempPath(): TMPDIR, and
+// TEMP and TMP on Windows) for the life of the object; the old one comes back after.
+class ScopedTemp
+{
+public:
+    ScopedTemp();
+    ~ScopedTemp();
+    QString path() const { return m_dir.path(); }
+    bool is_empty() const; // nothing left in it
+
+private:
+    QTemporaryDir m_dir;
+    QList<std::optional<QByteArray>> m_old;
 };
 
 // Writes a file, creating its folder.

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -100,9 +99,7 @@ void TestEndToEnd::video_720_after_analyze()
 
 void TestEndToEnd::closing_during_a_download_ends_everything()
 {
-    QTemporaryDir tmp;
-    const QByteArray old_tmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    test::ScopedTemp tmp;
     auto e = std::make_unique<EndToEnd>();
     const QString settings = QDir::homePath() + u"/Library/Application Support/Vantreel/settings.json"_s;
     e->app->url_var.set(m_server->url(u"/c/slow.html"_s));
@@ -114,13 +111,9 @@ void TestEndToEnd::closing_during_a_download_ends_everything()
     const QByteArray settings_before = test::read_file(settings);
     const QByteArray cookies = test::read_file(e->sandbox.cookie_file()); // as the analysis left it
 
-    QElapsedTimer clock;
-    clock.start();
-    e->root.reset(); // closing the window destroys it, and the window ends the job
-    const qint64 took = clock.elapsed();
-    qInfo("closing took %lld ms", took);
-    // The job would run for minutes yet; closing waits only for its end, not its finish.
-    QVERIFY2(took < 60000, qPrintable(QString::number(took)));
+    // Closing the window destroys it, and the window ends the job; that it did not wait for the
+    // job to finish shows in the folder below, which holds no finished file.
+    e->root.reset();
     QCOMPARE(test::processes_mentioning(e->folder), QStringList());
     QCOMPARE(ChildProcess::running_count(), 0);
     // No private cookie copy left behind; the user's files are whole.
@@ -130,7 +123,6 @@ void TestEndToEnd::closing_during_a_download_ends_everything()
     // Nothing half-made stays in the folder.
     QCOMPARE(QDir(e->folder).entryList(QDir::Files), QStringList());
     e.reset();
-    qputenv("TMPDIR", old_tmp);
 }
 
 void TestEndToEnd::cancel_during_a_download()
