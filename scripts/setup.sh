@@ -447,6 +447,16 @@ build_windows() {
     cmake --build "$WINDOWS_BUILD_DIR" "$@" || fail "the Windows build failed"
 }
 
+# How many test rows skipped under Wine, and why: each reason once, with its count.
+windows_skip_summary() { # CTEST_LOG
+    local rows
+    rows="$(grep -E '^SKIP +: ' "$1" 2>/dev/null || true)"
+    echo "Rows skipped on Windows: $(printf '%s' "$rows" | grep -c . || true)"
+    [ -n "$rows" ] || return 0
+    printf '%s\n' "$rows" | sed -E 's/^SKIP +: [A-Za-z_0-9]+::[A-Za-z_0-9]+\(([^()]|\([^()]*\))*\) //' \
+        | sort | uniq -c | sort -rn
+}
+
 # Starts Xvfb on the first free display from :110 on, and waits until it answers; sets
 # DISPLAY_NUM and XVFB_PID. The caller ends it. Another run may take the same display at the
 # same moment: only a server that is still ours once the display answers counts.

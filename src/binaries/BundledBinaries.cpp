@@ -145,16 +145,21 @@ QStringList BundledBinaries::get_binary_names(const QString &name)
                      name + QStringLiteral("-aarch64.exe")};
         else if (arch == QStringLiteral("x86_64"))
             names = {name + QStringLiteral("-win64.exe"), name + QStringLiteral("-x86_64.exe")};
-        names << name + QStringLiteral(".exe");
     } else {
         if (arch == QStringLiteral("arm64"))
             names = {name + QStringLiteral("-arm64"), name + QStringLiteral("-aarch64")};
         else if (arch == QStringLiteral("x86_64"))
             names = {name + QStringLiteral("-x86_64")};
-        names << name + QStringLiteral("-universal") << name;
+        names << name + QStringLiteral("-universal");
     }
+    names << get_plain_name(name);
     names.removeDuplicates();
     return names;
+}
+
+QString BundledBinaries::get_plain_name(const QString &name)
+{
+    return on_windows() ? name + QStringLiteral(".exe") : name;
 }
 
 QStringList BundledBinaries::get_candidate_directories()

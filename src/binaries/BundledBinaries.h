@@ -78,6 +78,8 @@ public:
     static QString get_platform();
     static QString get_architecture();
     static QStringList get_binary_names(const QString &name);
+    // The name a program is looked up by on PATH here: "deno", or "deno.exe" on Windows.
+    static QString get_plain_name(const QString &name);
     static QStringList get_candidate_directories();
     static std::optional<QString> get_bundle_binary(const QString &name);
     // The first of the program's directories that holds a folder of this name.

@@ -131,7 +131,8 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
             // The leader is gone; end anything it left running in its group, until none is left.
             child.group->end_until_empty();
             Result &result = child.result;
-            const bool crashed = child.process->exitStatus() == QProcess::CrashExit;
+            const bool crashed = child.process->exitStatus() == QProcess::CrashExit
+                || ProcessGroup::crash_exit_code(child.process->exitCode());
             result.exit_code = crashed ? -1 : child.process->exitCode();
             // A program that finished its work just before the stop keeps its result.
             const bool succeeded = !crashed && result.exit_code == 0 && !child.timed_out;
@@ -154,7 +155,10 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
                 result.timeout_ms = child.launch->timeout_ms;
             } else if (crashed) {
                 result.outcome = Outcome::Crashed;
-                result.system_error = child.process->errorString();
+                result.system_error = child.process->exitStatus() == QProcess::CrashExit
+                    ? child.process->errorString()
+                    : QStringLiteral("Process crashed (exception 0x%1)")
+                          .arg(quint32(child.process->exitCode()), 8, 16, QLatin1Char('0'));
             } else {
                 result.outcome = Outcome::Failed;
             }

@@ -20,6 +20,18 @@ QString make_folder(const QString &path)
     return QString::fromLocal8Bit(error.message());
 }
 
+QString link_file(const QString &target, const QString &link)
+{
+    namespace fs = std::filesystem;
+    const fs::path from(target.toStdU16String());
+    const fs::path to(link.toStdU16String());
+    std::error_code error;
+    fs::create_symlink(from, to, error);
+    if (error)
+        fs::create_hard_link(from, to, error);
+    return error ? QString::fromLocal8Bit(error.message()) : QString();
+}
+
 QString resolved_path(const QString &path)
 {
     const QFileInfo info(path);
@@ -27,18 +39,35 @@ QString resolved_path(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+namespace {
+std::optional<UserFolders> g_user_folders;
+} // namespace
+
+std::optional<UserFolders> set_user_folders(std::optional<UserFolders> folders)
+{
+    std::swap(g_user_folders, folders);
+    return folders;
+}
+
+QString home_folder()
+{
+    return g_user_folders ? g_user_folders->home : QDir::homePath();
+}
+
 QString expand_home(const QString &path)
 {
     if (path == QStringLiteral("~"))
-        return QDir::homePath();
+        return home_folder();
     if (path.startsWith(QStringLiteral("~/")) || path.startsWith(QStringLiteral("~\\")))
-        return QDir::homePath() + path.mid(1);
+        return home_folder() + path.mid(1);
     return path;
 }
 
 QString user_data_folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestrow");
+    const QString data
+        = g_user_folders ? g_user_folders->data : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data + QStringLiteral("/Kestrow");
 }
 
 } // namespace kestrow

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kestrow {
 
 // An absolute path with symbolic links followed; for a path that does not exist, the
@@ -16,8 +18,26 @@ QString expand_home(const QString &path);
 // reason when it cannot ("Permission denied", "No space left on device", ...), empty otherwise.
 QString make_folder(const QString &path);
 
+// The user's home folder.
+QString home_folder();
+
+// Makes link lead to the file target: a symbolic link, or where the system makes none
+// (Windows without the right to), a hard link. Returns the reason when neither could be made,
+// empty otherwise.
+QString link_file(const QString &target, const QString &link);
+
 // The program's folder in the user's data folder: a system install's cookies.txt and the
 // engines an update installed live there.
 QString user_data_folder();
+
+// The user's own folders, in place of the system's answer. Windows takes them from the
+// account, whatever the environment says, so a test that wants a home of its own says so here.
+struct UserFolders
+{
+    QString home;
+    QString data; // the user's data folder, which holds the program's
+};
+// Returns the folders in force before; nullopt: the system's.
+std::optional<UserFolders> set_user_folders(std::optional<UserFolders> folders);
 
 } // namespace kestrow

@@ -35,6 +35,10 @@ public:
     // moment. Gives up after timeout_ms; true when the group is empty.
     bool end_until_empty(int timeout_ms = 2000);
 
+    // Whether a program that exited with this code crashed: Windows reports an unhandled
+    // exception (an access violation, say) as an exit code, not as a crash.
+    static bool crash_exit_code(int code);
+
     struct System; // each system's own state
 
 private:

@@ -83,9 +83,10 @@ QJsonArray formats_of(const MediaInfo &info)
 
 QString join_folder(const QString &folder, const QString &name)
 {
+    // Qt's separator on every system; Windows takes it too.
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
         return folder + name;
-    return folder + QDir::separator() + name;
+    return folder + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -240,6 +241,9 @@ std::optional<EngineTool> Downloader::engine_tool() const
 
 QString Downloader::ca_bundle_path()
 {
+    // Windows keeps its certificates in a store, not a file: the engine's own bundle serves.
+    if (BundledBinaries::get_platform() == QStringLiteral("windows"))
+        return {};
     static const QStringList candidates{
         QStringLiteral("/etc/ssl/certs/ca-certificates.crt"), // Debian, Ubuntu (ca-certificates)
         QStringLiteral("/etc/pki/tls/certs/ca-bundle.crt"), // Fedora, RHEL
@@ -249,7 +253,7 @@ QString Downloader::ca_bundle_path()
         if (QFileInfo(path).isFile())
             return path;
     }
-    return candidates.front();
+    return {};
 }
 
 EngineOptions Downloader::create_options(const std::optional<QString> &deno_path,

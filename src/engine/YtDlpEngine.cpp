@@ -1,11 +1,13 @@
 #include "engine/YtDlpEngine.h"
 
+#include "binaries/BundledBinaries.h"
 #include "common/AtomicFile.h"
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "common/DisplayText.h"
 #include "common/Error.h"
 #include "common/JsonMembers.h"
+#include "common/Paths.h"
 #include "engine/CookieFile.h"
 #include "engine/EngineDiagnostics.h"
 #include "engine/RecordScanner.h"
@@ -101,19 +103,32 @@ void YtDlpEngine::copy_cookies()
     m_cookies_given = reading.for_engine;
 }
 
-// The engine finds its JavaScript runtime as "deno" on PATH, whatever the file is called.
+// The engine finds its JavaScript runtime as "deno" on PATH, whatever the file is called: it
+// is handed a folder holding it under that name, or a link of that name.
 void YtDlpEngine::link_runtimes()
 {
     const auto deno = m_options.js_runtimes.constFind(QStringLiteral("deno"));
     if (deno == m_options.js_runtimes.cend() || deno->path.isEmpty())
         return;
-    const QString dir = m_private_dir.file_path(QStringLiteral("runtimes"));
-    const QString link = dir + QStringLiteral("/deno");
-    if (!QDir().mkpath(dir) || !QFile::link(QFileInfo(deno->path).absoluteFilePath(), link)) {
-        Console::print(QStringLiteral("Deno could not be handed to %1: %2").arg(ENGINE_NAME, link));
+    const QFileInfo program(deno->path);
+    const QString plain = BundledBinaries::get_plain_name(QStringLiteral("deno"));
+    // The program's own Deno under that name needs no link: its folder serves.
+    if (program.fileName() == plain && BundledBinaries::is_own_path(program.absoluteFilePath())) {
+        m_runtime_dir = program.absolutePath();
         return;
     }
-    m_runtime_dir = dir;
+    const QString dir = m_private_dir.file_path(QStringLiteral("runtimes"));
+    const QString link = dir + QLatin1Char('/') + plain;
+    QString reason = make_folder(dir);
+    if (reason.isEmpty())
+        reason = link_file(program.absoluteFilePath(), link);
+    if (reason.isEmpty()) {
+        m_runtime_dir = dir;
+    } else if (program.fileName() == plain) { // a hard link cannot cross volumes
+        m_runtime_dir = program.absolutePath();
+    } else {
+        Console::print(QStringLiteral("Deno could not be handed to %1: %2 (%3)").arg(ENGINE_NAME, link, reason));
+    }
 }
 
 YtDlpEngine::~YtDlpEngine() = default; // the private folder goes, and the copy with it

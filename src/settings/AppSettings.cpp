@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/Error.h"
+#include "common/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ QString AppSettings::get_config_dir()
 {
     // One fixed place on every system, macOS's folder name included, so the file is where
     // users and their backups expect it wherever the program runs; moving it loses it.
-    const QString dir = QDir::homePath() + QStringLiteral("/Library/Application Support/Vantreel");
+    const QString dir = home_folder() + QStringLiteral("/Library/Application Support/Vantreel");
     if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir())
         throw Error(QStringLiteral("Could not create the settings folder: %1").arg(dir));
     return dir;

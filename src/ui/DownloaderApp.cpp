@@ -473,16 +473,16 @@ void DownloaderApp::browse_saved_path()
         start = AppSettings::DEFAULT_SAVED_PATH;
     start = expand_home(start);
     if (!QFileInfo(start).isDir())
-        start = QDir::homePath();
+        start = home_folder();
     const std::optional<QString> chosen
         = m_services->choose_folder(root, QStringLiteral("Select download folder"), start);
     if (!chosen || chosen->isEmpty())
         return;
-    const QString home = QDir::homePath();
-    QString text = *chosen;
+    const QString home = QDir::fromNativeSeparators(home_folder());
+    QString text = QDir::fromNativeSeparators(*chosen);
     if (text == home)
         text = QStringLiteral("~");
-    else if (text.startsWith(home + QDir::separator()))
+    else if (text.startsWith(home + QLatin1Char('/')))
         text = QLatin1Char('~') + text.mid(home.size());
     saved_path_var.set(text);
     save_saved_path();

@@ -13,10 +13,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A fake machine: names, folders and a PATH of our own.
+// A fake machine: names, folders and a PATH of our own, on this very system unless a test
+// says otherwise (the tools it runs are programs of this system).
 struct FakeMachine
 {
-    QString system = QStringLiteral("Linux");
+    QString system = SystemSeam::real().system_name();
     QString machine = QStringLiteral("x86_64");
     RunMode mode;
     std::optional<QString> path;
@@ -31,7 +32,7 @@ struct FakeMachine
         seam.get_path = [this] { return path; };
         seam.set_path = [this](const QString &value) { path = value; };
         seam.find_executable = [this](const QString &name) {
-            const QStringList dirs = path ? path->split(QLatin1Char(':'), Qt::SkipEmptyParts) : QStringList();
+            const QStringList dirs = path ? path->split(QDir::listSeparator(), Qt::SkipEmptyParts) : QStringList();
             return dirs.isEmpty() ? QString() : QStandardPaths::findExecutable(name, dirs);
         };
         Console::set_sink([this](const QByteArray &bytes) {
@@ -40,10 +41,15 @@ struct FakeMachine
     }
 };
 
+// A tool that runs here, ".exe" added on Windows; returns its path.
 QString make_tool(const QString &path, const QJsonArray &steps = {test::stand_in::out("tool 1.2.3\nsecond\n")})
 {
-    test::stand_in::place_tool(path, steps);
-    return path;
+    return test::stand_in::place_tool(path, steps);
+}
+
+bool on_windows()
+{
+    return BundledBinaries::get_platform() == QStringLiteral("windows");
 }
 
 } // namespace
@@ -210,7 +216,10 @@ void TestBinaries::candidate_directories()
 
 void TestBinaries::search_is_directory_by_directory()
 {
+    // Only the names count here: no tool is run.
+    const auto make_tool = [](const QString &path) { test::write_file(path, "#!/bin/sh\n"); };
     // A generic name in the first folder beats a processor-specific one in the second.
+    m_fake.system = QStringLiteral("Linux");
     const QString root = m_dir->path();
     make_tool(root + QStringLiteral("/ffmpeg"));
     make_tool(root + QStringLiteral("/bin/ffmpeg-x86_64"));
@@ -234,7 +243,7 @@ void TestBinaries::tool_only_on_path_leaves_path_unchanged()
 {
     QTemporaryDir tools;
     const QString tool = make_tool(tools.path() + QStringLiteral("/deno"));
-    const QString path = QStringLiteral("/nonexistent:") + QDir(tools.path()).canonicalPath();
+    const QString path = QStringLiteral("/nonexistent") + QDir::listSeparator() + QDir(tools.path()).canonicalPath();
     m_fake.path = path;
     const std::optional<QString> found = BundledBinaries::setup_deno();
     QVERIFY(found);
@@ -288,6 +297,8 @@ void TestBinaries::windows_path_comparison()
 
 void TestBinaries::execute_bits_added_for_everybody()
 {
+    if (on_windows())
+        QSKIP("mode bits mean nothing on Windows");
     const QString tool = m_dir->path() + QStringLiteral("/ffmpeg");
     test::write_file(tool, "#!/bin/sh\n");
     QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner);
@@ -309,6 +320,8 @@ void TestBinaries::link_leaving_the_program_folders_data()
 void TestBinaries::link_leaving_the_program_folders()
 {
     QFETCH(bool, executable);
+    if (on_windows())
+        QSKIP("mode bits mean nothing on Windows, and QFile::link makes a shortcut there");
     QTemporaryDir elsewhere;
     const QString target = elsewhere.path() + u"/notes"_s;
     test::stand_in::place_tool(target, {test::stand_in::out("tool 9\n")});
@@ -331,9 +344,10 @@ void TestBinaries::setup_reports_on_console_and_log()
     QStringList logged;
     const std::optional<QString> found = BundledBinaries::setup_ffmpeg([&](const QString &line) { logged << line; });
     QCOMPARE(found, std::optional(tool));
-    QCOMPARE(m_fake.console,
-             (QStringList{u"FFmpeg platform: linux"_s, u"FFmpeg target architecture: x86_64"_s, u"FFmpeg: "_s + tool,
-                          u"FFmpeg version: tool 1.2.3"_s}));
+    QCOMPARE(
+        m_fake.console,
+        (QStringList{u"FFmpeg platform: "_s + BundledBinaries::get_platform(), u"FFmpeg target architecture: x86_64"_s,
+                     u"FFmpeg: "_s + tool, u"FFmpeg version: tool 1.2.3"_s}));
     QVERIFY(logged.isEmpty());
 }
 
@@ -383,8 +397,8 @@ void TestBinaries::several_tools_test_together_and_report_in_order()
     QCOMPARE(logged, QStringList{u"yt-dlp not found."_s});
     QCOMPARE(m_fake.console.size(), 11);
     QCOMPARE(m_fake.console.mid(0, 4),
-             (QStringList{u"Deno platform: linux"_s, u"Deno target architecture: x86_64"_s, u"Deno: "_s + slow,
-                          u"Deno version: deno 2.0"_s}));
+             (QStringList{u"Deno platform: "_s + BundledBinaries::get_platform(), u"Deno target architecture: x86_64"_s,
+                          u"Deno: "_s + slow, u"Deno version: deno 2.0"_s}));
     QCOMPARE(m_fake.console[6], u"FFmpeg: "_s + hang);
     QVERIFY(m_fake.console[7].startsWith(u"FFmpeg test failed: "_s));
     QCOMPARE(m_fake.console[10], u"yt-dlp not found."_s);

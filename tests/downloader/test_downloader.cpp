@@ -235,10 +235,11 @@ void TestDownloader::engine_from_path_is_named()
     const QString on_path = system.path() + u"/yt-dlp"_s;
     test::write_file(on_path, "#!/bin/sh\n");
     BundledBinaries::seam().find_executable
-        = [&](const QString &name) { return name == u"yt-dlp"_s ? on_path : QString(); };
+        = [&](const QString &name) { return name == test::program_file(u"yt-dlp"_s) ? on_path : QString(); };
     if (own) {
-        test::write_file(sandbox.root() + u"/bin/yt-dlp"_s, "#!/bin/sh\n");
-        QFile::setPermissions(sandbox.root() + u"/bin/yt-dlp"_s, QFile::ReadOwner | QFile::ExeOwner);
+        const QString own_engine = test::program_file(sandbox.root() + u"/bin/yt-dlp"_s);
+        test::write_file(own_engine, "#!/bin/sh\n");
+        QFile::setPermissions(own_engine, QFile::ReadOwner | QFile::ExeOwner);
     }
     EngineScript script;
     script.install();
@@ -326,6 +327,7 @@ void TestDownloader::jar_missing_or_unwritable()
 
     // A write that fails (root ignores mode bits, so a size limit makes it fail)
     // costs one log line, never the job, and leaves the old file whole.
+    KESTROW_SKIP_WITHOUT_SIZE_LIMIT();
     script.jar = QByteArray(4096, '#');
     recorder.lines.clear();
     bool ok = false;
@@ -421,7 +423,7 @@ void TestDownloader::download_options()
     QVERIFY(downloader.download(u"http://127.0.0.1/x"_s, type, entry,
                                 output.isNull() ? std::nullopt : std::optional(output),
                                 bitrate ? std::optional(bitrate) : std::nullopt, u"~/Music/new"_s));
-    const QString folder = QDir::homePath() + u"/Music/new"_s;
+    const QString folder = home_folder() + u"/Music/new"_s;
     QFETCH(QString, file);
     QCOMPARE(lines.last(), u"Download completed: "_s + folder + u"/"_s + file);
     const EngineOptions &options = *script.opened_with;

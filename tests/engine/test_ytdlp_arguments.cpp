@@ -1,4 +1,5 @@
 #include "engine/YtDlpArguments.h"
+#include "support/TestSupport.h"
 
 #include <QMap>
 #include <QProcess>
@@ -80,6 +81,8 @@ private:
 
 void TestYtDlpArguments::initTestCase()
 {
+    if (!test::real_engine_runs_here())
+        return;
     for (const char *generation : {"2023", "CURRENT"}) {
         const QString engine = qEnvironmentVariable((QByteArray("KESTROW_TEST_ENGINE_") + generation).constData());
         m_known.insert(QString::fromLatin1(generation), options_known_to(engine));
@@ -143,6 +146,7 @@ void TestYtDlpArguments::every_option_is_known_to_both_generations_data()
 void TestYtDlpArguments::every_option_is_known_to_both_generations()
 {
     // An option one generation does not know makes it refuse to start.
+    KESTROW_SKIP_WITHOUT_REAL_ENGINE();
     QFETCH(EngineOperation, operation);
     QFETCH(Setup, setup);
     QFETCH(bool, ca_bundle);

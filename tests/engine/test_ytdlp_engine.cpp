@@ -73,6 +73,7 @@ private:
 
 void TestYtDlpEngine::initTestCase()
 {
+    KESTROW_SKIP_WITHOUT_REAL_ENGINE();
     m_server = std::make_unique<test::MediaServer>();
     QVERIFY(m_server->started());
 }
@@ -85,7 +86,7 @@ void TestYtDlpEngine::init()
 
 void TestYtDlpEngine::cleanup()
 {
-    QVERIFY(m_tmp->is_empty());
+    QVERIFY2(m_tmp->left().isEmpty(), qPrintable(m_tmp->left().join(u", "_s)));
     m_tmp.reset();
 }
 

@@ -46,7 +46,7 @@ void TestYtDlpStandIn::init()
 
 void TestYtDlpStandIn::cleanup()
 {
-    QVERIFY(m_tmp->is_empty());
+    QVERIFY2(m_tmp->left().isEmpty(), qPrintable(m_tmp->left().join(u", "_s)));
     m_tmp.reset();
 }
 
@@ -232,14 +232,19 @@ void TestYtDlpStandIn::one_engine_start_per_job()
     const QString bin = sandbox.root() + u"/bin"_s;
     const QString starts = sandbox.root() + u"/starts"_s;
     using namespace test::stand_in;
+    QString deno;
     if (with_deno) {
-        // Under its packaged name, which the engine's own lookup of "deno" would never find.
-        place_tool(bin + u"/deno-"_s + BundledBinaries::get_architecture(), {out("deno 2.9.6\n")});
+        // Under its packaged name, which the engine's own lookup of "deno" would never find. A
+        // Windows package carries it as deno.exe: a link there is a hard link, which cannot be
+        // removed with the job while Deno's test run still goes on.
+        const bool windows = BundledBinaries::get_platform() == u"windows"_s;
+        deno = place_tool(bin + (windows ? u"/deno"_s : u"/deno-"_s + BundledBinaries::get_architecture()),
+                          {out("deno 2.9.6\n")});
         QDir().mkpath(bin + u"/deno-cache/npm"_s);
     }
     // Each start writes one line: the Deno its default lookup finds, the cache it is handed
     // and its arguments.
-    place_tool(
+    const QString engine = place_tool(
         bin + u"/yt-dlp"_s,
         {log_start(starts), err(header + "\n"), only_with(u"--dump-single-json"_s, out("{\"title\": \"Fake\"}\n"))});
 
@@ -254,7 +259,7 @@ void TestYtDlpStandIn::one_engine_start_per_job()
                   sandbox.root() + u"/out"_s);
     const QStringList made = QString::fromUtf8(test::read_file(starts)).split(u"\n"_s, Qt::SkipEmptyParts);
     QCOMPARE(made.size(), 2); // one start for the analysis, one for the download, no version runs
-    const QString deno = QFileInfo(bin + u"/deno-"_s + BundledBinaries::get_architecture()).canonicalFilePath();
+    deno = QFileInfo(deno).canonicalFilePath();
     const QString cache = QFileInfo(bin + u"/deno-cache"_s).canonicalFilePath();
     for (const QString &start : made) {
         if (with_deno) { // without, whatever Deno PATH already had stays the engine's business
@@ -267,7 +272,7 @@ void TestYtDlpStandIn::one_engine_start_per_job()
     // once the test runs, which nothing waits for, have ended).
     BundledBinaries::wait_for_test_runs();
     const QStringList console = sandbox.console();
-    QCOMPARE(console.count(u"yt-dlp: "_s + bin + u"/yt-dlp"_s), 2);
+    QCOMPARE(console.count(u"yt-dlp: "_s + engine), 2);
     QCOMPARE(console.filter(u"yt-dlp version: "_s).size(), version.isEmpty() ? 0 : 2);
     if (!version.isEmpty())
         QVERIFY2(console.count(u"yt-dlp version: "_s + version) == 2, qPrintable(console.join(u"\n"_s)));
@@ -297,6 +302,8 @@ void TestYtDlpStandIn::unusable_cookie_file_fails_naming_it()
     QFETCH(QByteArray, cookies);
     QFETCH(unsigned long, size_limit);
     QFETCH(QString, reason);
+    if (size_limit)
+        KESTROW_SKIP_WITHOUT_SIZE_LIMIT();
     test::Sandbox sandbox;
     const QString started = sandbox.root() + u"/started"_s;
     using namespace test::stand_in;

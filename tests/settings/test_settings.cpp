@@ -87,6 +87,7 @@ void TestSettings::save_without_member_writes_default()
 void TestSettings::failed_write_keeps_old_file()
 {
     // Root ignores mode bits, so make the write itself fail: a file-size limit.
+    KESTROW_SKIP_WITHOUT_SIZE_LIMIT();
     ScopedHome home;
     QVERIFY(AppSettings::save({QStringLiteral("/old")}));
     const QByteArray before = test::read_file(home.path() + REL);

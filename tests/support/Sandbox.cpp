@@ -6,6 +6,7 @@
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "common/Error.h"
+#include "common/Paths.h"
 #include "downloader/Downloader.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,10 @@
 
 namespace kestrow::test {
 
-ScopedHome::ScopedHome() : m_old(qgetenv("HOME"))
+// HOME too, for the programs a test starts.
+ScopedHome::ScopedHome()
+    : m_old(qgetenv("HOME")),
+      m_old_folders(set_user_folders(UserFolders{m_dir.path(), m_dir.path() + QStringLiteral("/.local/share")}))
 {
     qputenv("HOME", m_dir.path().toLocal8Bit());
 }
@@ -26,6 +30,7 @@ ScopedHome::ScopedHome() : m_old(qgetenv("HOME"))
 ScopedHome::~ScopedHome()
 {
     qputenv("HOME", m_old);
+    set_user_folders(m_old_folders);
 }
 
 namespace {
@@ -50,9 +55,9 @@ ScopedTemp::~ScopedTemp()
     }
 }
 
-bool ScopedTemp::is_empty() const
+QStringList ScopedTemp::left() const
 {
-    return QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty();
+    return QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
 void write_file(const QString &path, const QByteArray &bytes)

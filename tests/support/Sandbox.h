@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Paths.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,8 @@ class Downloader;
 // Sandboxes and seams: a run of the program's core in folders of the test's own.
 namespace kestrow::test {
 
-// A throw-away HOME for the life of the object; the old one comes back after.
+// A throw-away home and user data folder for the life of the object; the old ones come back
+// after.
 class ScopedHome
 {
 public:
@@ -31,6 +34,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_old;
+    std::optional<UserFolders> m_old_folders;
 };
 
 // A throw-away folder in place of the system's temporary folder (QDir::tempPath(): TMPDIR, and
@@ -41,7 +45,7 @@ public:
     ScopedTemp();
     ~ScopedTemp();
     QString path() const { return m_dir.path(); }
-    bool is_empty() const; // nothing left in it
+    QStringList left() const; // what is left in it
 
 private:
     QTemporaryDir m_dir;

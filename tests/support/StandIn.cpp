@@ -1,6 +1,7 @@
 #include "support/StandIn.h"
 
 #include "support/Sandbox.h"
+#include "support/SystemHelpers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,14 +22,16 @@ namespace kestrow::test::stand_in {
 
 namespace {
 
-void place(const QString &path, const QJsonObject &what)
+QString place(const QString &name, const QJsonObject &what)
 {
+    const QString path = program_file(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
     QFile::copy(QStringLiteral(KESTROW_STAND_IN), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // Beside the file the stand-in finds itself as, which has its links resolved.
     write_file(QFileInfo(path).canonicalFilePath() + QStringLiteral(".stand-in.json"), QJsonDocument(what).toJson());
+    return path;
 }
 
 QJsonObject step(const char *key, const QJsonValue &value)
@@ -44,22 +47,23 @@ QJsonValue text(const QByteArray &bytes)
 
 } // namespace
 
-void place_engine(const QString &path, const QJsonArray &steps, const QString &version)
+QString place_engine(const QString &path, const QJsonArray &steps, const QString &version)
 {
-    place(path,
-          {{QLatin1String("mode"), QStringLiteral("engine")},
-           {QLatin1String("version"), version},
-           {QLatin1String("steps"), steps}});
+    return place(path,
+                 {{QLatin1String("mode"), QStringLiteral("engine")},
+                  {QLatin1String("version"), version},
+                  {QLatin1String("steps"), steps}});
 }
 
-void place_tool(const QString &path, const QJsonArray &steps)
+QString place_tool(const QString &path, const QJsonArray &steps)
 {
-    place(path, {{QLatin1String("mode"), QStringLiteral("tool")}, {QLatin1String("steps"), steps}});
+    return place(path, {{QLatin1String("mode"), QStringLiteral("tool")}, {QLatin1String("steps"), steps}});
 }
 
-void place_at_playback_speed(const QString &path, const QString &program)
+QString place_at_playback_speed(const QString &path, const QString &program)
 {
-    place(path, {{QLatin1String("mode"), QStringLiteral("playback-speed")}, {QLatin1String("program"), program}});
+    return place(path,
+                 {{QLatin1String("mode"), QStringLiteral("playback-speed")}, {QLatin1String("program"), program}});
 }
 
 QJsonObject out(const QByteArray &bytes)

@@ -8,13 +8,15 @@
 // be, and the steps it takes when started.
 namespace kestrow::test::stand_in {
 
+// Each places the stand-in at the path, ".exe" added on Windows, and returns where.
 // An engine that answers --version with version and otherwise takes the steps, the cookie
 // jar being the file handed with --cookies.
-void place_engine(const QString &path, const QJsonArray &steps, const QString &version = QStringLiteral("2023.03.04"));
+QString place_engine(const QString &path, const QJsonArray &steps,
+                     const QString &version = QStringLiteral("2023.03.04"));
 // A tool that takes the steps whatever it is asked.
-void place_tool(const QString &path, const QJsonArray &steps);
+QString place_tool(const QString &path, const QJsonArray &steps);
 // A tool that runs program with -re before each -i.
-void place_at_playback_speed(const QString &path, const QString &program);
+QString place_at_playback_speed(const QString &path, const QString &program);
 
 QJsonObject out(const QByteArray &bytes);
 QJsonObject err(const QByteArray &bytes);

@@ -65,6 +65,16 @@ void kill_now(qint64 pid)
     ::kill(pid_t(pid), SIGKILL);
 }
 
+QString program_file(const QString &path)
+{
+    return path;
+}
+
+bool real_engine_runs_here()
+{
+    return true;
+}
+
 bool runs_as_root()
 {
     return ::geteuid() == 0;

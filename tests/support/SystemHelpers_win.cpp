@@ -72,6 +72,16 @@ void kill_now(qint64 pid)
     }
 }
 
+QString program_file(const QString &path)
+{
+    return path.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".exe");
+}
+
+bool real_engine_runs_here()
+{
+    return false;
+}
+
 bool runs_as_root()
 {
     return false;

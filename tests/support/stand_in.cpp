@@ -29,6 +29,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -51,9 +52,16 @@ bool write_file(const QString &path, const QByteArray &bytes, QIODevice::OpenMod
 
 void die_by(const QString &name)
 {
+#ifdef _WIN32
+    // What the parent sees there: an access violation's status, and the code a kill by
+    // TerminateProcess gives (Qt's own).
+    if (name == QLatin1String("SEGV"))
+        std::_Exit(int(0xC0000005u));
+    if (name == QLatin1String("KILL"))
+        std::_Exit(0xf291);
+#else
     if (name == QLatin1String("SEGV"))
         std::raise(SIGSEGV);
-#ifdef SIGKILL
     if (name == QLatin1String("KILL"))
         std::raise(SIGKILL);
 #endif

@@ -45,6 +45,7 @@ class TestEndToEnd : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        KESTROW_SKIP_WITHOUT_REAL_ENGINE();
         m_server = std::make_unique<test::MediaServer>();
         QVERIFY(m_server->started());
     }
@@ -101,7 +102,7 @@ void TestEndToEnd::closing_during_a_download_ends_everything()
 {
     test::ScopedTemp tmp;
     auto e = std::make_unique<EndToEnd>();
-    const QString settings = QDir::homePath() + u"/Library/Application Support/Vantreel/settings.json"_s;
+    const QString settings = home_folder() + u"/Library/Application Support/Vantreel/settings.json"_s;
     e->app->url_var.set(m_server->url(u"/c/slow.html"_s));
     e->app->download_type_var.set(u"Video"_s);
     e->app->start_download();

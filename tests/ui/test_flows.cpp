@@ -371,8 +371,8 @@ void TestFlows::settings_that_cannot_be_saved_do_not_stop_a_download()
     Flow flow;
     QVERIFY(flow.analyze(u"http://127.0.0.1/clip"_s));
     // The settings folder can no longer be made.
-    QDir(QDir::homePath() + u"/Library"_s).removeRecursively();
-    test::write_file(QDir::homePath() + u"/Library"_s, "in the way");
+    QDir(home_folder() + u"/Library"_s).removeRecursively();
+    test::write_file(home_folder() + u"/Library"_s, "in the way");
     flow.app->saved_path_var.set(u"  "_s + flow.sandbox.root() + u"/typed  "_s);
     flow.app->start_download();
     QVERIFY(flow.settle());

@@ -241,7 +241,7 @@ void TestWindow::browse_mapping()
     QFETCH(QString, start);
     QFETCH(QString, result);
     Window w;
-    const QString home = QDir::homePath();
+    const QString home = home_folder();
     QDir().mkpath(home + u"/Music"_s);
     answer.replace(u"HOME"_s, home);
     start.replace(u"HOME"_s, home);

@@ -205,6 +205,10 @@ private Q_SLOTS:
             QVERIFY(QFile::rename(made + u"/"_s + EngineStore::program_name(), outside.filePath(u"x"_s)));
             QVERIFY(QFile::link(outside.filePath(u"x"_s), made + u"/"_s + EngineStore::program_name()));
         }
+        const QString linked
+            = layout == u"link"_s ? engines + u"/"_s + version : made + u"/"_s + EngineStore::program_name();
+        if (layout.contains(u"link"_s) && !QFileInfo(linked).isSymLink())
+            QSKIP("QFile::link makes a shortcut on this system, not a link");
         write(engines + u"/current"_s, version.toUtf8() + "\n");
 
         QCOMPARE(store.current().has_value(), used);
