@@ -2,7 +2,7 @@
 //   kestrow_bench analyze URL RUNS FOLDER
 //   kestrow_bench download URL RUNS FOLDER
 //   kestrow_bench one-of-each URL FOLDER    (one analysis, one download)
-//   kestrow_bench startup PROGRAM RUNS      (needs DISPLAY)
+//   kestrow_bench startup PROGRAM BARE_WINDOW RUNS      (needs DISPLAY)
 //   kestrow_bench stall URL FOLDER          (needs DISPLAY)
 //   kestrow_bench cookies URL FOLDER MB     (one analysis with a cookies.txt of MB megabytes)
 // KESTROW_BENCH_ROOT names the project root the jobs run in (its cookies.txt and bin/),
@@ -174,8 +174,42 @@ int one_of_each(const QString &url, const QString &folder)
     return 0;
 }
 
-// Launch to first mapped top-level window, and resident memory when idle.
-int startup(const QString &program, int runs)
+// One launch to its first mapped top-level window: the time, and with memory set, the
+// resident memory once idle.
+double launch_to_window(xcb_connection_t *connection, const QByteArray &path, double *memory)
+{
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    char *argv[] = {const_cast<char *>(path.constData()), nullptr};
+    posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, environ);
+    for (;;) {
+        xcb_generic_event_t *event = xcb_wait_for_event(connection);
+        if (!event)
+            break;
+        const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY
+            && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
+        free(event);
+        if (mapped)
+            break;
+    }
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (memory) {
+        QThread::msleep(1500);
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                *memory = line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return ms;
+}
+
+// Launch to first mapped top-level window, the program beside a bare Qt Widgets window, in
+// turns after a warm-up of each; and the program's resident memory when idle.
+int startup(const QString &program, const QString &bare, int runs)
 {
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
@@ -186,40 +220,19 @@ int startup(const QString &program, int runs)
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
-    std::vector<double> times, memory;
-    const QByteArray path = program.toLocal8Bit();
+    std::vector<double> ours, theirs, memory;
     for (int i = 0; i <= runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        pid_t pid = 0;
-        char *argv[] = {const_cast<char *>(path.constData()), nullptr};
-        posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, environ);
-        for (;;) {
-            xcb_generic_event_t *event = xcb_wait_for_event(connection);
-            if (!event)
-                break;
-            const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY
-                && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
-            free(event);
-            if (mapped)
-                break;
-        }
-        const double ms = clock.nsecsElapsed() / 1e6;
-        QThread::msleep(1500);
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        status.open(QIODevice::ReadOnly);
         double rss = 0;
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                rss = line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        if (i > 0) { // the first is the warm-up
-            times.push_back(ms);
+        const double ms = launch_to_window(connection, program.toLocal8Bit(), &rss);
+        const double bare_ms = launch_to_window(connection, bare.toLocal8Bit(), nullptr);
+        if (i > 0) { // the first of each is the warm-up
+            ours.push_back(ms);
+            theirs.push_back(bare_ms);
             memory.push_back(rss);
         }
     }
-    std::printf("startup_ms %.1f\nidle_rss_mb %.1f\n", median(times), median(memory));
+    std::printf("startup_ms %.1f %.1f %.2f\nidle_rss_mb %.1f\n", median(ours), median(theirs),
+                median(ours) / median(theirs), median(memory));
     xcb_disconnect(connection);
     return 0;
 }
@@ -352,7 +365,7 @@ int main(int argc, char *argv[])
         if (mode == QStringLiteral("download"))
             return download(args.value(2), args.value(3).toInt(), args.value(4));
         if (mode == QStringLiteral("startup"))
-            return startup(args.value(2), args.value(3).toInt());
+            return startup(args.value(2), args.value(3), args.value(4).toInt());
         if (mode == QStringLiteral("stall"))
             return stall(args.value(2), args.value(3));
         if (mode == QStringLiteral("cookies"))

@@ -11,7 +11,7 @@ WERROR=(-DKESTROW_WARNINGS_AS_ERRORS="$( [ "${KESTROW_WERROR:-0}" = 1 ] && echo 
 KESTROW_VERSION="$(sed -n 's/^project(Kestrow VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
 # yt-dlp is Debian's 2023.03.04, the older engine generation the tests also run; the python3-*
 # modules are what the current release (fetched below) imports.
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev ffmpeg yt-dlp xvfb xauth x11-utils xdotool gpgv gpg gpg-agent
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev ffmpeg yt-dlp xvfb xauth x11-utils xdotool gpgv gpg gpg-agent
           ca-certificates fonts-dejavu-core python3 python3-certifi python3-mutagen python3-pycryptodome
           python3-requests python3-urllib3 python3-websockets)
 ENGINE_SUITE="trixie-backports"
@@ -201,7 +201,7 @@ ARM64_BIN="$ARM64_DIR/bin"
 EMULATOR_SUITE="bookworm-backports"
 EMULATOR="$ARM64_DIR/qemu/qemu-aarch64-static"
 # The cross toolchain, Qt and the libraries of the arm64 FFmpeg, beside the amd64 ones.
-ARM64_PACKAGES=(crossbuild-essential-arm64 qt6-base-dev:arm64 libgl-dev:arm64 libavcodec59:arm64
+ARM64_PACKAGES=(crossbuild-essential-arm64 qt6-base-dev:arm64 qt6-base-private-dev:arm64 libgl-dev:arm64 libavcodec59:arm64
                 libavdevice59:arm64 libavfilter8:arm64 libavformat59:arm64 libavutil57:arm64 libpostproc56:arm64
                 libswresample4:arm64 libswscale6:arm64 qt6-qpa-plugins:arm64 binutils-aarch64-linux-gnu)
 
@@ -438,7 +438,12 @@ setup_windows() {
 
 build_windows() {
     export KESTROW_WINE_PREFIX="$WINDOWS_WINE_PREFIX"
-    export KESTROW_WINE_DLLS="$(winepath -w "$WINDOWS_QT/bin" 2>/dev/null);$(winepath -w "$WINDOWS_RUNTIME" 2>/dev/null)"
+    # Qt's and MinGW's DLLs, and the FFmpeg and gpgv the tests find on PATH.
+    local dir dlls=()
+    for dir in "$WINDOWS_QT/bin" "$WINDOWS_RUNTIME" "$WINDOWS_FFMPEG" "$WINDOWS_GPGV"; do
+        dlls+=("$(winepath -w "$dir" 2>/dev/null)")
+    done
+    export KESTROW_WINE_DLLS="$(IFS=';'; echo "${dlls[*]}")"
     cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DQT_HOST_PATH=/usr \

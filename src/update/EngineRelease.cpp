@@ -49,7 +49,7 @@ std::optional<ReleaseAsset> release_asset(const QString &platform, const QString
     // The zipapp runs with the system's python3 on any processor; the others are built for one.
     static const Row rows[] = {
         {"linux", nullptr, {QStringLiteral("yt-dlp"), AssetKind::Zipapp}},
-        {"windows", "x86_64", {QStringLiteral("yt-dlp.exe"), AssetKind::Executable}},
+        {"windows", "x86_64", {QStringLiteral("yt-dlp_win.zip"), AssetKind::Folder}},
         {"windows", "arm64", {QStringLiteral("yt-dlp_arm64.exe"), AssetKind::Executable}},
         {"macos", nullptr, {QStringLiteral("yt-dlp_macos"), AssetKind::Executable}},
     };

@@ -19,8 +19,9 @@ struct UpdateSource
     static UpdateSource official();
 };
 
-// How a release file is run here.
-enum class AssetKind { Zipapp, Executable };
+// How a release file is run here: a zipapp unpacked and run by the system's python3, a zip of
+// the engine's folder build (which unpacks nothing at each start), or one executable.
+enum class AssetKind { Zipapp, Folder, Executable };
 
 struct ReleaseAsset
 {

@@ -1,6 +1,8 @@
 #include "update/EngineStore.h"
 
+#include "binaries/BundledBinaries.h"
 #include "common/AtomicFile.h"
+#include "engine/Engine.h"
 #include "update/EngineRelease.h"
 
 #include <QDir>
@@ -21,11 +23,7 @@ EngineStore::EngineStore(QString data_folder) : m_engines(std::move(data_folder)
 
 QString EngineStore::program_name()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("yt-dlp.exe");
-#else
-    return QStringLiteral("yt-dlp");
-#endif
+    return BundledBinaries::get_plain_name(ENGINE_NAME);
 }
 
 std::optional<QString> EngineStore::pointed_version() const

@@ -6,8 +6,10 @@
 #include "common/Console.h"
 #include "common/DisplayText.h"
 #include "common/Error.h"
+#include "common/Paths.h"
 #include "engine/Engine.h"
 #include "update/EngineChoice.h"
+#include "update/ReleaseArchive.h"
 #include "update/SignatureCheck.h"
 
 #include <QCryptographicHash>
@@ -39,18 +41,6 @@ const QString SIGNATURE_NAME = QStringLiteral("SHA2-256SUMS.sig");
 // The release file that holds its lock rules, by the name the release gives it.
 const QString LOCK_RULES_FILE = QStringLiteral("_update_spec");
 
-// Extracts a zip into a folder, refusing it whole if any member could land outside it.
-const QString UNPACK_SCRIPT = QStringLiteral(R"(import sys, zipfile
-with zipfile.ZipFile(sys.argv[1]) as archive:
-    for member in archive.infolist():
-        name = member.filename.replace('\\', '/')
-        if name.startswith('/') or ':' in name.split('/')[0] or '..' in name.split('/'):
-            sys.exit('unsafe member in the archive: ' + member.filename)
-        if (member.external_attr >> 16) & 0o170000 == 0o120000:
-            sys.exit('link in the archive: ' + member.filename)
-    archive.extractall(sys.argv[2])
-)");
-
 // What the release's lock rules are matched against, as the engine itself describes this system.
 const QString IDENTIFIER_SCRIPT = QStringLiteral(
     "import platform; print('Python %s (%s %s %s) - %s' % (platform.python_version(), "
@@ -72,6 +62,8 @@ QString variant_of(const ReleaseAsset &asset)
 {
     if (asset.kind == AssetKind::Zipapp)
         return QStringLiteral("zip");
+    if (asset.kind == AssetKind::Folder)
+        return QStringLiteral("win_dir");
     if (asset.name == QStringLiteral("yt-dlp_macos"))
         return QStringLiteral("darwin_exe");
     return asset.name.contains(QStringLiteral("arm64")) ? QStringLiteral("win_arm64_exe") : QStringLiteral("win_exe");
@@ -287,8 +279,7 @@ void EngineUpdater::install_zipapp(const QString &asset_path, const QString &eng
     if (python.isEmpty())
         throw UpdateFailure(QStringLiteral("python3 was not found, which runs yt-dlp"));
     const QString module = engine_folder + QStringLiteral("/yt-dlp-module");
-    run_step(QStringLiteral("Unpacking"), python,
-             {QStringLiteral("-I"), QStringLiteral("-c"), UNPACK_SCRIPT, asset_path, module});
+    unpack(asset_path, module);
     if (!QFileInfo(module + QStringLiteral("/yt_dlp/__main__.py")).isFile())
         throw UpdateFailure(QStringLiteral("the release holds no yt_dlp module"));
     run_step(QStringLiteral("Compiling"), python,
@@ -296,6 +287,22 @@ void EngineUpdater::install_zipapp(const QString &asset_path, const QString &eng
     // The same launcher the program carries its own engine with.
     const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
     write_new_file(program, update_resource(QStringLiteral("yt-dlp-launcher.sh")), EXECUTABLE);
+}
+
+void EngineUpdater::install_folder(const QString &asset_path, const QString &engine_folder)
+{
+    unpack(asset_path, engine_folder);
+    if (!QFileInfo(engine_folder + QLatin1Char('/') + EngineStore::program_name()).isFile())
+        throw UpdateFailure(QStringLiteral("the release holds no %1").arg(EngineStore::program_name()));
+}
+
+void EngineUpdater::unpack(const QString &asset_path, const QString &folder)
+{
+    QString reason = make_folder(folder);
+    if (reason.isEmpty())
+        reason = unpack_release_archive(asset_path, folder);
+    if (!reason.isEmpty())
+        throw UpdateFailure(QStringLiteral("Unpacking failed: %1").arg(display_text(reason)));
 }
 
 void EngineUpdater::install_executable(const QString &asset_path, const QString &engine_folder)
@@ -439,10 +446,17 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
             throw UpdateFailure(QStringLiteral("the SHA-256 of %1 does not match the signed sums").arg(asset->name));
 
         // Trusted from here on.
-        if (asset->kind == AssetKind::Zipapp)
+        switch (asset->kind) {
+        case AssetKind::Zipapp:
             install_zipapp(asset_path, engine_folder);
-        else
+            break;
+        case AssetKind::Folder:
+            install_folder(asset_path, engine_folder);
+            break;
+        case AssetKind::Executable:
             install_executable(asset_path, engine_folder);
+            break;
+        }
         // The mark of an installed engine, and what it was checked to be.
         write_new_file(engine_folder + QLatin1Char('/') + VERSION_FILE_NAME, tag.toUtf8() + '\n',
                        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

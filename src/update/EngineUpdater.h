@@ -58,7 +58,9 @@ private:
     QString latest_tag(QNetworkAccessManager &network);
     void check_lock_rules(QNetworkAccessManager &network, const QString &tag, const ReleaseAsset &asset);
     void install_zipapp(const QString &asset_path, const QString &engine_folder);
+    void install_folder(const QString &asset_path, const QString &engine_folder);
     void install_executable(const QString &asset_path, const QString &engine_folder);
+    void unpack(const QString &asset_path, const QString &folder);
     void check_solver(const QString &engine_folder);
     void test_run(const QString &engine_folder, const QString &tag);
     std::optional<QString> asked_version(const QString &program);

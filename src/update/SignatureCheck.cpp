@@ -1,10 +1,11 @@
 #include "update/SignatureCheck.h"
 
+#include "binaries/BundledBinaries.h"
 #include "common/ChildProcess.h"
 #include "common/Error.h"
 
 #include <QFile>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 namespace kestrow {
 
@@ -46,13 +47,14 @@ QString check_signature(const QString &data_path, const QString &signature_path,
                         const QString &fingerprint, const QString &work_folder,
                         const std::shared_ptr<Cancellation> &cancellation)
 {
-    const QString gpgv = QStandardPaths::findExecutable(QStringLiteral("gpgv"));
+    // The system's on Linux; the program carries its own where the system has none.
+    const QString gpgv = BundledBinaries::get_bundle_binary(QStringLiteral("gpgv")).value_or(QString());
     if (gpgv.isEmpty())
         return QStringLiteral("gpgv was not found, so the signature cannot be checked");
     const QByteArray keyring = dearmored_key(key);
     if (keyring.isEmpty())
         return QStringLiteral("the signing key kept in the program is damaged");
-    const QString keyring_path = work_folder + QStringLiteral("/signing-key.gpg");
+    const QString keyring_path = QFileInfo(work_folder + QStringLiteral("/signing-key.gpg")).absoluteFilePath();
     QFile file(keyring_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(keyring) != keyring.size()
         || !file.flush())
@@ -62,7 +64,8 @@ QString check_signature(const QString &data_path, const QString &signature_path,
     QByteArray status;
     ChildProcess::Launch launch;
     launch.program = gpgv;
-    // Only this keyring: never the user's own keys.
+    // Only this keyring: never the user's own keys. Its path names its folder, or gpgv would
+    // look for it in its home.
     launch.arguments = {QStringLiteral("--status-fd"),
                         QStringLiteral("1"),
                         QStringLiteral("--keyring"),

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void owner_only_and_removed();
     void abandoned_folders_go();
     void lockless_folders_of_ours_go_once_old();
+    void a_killed_program_leaves_no_job();
     void a_job_ends_with_the_program_though_its_guardian_died();
     void a_job_keeps_its_folder_in_use_while_it_lives();
     void asked_to_end_the_program_ends_its_job_first_data();
@@ -122,6 +123,39 @@ void TestPrivateFolder::lockless_folders_of_ours_go_once_old()
     QStringList left = QDir(m_tmp->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     left.sort();
     QCOMPARE(left, (QStringList{u"kestrow-Zz0011"_s, u"kestrow-notours"_s}));
+}
+
+void TestPrivateFolder::a_killed_program_leaves_no_job()
+{
+    // A program of ours runs a job that has started a program of its own, and is killed: the
+    // job goes with it; while it lived, its folder was no other instance's to take.
+    QTemporaryDir tools;
+    using namespace test::stand_in;
+    const QString never = tools.filePath(u"never"_s);
+    const QString grandchild = place_tool(tools.filePath(u"grandchild"_s),
+                                          {write_pid(tools.filePath(u"grandchild.pid"_s)), wait_for(never)});
+    const QString job = place_tool(tools.filePath(u"job"_s),
+                                   {write_pid(tools.filePath(u"job.pid"_s)), spawn(grandchild), wait_for(never)});
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(), {u"--hold-a-tool-job"_s, job});
+    QVERIFY(program.waitForReadyRead(30000));
+    const QString folder = QString::fromUtf8(program.readLine()).trimmed();
+    qint64 pids[2] = {};
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            pids[0] = test::read_file(tools.filePath(u"job.pid"_s)).toLongLong();
+            pids[1] = test::read_file(tools.filePath(u"grandchild.pid"_s)).toLongLong();
+            return pids[0] > 0 && pids[1] > 0;
+        },
+        30000));
+    QCOMPARE(PrivateFolder::remove_abandoned(), 0);
+    QVERIFY(QFileInfo::exists(folder));
+    test::kill_now(program.processId());
+    QVERIFY(program.waitForFinished(30000));
+    for (const qint64 pid : pids)
+        QVERIFY2(QTest::qWaitFor([pid] { return !test::process_alive(pid); }, 30000), qPrintable(QString::number(pid)));
+    QVERIFY(QTest::qWaitFor([&] { return PrivateFolder::remove_abandoned() == 1; }, 30000));
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 #ifndef Q_OS_WIN
@@ -258,7 +292,7 @@ void TestPrivateFolder::asked_to_end_the_program_ends_its_job_first()
 }
 #endif
 
-// The child of abandoned_folders_go: makes a folder, says where, and waits to be killed.
+// The children of the tests: a folder held, or a job run in one, till they are killed.
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -272,6 +306,16 @@ int main(int argc, char *argv[])
         std::printf("%s\n", qPrintable(folder->path()));
         std::fflush(stdout);
         QThread::sleep(60);
+        return 0;
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "--hold-a-tool-job") {
+        auto *folder = new PrivateFolder;
+        std::printf("%s\n", qPrintable(folder->path()));
+        std::fflush(stdout);
+        ChildProcess::Launch launch;
+        launch.program = QString::fromLocal8Bit(argv[2]);
+        launch.shared_lock = folder->lock_handle();
+        ChildProcess::run(launch);
         return 0;
     }
 #ifndef Q_OS_WIN

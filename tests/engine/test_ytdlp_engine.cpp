@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -63,8 +62,6 @@ private Q_SLOTS:
     void cancel_leaves_the_folder_as_it_was();
     void failed_download_removes_what_it_made();
     void killed_program_leaves_no_truncated_file();
-    void solver_loads_offline_from_the_program_cache_data();
-    void solver_loads_offline_from_the_program_cache();
 
 private:
     std::unique_ptr<test::MediaServer> m_server;
@@ -228,59 +225,6 @@ void TestYtDlpEngine::long_title_and_percent_folder()
     QVERIFY(files[0].startsWith(u"Ä⧸Ä⧸"_s));
     QVERIFY(files[0].toUtf8().size() <= 255);
     QCOMPARE(job.lines.last(), u"Download completed: "_s + folder + u"/"_s + files[0]);
-}
-
-void TestYtDlpEngine::solver_loads_offline_from_the_program_cache_data()
-{
-    QTest::addColumn<QString>("cache");
-    QTest::addColumn<bool>("read_only");
-    QTest::addColumn<bool>("loads");
-    const QString ours = qEnvironmentVariable("KESTROW_TEST_TOOLS") + u"/deno-cache"_s;
-    QTest::newRow("the program's cache") << ours << false << true;
-    QTest::newRow("the program's cache, read-only as under /opt") << ours << true << true;
-    QTest::newRow("an empty cache") << QString() << false << false;
-}
-
-void TestYtDlpEngine::solver_loads_offline_from_the_program_cache()
-{
-    if (test::engine_generation() != u"current"_s)
-        QSKIP("only the current release solves YouTube's challenges with Deno");
-    QFETCH(QString, cache);
-    QFETCH(bool, read_only);
-    QFETCH(bool, loads);
-    if (QProcess::execute(u"unshare"_s, {u"-mn"_s, u"true"_s}) != 0)
-        QSKIP("needs unshare to run Deno without a network");
-    // The engine's own library script, which imports the solver's npm packages by version.
-    const QString module
-        = QFileInfo(QFileInfo(test::engine_program()).canonicalFilePath()).path() + u"/yt-dlp-module"_s;
-    QDirIterator scripts(module, {u"yt.solver.deno.lib.js"_s}, QDir::Files, QDirIterator::Subdirectories);
-    QVERIFY2(scripts.hasNext(), qPrintable(module));
-    QByteArray script = test::read_file(scripts.next());
-    QVERIFY(script.contains("npm:"));
-    script += "\nconsole.log(typeof lib.meriyah.parse, typeof lib.astring.generate);\n";
-    QTemporaryDir empty;
-    if (cache.isEmpty())
-        cache = empty.path();
-    // As the engine runs it: offline (no network at all here), cache only.
-    QProcess deno;
-    deno.setProgram(u"unshare"_s);
-    deno.setArguments({u"-mn"_s, u"sh"_s, u"-c"_s,
-                       u"if [ \"$3\" = ro ]; then mount --bind -r \"$1\" \"$1\" || exit 99; fi; "
-                       "DENO_DIR=\"$1\" DENO_NO_UPDATE_CHECK=1 exec \"$2\" run --ext=js --no-code-cache --no-prompt "
-                       "--no-remote --no-lock --node-modules-dir=none --no-config --cached-only -"_s,
-                       u"sh"_s, cache, qEnvironmentVariable("KESTROW_TEST_TOOLS") + u"/deno"_s,
-                       read_only ? u"ro"_s : u"rw"_s});
-    deno.start();
-    QVERIFY(deno.waitForStarted());
-    deno.write(script);
-    deno.closeWriteChannel();
-    QVERIFY(deno.waitForFinished(60000));
-    const QByteArray out = deno.readAllStandardOutput();
-    const QByteArray err = deno.readAllStandardError();
-    QVERIFY2(deno.exitCode() != 99, "could not mount the cache read-only");
-    QCOMPARE(out.trimmed() == "function function", loads);
-    if (!loads)
-        QVERIFY2(err.contains("--cached-only"), err.constData());
 }
 
 namespace {

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void unusable_cookie_file_fails_naming_it();
     void malformed_cookie_lines_are_skipped_by_number();
     void overlapping_jobs_keep_each_others_cookies();
+    void cancel_ends_what_the_engine_started();
 
 private:
     std::optional<test::ScopedTemp> m_tmp;
@@ -383,6 +384,34 @@ void TestYtDlpStandIn::overlapping_jobs_keep_each_others_cookies()
                    ".one.test\tTRUE\t/\tFALSE\t0\tfirst\t1\n"
                    ".two.test\tTRUE\t/\tFALSE\t0\tsecond\t1\n");
     QVERIFY(!QFileInfo::exists(sandbox.cookie_file() + u".lock"_s));
+}
+
+void TestYtDlpStandIn::cancel_ends_what_the_engine_started()
+{
+    // The engine has started a program of its own (FFmpeg, Deno) when the job is cancelled:
+    // neither outlives the job, though only the engine is the job's own child.
+    test::Sandbox sandbox;
+    const QString root = sandbox.root();
+    using namespace test::stand_in;
+    const QString never = root + u"/never"_s;
+    const QString child
+        = place_tool(root + u"/grandchild"_s, {write_pid(root + u"/grandchild.pid"_s), wait_for(never)});
+    place_engine(sandbox, {write_pid(root + u"/engine.pid"_s), spawn(child), wait_for(never)});
+    test::BackgroundJob job([](Downloader &d) { d.analyze(u"http://127.0.0.1:1/x"_s); });
+    qint64 engine = 0, grandchild = 0;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            engine = test::read_file(root + u"/engine.pid"_s).toLongLong();
+            grandchild = test::read_file(root + u"/grandchild.pid"_s).toLongLong();
+            return engine > 0 && grandchild > 0;
+        },
+        60000));
+    QVERIFY(test::process_alive(grandchild));
+    job.cancel();
+    QVERIFY(job.wait());
+    QCOMPARE(job.outcome(), u"cancelled"_s);
+    QVERIFY(!test::process_alive(engine));
+    QVERIFY(QTest::qWaitFor([&] { return !test::process_alive(grandchild); }, 30000));
 }
 
 QTEST_GUILESS_MAIN(TestYtDlpStandIn)

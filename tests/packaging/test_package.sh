@@ -36,14 +36,24 @@ expect "deno-cache=$APP/deno-cache" "$out"
 [ "$(ls -A "$APP/deno-cache")" = npm ] || fail "the carried Deno cache holds more than its npm packages"
 expect "title=Local Test Clip" "$out"
 ls "$APP/yt-dlp-module/yt_dlp/__pycache__/"*.pyc >/dev/null 2>&1 || fail "the engine is carried without its bytecode"
-# The carried solver script loads from the carried cache with no network at all.
+# The carried solver script loads from the carried cache with no network at all, as the engine
+# runs Deno: also with the cache read-only (an install for everyone), and never from an empty one.
 lib="$(find "$APP/yt-dlp-module" -name yt.solver.deno.lib.js | head -1)"
 [ -n "$lib" ] || fail "the carried engine has no solver library script"
-probe_js="$(cat "$lib"; echo 'console.log(typeof lib.meriyah.parse)')"
-solved="$(unshare -n env DENO_DIR="$APP/deno-cache" DENO_NO_UPDATE_CHECK=1 "$APP/deno-$ARCH" run --ext=js \
-    --no-code-cache --no-prompt --no-remote --no-lock --node-modules-dir=none --no-config --cached-only - \
-    <<<"$probe_js" 2>&1)" || fail "the solver did not load from the carried cache: $solved"
-[ "$solved" = function ] || fail "the solver did not load from the carried cache: $solved"
+probe_js="$(cat "$lib"; echo 'console.log(typeof lib.meriyah.parse, typeof lib.astring.generate)')"
+solve() { # CACHE ro|rw
+    unshare -mn sh -c 'if [ "$3" = ro ]; then mount --bind -r "$1" "$1" || exit 99; fi
+        DENO_DIR="$1" DENO_NO_UPDATE_CHECK=1 exec "$2" run --ext=js --no-code-cache --no-prompt --no-remote \
+            --no-lock --node-modules-dir=none --no-config --cached-only -' sh "$1" "$APP/deno-$ARCH" "$2" \
+        <<<"$probe_js" 2>&1
+}
+for mode in rw ro; do
+    solved="$(solve "$APP/deno-cache" "$mode")" || fail "the solver did not load from the carried cache ($mode): $solved"
+    [ "$solved" = "function function" ] || fail "the solver did not load from the carried cache ($mode): $solved"
+done
+mkdir "$TMP/empty-cache"
+solved="$(solve "$TMP/empty-cache" rw)" && fail "the solver loaded from an empty cache: $solved"
+grep -q -- --cached-only <<<"$solved" || fail "an empty cache failed for another reason: $solved"
 grep -q $'\tsess\ts1' "$APP/cookies.txt" || fail "the cookie file beside the program was not rewritten"
 
 # The .deb's marker moves the cookie file to the user's data folder.

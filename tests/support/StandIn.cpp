@@ -110,6 +110,14 @@ QJsonObject random_jar(int size)
 {
     return step("random_jar", size);
 }
+QJsonObject write_pid(const QString &path)
+{
+    return step("write_pid", path);
+}
+QJsonObject spawn(const QString &program)
+{
+    return step("spawn", program);
+}
 QJsonObject log_start(const QString &path)
 {
     return step("log_start", path);

@@ -30,7 +30,10 @@ QJsonObject write_jar(const QByteArray &bytes);
 QJsonObject append_jar(const QByteArray &bytes);
 QJsonObject copy_jar(const QString &path);
 QJsonObject random_jar(int size);
-QJsonObject log_start(const QString &path); // one line: the Deno on PATH, DENO_DIR, the arguments
+QJsonObject log_start(const QString &path);
+QJsonObject write_pid(const QString &path); // its process id, once it runs
+QJsonObject spawn(
+    const QString &program); // a child of its own, left running // one line: the Deno on PATH, DENO_DIR, the arguments
 
 } // namespace kestrow::test::stand_in
 

@@ -48,6 +48,8 @@ bool processes_visible();
 // Only this user may enter the folder (its mode bits on Unix, its access list on Windows);
 // none where that cannot be told (Wine keeps no access lists of its own).
 std::optional<bool> only_owner_may_enter(const QString &folder);
+// Whether the process of this id still runs.
+bool process_alive(qint64 pid);
 // Ends a process at once, as kill -9 does.
 void kill_now(qint64 pid);
 // A program's file name as the system runs it: path itself, or with ".exe" on Windows.

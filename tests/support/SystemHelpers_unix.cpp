@@ -60,6 +60,16 @@ std::optional<bool> only_owner_may_enter(const QString &folder)
     return (QFile::permissions(folder) & 0x7077) == (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+bool process_alive(qint64 pid)
+{
+    if (::kill(pid_t(pid), 0) != 0)
+        return false;
+    // A zombie has ended; only its parent has yet to hear of it.
+    const QByteArray stat = read_file(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype end = stat.lastIndexOf(')');
+    return end < 0 || end + 2 >= stat.size() || (stat.at(end + 2) != 'Z' && stat.at(end + 2) != 'X');
+}
+
 void kill_now(qint64 pid)
 {
     ::kill(pid_t(pid), SIGKILL);

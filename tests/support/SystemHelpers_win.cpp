@@ -63,6 +63,16 @@ std::optional<bool> only_owner_may_enter(const QString &folder)
     return only_user;
 }
 
+bool process_alive(qint64 pid)
+{
+    const HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));
+    if (!process)
+        return false;
+    const bool running = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    ::CloseHandle(process);
+    return running;
+}
+
 void kill_now(qint64 pid)
 {
     const HANDLE process = ::OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid));

@@ -14,7 +14,8 @@
 //                      argument was given
 //   write_jar, append_jar, copy_jar (a path), random_jar (a size)
 //   touch (a path), wait_for (a path: until it exists), sleep_ms, exit (a code, else 0 after the last step), signal
-//   ("SEGV", "KILL") log_start (a path)  appends "start deno=<Deno found on PATH> cache=<DENO_DIR> args=<args>"
+//   ("SEGV", "KILL"), write_pid (a path: its process id), spawn (a program: started, left running),
+//   log_start (a path)  appends "start deno=<Deno found on PATH> cache=<DENO_DIR> args=<args>"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -105,7 +106,17 @@ int run_steps(const QJsonArray &steps, const QStringList &args)
             write_file(jar, noise, QIODevice::WriteOnly | QIODevice::Truncate);
         } else if (kind == QLatin1String("touch"))
             write_file(value.toString(), {}, QIODevice::Append);
-        else if (kind == QLatin1String("log_start"))
+        else if (kind == QLatin1String("write_pid"))
+            write_file(value.toString(), QByteArray::number(QCoreApplication::applicationPid()),
+                       QIODevice::WriteOnly | QIODevice::Truncate);
+        else if (kind == QLatin1String("spawn")) {
+            // A child of its own, as the engine starts FFmpeg: neither waited for nor ended.
+            auto *child = new QProcess;
+            child->setProcessChannelMode(QProcess::ForwardedChannels);
+            child->start(value.toString(), {});
+            if (!child->waitForStarted(30000))
+                return 70;
+        } else if (kind == QLatin1String("log_start"))
             write_file(value.toString(), start_line(args).toUtf8(), QIODevice::Append);
         else if (kind == QLatin1String("sleep_ms"))
             QThread::msleep(value.toInt());

@@ -22,6 +22,7 @@ class TestUpdateButton : public QObject
 private Q_SLOTS:
     void update_then_up_to_date_then_cancel()
     {
+        KESTROW_SKIP_WITHOUT_REAL_ENGINE(); // its releases are made of the real engine's module
         test::TestSigningKey key;
         QVERIFY(key.valid());
         test::ReleaseServer server;

@@ -1,3 +1,4 @@
+#include "support/TestSupport.h"
 #include "update/EngineRelease.h"
 #include "update/EngineStore.h"
 #include "update/SignatureCheck.h"
@@ -20,27 +21,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("architecture");
         QTest::addColumn<QString>("name"); // empty: none
-        QTest::addColumn<bool>("zipapp");
-        QTest::newRow("linux x86-64") << u"linux"_s << u"x86_64"_s << u"yt-dlp"_s << true;
-        QTest::newRow("linux arm64") << u"linux"_s << u"arm64"_s << u"yt-dlp"_s << true;
-        QTest::newRow("windows x86-64") << u"windows"_s << u"x86_64"_s << u"yt-dlp.exe"_s << false;
-        QTest::newRow("windows arm64") << u"windows"_s << u"arm64"_s << u"yt-dlp_arm64.exe"_s << false;
-        QTest::newRow("windows 32-bit") << u"windows"_s << u"i386"_s << QString() << false;
-        QTest::newRow("macos arm64") << u"macos"_s << u"arm64"_s << u"yt-dlp_macos"_s << false;
-        QTest::newRow("macos x86-64") << u"macos"_s << u"x86_64"_s << u"yt-dlp_macos"_s << false;
-        QTest::newRow("unknown") << u"unknown"_s << u"x86_64"_s << QString() << false;
+        QTest::addColumn<AssetKind>("kind");
+        QTest::newRow("linux x86-64") << u"linux"_s << u"x86_64"_s << u"yt-dlp"_s << AssetKind::Zipapp;
+        QTest::newRow("linux arm64") << u"linux"_s << u"arm64"_s << u"yt-dlp"_s << AssetKind::Zipapp;
+        QTest::newRow("windows x86-64") << u"windows"_s << u"x86_64"_s << u"yt-dlp_win.zip"_s << AssetKind::Folder;
+        QTest::newRow("windows arm64") << u"windows"_s << u"arm64"_s << u"yt-dlp_arm64.exe"_s << AssetKind::Executable;
+        QTest::newRow("windows 32-bit") << u"windows"_s << u"i386"_s << QString() << AssetKind::Executable;
+        QTest::newRow("macos arm64") << u"macos"_s << u"arm64"_s << u"yt-dlp_macos"_s << AssetKind::Executable;
+        QTest::newRow("macos x86-64") << u"macos"_s << u"x86_64"_s << u"yt-dlp_macos"_s << AssetKind::Executable;
+        QTest::newRow("unknown") << u"unknown"_s << u"x86_64"_s << QString() << AssetKind::Executable;
     }
     void asset_for_system()
     {
         QFETCH(QString, platform);
         QFETCH(QString, architecture);
         QFETCH(QString, name);
-        QFETCH(bool, zipapp);
+        QFETCH(AssetKind, kind);
         const std::optional<ReleaseAsset> asset = release_asset(platform, architecture);
         QCOMPARE(asset.has_value(), !name.isEmpty());
         if (asset) {
             QCOMPARE(asset->name, name);
-            QCOMPARE(asset->kind == AssetKind::Zipapp, zipapp);
+            QCOMPARE(asset->kind, kind);
         }
     }
 
@@ -149,6 +150,41 @@ private Q_SLOTS:
         QFETCH(QString, identifier);
         QFETCH(QString, limit);
         QCOMPARE(lock_rules_limit(rules, u"yt-dlp/yt-dlp"_s, identifier).value_or(QString()), limit);
+    }
+
+    // Fixed signatures, made once by tests/data/signatures/make.sh, checked by the gpgv this
+    // system runs: only the pinned key's own signature of exactly these bytes holds.
+    void signatures_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<bool>("pinned"); // the release key's own fingerprint, else another
+        QTest::addColumn<QString>("reason"); // how the refusal starts; empty: it holds
+        QTest::newRow("the release key's signature") << u"SHA2-256SUMS"_s << u"SHA2-256SUMS.sig"_s << true << QString();
+        QTest::newRow("one byte changed") << u"SHA2-256SUMS.changed"_s << u"SHA2-256SUMS.sig"_s << true
+                                          << u"the signature does not match the sums file"_s;
+        QTest::newRow("another key's signature") << u"SHA2-256SUMS"_s << u"SHA2-256SUMS.other.sig"_s << true
+                                                 << u"the sums file is not signed by the yt-dlp signing key"_s;
+        QTest::newRow("another fingerprint pinned")
+            << u"SHA2-256SUMS"_s << u"SHA2-256SUMS.sig"_s << false << u"the signature could not be verified"_s;
+        QTest::newRow("no signature at all")
+            << u"SHA2-256SUMS"_s << u"SHA2-256SUMS.changed"_s << true << u"the signature could not be verified"_s;
+    }
+    void signatures()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, signature);
+        QFETCH(bool, pinned);
+        QFETCH(QString, reason);
+        const QString fixtures = qEnvironmentVariable("KESTROW_TEST_DATA") + u"/signatures/"_s;
+        const QByteArray key = test::read_file(fixtures + u"release-key.asc"_s);
+        const QString fingerprint = pinned
+            ? QString::fromLatin1(test::read_file(fixtures + u"release-key.fingerprint"_s).trimmed())
+            : u"AC0CBBE6848D6A873464AF4E57CF65933B5A7581"_s;
+        QTemporaryDir work;
+        const QString got
+            = check_signature(fixtures + data, fixtures + signature, key, fingerprint, work.path(), nullptr);
+        QVERIFY2(reason.isEmpty() ? got.isEmpty() : got.startsWith(reason), qPrintable(got));
     }
 
     // The pinned key, in the binary form gpgv reads, is the one with the pinned fingerprint.

@@ -124,6 +124,7 @@ class TestEngineUpdate : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        KESTROW_SKIP_WITHOUT_REAL_ENGINE(); // its releases are made of the real engine's module
         ChildProcess::allow_starts();
         QVERIFY(m_key.valid());
         QVERIFY(m_other.valid());
