@@ -338,7 +338,7 @@ WINDOWS_TOOLCHAIN="$ROOT/cmake/x86_64-w64-mingw32.cmake"
 SHARED_TOOLCHAINS="$ROOT/../shared/toolchains"
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm wine wine64 dpkg-dev
                   libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev libassuan-mingw-w64-dev libksba-mingw-w64-dev
-                  libnpth-mingw-w64-dev libz-mingw-w64-dev)
+                  libnpth-mingw-w64-dev libz-mingw-w64-dev librsvg2-bin icoutils nsis zip)
 
 # A dependency's cache folder, named by everything that makes it.
 windows_dependency_dir() { # NAME FILE...
@@ -421,6 +421,19 @@ start_windows_wine() {
     wine cmd /c exit < /dev/null > /dev/null 2>&1 || fail "Wine does not start"
 }
 
+# Deno for Windows from the npm registry, the version Linux runs; sets WINDOWS_DENO.
+install_windows_deno() {
+    local prefix="$WINDOWS_CACHE/deno-$DENO_VERSION"
+    WINDOWS_DENO="$prefix/node_modules/@deno/win32-x64/deno.exe"
+    [ -f "$WINDOWS_DENO" ] && return 0
+    command -v npm >/dev/null || install_packages nodejs npm
+    echo "Fetching Deno $DENO_VERSION for Windows from the npm registry"
+    rm -rf "$prefix" && mkdir -p "$prefix"
+    npm install --prefix "$prefix" --os=win32 --cpu=x64 --no-audit --no-fund --ignore-scripts --loglevel=error \
+        "deno@$DENO_VERSION" >/dev/null || fail "npm could not install Deno $DENO_VERSION for Windows"
+    [ -f "$WINDOWS_DENO" ] || fail "the Windows deno package brought no deno.exe"
+}
+
 setup_windows() {
     install_packages "${WINDOWS_PACKAGES[@]}"
     install_windows_qt
@@ -460,6 +473,36 @@ windows_skip_summary() { # CTEST_LOG
     [ -n "$rows" ] || return 0
     printf '%s\n' "$rows" | sed -E 's/^SKIP +: [A-Za-z_0-9]+::[A-Za-z_0-9]+\(([^()]|\([^()]*\))*\) //' \
         | sort | uniq -c | sort -rn
+}
+
+# The Windows packages: the program folder as a portable zip and as an NSIS installer, then
+# their checks under Wine (tests/packaging/test_windows_package.sh).
+package_windows() { # OUT
+    local out="$1" release="$ROOT/build-release-windows" name stage
+    setup_host
+    setup_windows
+    install_windows_deno
+    cmake -S "$ROOT" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DQT_HOST_PATH=/usr "${WERROR[@]}" >/dev/null \
+        || fail "cmake could not configure the Windows release build"
+    cmake --build "$release" --target kestrow || fail "the Windows release build failed"
+    x86_64-w64-mingw32-strip "$release/app/kestrow.exe"
+    name="kestrow-$KESTROW_VERSION-windows-x86_64"
+    stage="$out/$name"
+    "$ROOT/packaging/windows/stage.sh" "$stage" "$release/app/kestrow.exe" "$WINDOWS_QT" "$WINDOWS_RUNTIME" \
+        "$WINDOWS_FFMPEG" "$WINDOWS_GPGV" "$WINDOWS_DENO" "$DENO_CACHE" "$ROOT" \
+        "$WINDOWS_WINE_PREFIX/drive_c/windows/system32" || fail "the Windows program folder could not be laid out"
+    rm -f "$out/$name.zip"
+    (cd "$out" && zip -qr9X "$name.zip" "$name") || fail "could not make $name.zip"
+    makensis -V2 -DVERSION="$KESTROW_VERSION" -DSTAGE="$stage" -DOUT="$out/$name-setup.exe" \
+        "$ROOT/packaging/windows/kestrow.nsi" || fail "makensis could not make the installer"
+    # The probe of the Windows test build, placed where the program is, reports what it finds.
+    build_windows --target kestrow_probe kestrow_stand_in
+    "$ROOT/tests/packaging/test_windows_package.sh" "$out/$name-setup.exe" "$out/$name.zip" \
+        "$WINDOWS_BUILD_DIR/tests/kestrow_probe.exe" "$name" || fail "the Windows packages did not pass their checks"
+    echo "$out/$name.zip"
+    echo "$out/$name-setup.exe"
 }
 
 # Starts Xvfb on the first free display from :110 on, and waits until it answers; sets

@@ -15,7 +15,8 @@ using namespace kestrow;
 
 static void say(const QString &key, const QString &value)
 {
-    std::printf("%s=%s\n", qPrintable(key), qPrintable(value));
+    // UTF-8 on every system, as the checks read it (the local code page would mangle a path).
+    std::printf("%s=%s\n", key.toUtf8().constData(), value.toUtf8().constData());
 }
 
 int main(int argc, char *argv[])
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
         version.waitForFinished(30000);
         say(QStringLiteral("yt-dlp-version"), QString::fromUtf8(version.readAllStandardOutput()).trimmed());
     }
+    say(QStringLiteral("gpgv"),
+        BundledBinaries::get_bundle_binary(QStringLiteral("gpgv")).value_or(QStringLiteral("none")));
     say(QStringLiteral("deno-cache"),
         BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QStringLiteral("none")));
     const QStringList args = app.arguments();
@@ -55,6 +58,11 @@ int main(int argc, char *argv[])
                 say(QStringLiteral("js-runtimes"), QString::fromUtf8(line.mid(21)));
         }
     }
+    // The tools' test runs, as the console reports them.
     BundledBinaries::wait_for_test_runs();
+    for (const QByteArray &line : console.split('\n')) {
+        if (line.contains(" version: ") || line.contains(" test failed: "))
+            say(QStringLiteral("console"), QString::fromUtf8(line));
+    }
     return 0;
 }

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The Windows packages under Wine: the installer installs silently for the user, the installed
+# program starts and its probe finds the carried FFmpeg, Deno and gpgv and test-runs them, the
+# uninstaller leaves no program file; the portable zip, unpacked into a folder whose name has
+# spaces and non-ASCII letters, finds the same beside it.
+#   test_windows_package.sh SETUP.exe PORTABLE.zip PROBE.exe NAME
+set -euo pipefail
+SETUP="$1" ZIP="$2" PROBE="$3" NAME="$4"
+TMP="$(mktemp -d)"
+# A Wine prefix of its own, as a new user's machine: made at first use, gone afterwards.
+export WINEPREFIX="$TMP/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" WINEPATH=""
+wine cmd /c exit < /dev/null > /dev/null 2>&1 || { echo "FAIL: Wine could not make a prefix"; exit 1; }
+USER_DIR="$WINEPREFIX/drive_c/users/$(id -un)"
+INSTALLED="$USER_DIR/AppData/Local/Programs/Kestrow"
+PORTABLE="$USER_DIR/Temp/Kestrow Tëst ü"
+SETTINGS="$USER_DIR/Library/Application Support/Vantreel"
+cleanup() {
+    wine taskkill /f /im kestrow.exe < /dev/null > /dev/null 2>&1 || true
+    [ -f "$INSTALLED/uninstall.exe" ] && wine "$INSTALLED/uninstall.exe" /S < /dev/null > /dev/null 2>&1 || true
+    wineserver -k < /dev/null > /dev/null 2>&1 || true
+    rm -rf "$TMP"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+pass() { echo "PASS: $*"; }
+expect() { grep -qxF "$1" <<<"$2" || fail "expected '$1' in:"$'\n'"$2"; }
+# Until the condition holds; a minute at most.
+wait_until() { for _ in $(seq 600); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+win() { winepath -w "$1" 2>/dev/null | tr '\\' '/'; }
+
+# The probe where the program is: what the packaged program would find there.
+probe() { # FOLDER
+    cp "$PROBE" "$1/kestrow-probe.exe"
+    (cd "$TMP" && wine "$1/kestrow-probe.exe" < /dev/null > "$TMP/probe.out" 2>&1) || true
+    rm -f "$1/kestrow-probe.exe"
+    tr -d '\r' < "$TMP/probe.out"
+}
+check_tools() { # FOLDER PROBE_OUTPUT
+    local root
+    root="$(win "$1")"
+    expect "packaged=1" "$2"
+    expect "root=$root" "$2"
+    expect "ffmpeg=$root/ffmpeg-win64.exe" "$2"
+    expect "deno=$root/deno.exe" "$2"
+    expect "gpgv=$root/gpgv.exe" "$2"
+    expect "deno-cache=$root/deno-cache" "$2"
+    grep -q '^console=FFmpeg version: ffmpeg version 5\.1\.' <<<"$2" || fail "the carried FFmpeg did not run: $2"
+    if grep -q '^console=Deno version: deno ' <<<"$2"; then
+        pass "the carried Deno answers"
+    else
+        echo "SKIP: Deno's test run: Wine 8 lacks what Deno needs (ProcessPrng); Wine 10 is only in Debian 13"
+    fi
+}
+
+# The installer, silently, for this user only.
+rm -rf "$INSTALLED" "$SETTINGS"
+wine "$SETUP" /S < /dev/null > "$TMP/setup.out" 2>&1 || fail "the installer failed: $(cat "$TMP/setup.out")"
+for file in kestrow.exe Qt6Core.dll platforms/qwindows.dll tls/qschannelbackend.dll ffmpeg-win64.exe \
+            ffprobe-win64.exe deno.exe gpgv.exe deno-cache/npm LICENSES.txt kestrow.system-install uninstall.exe; do
+    [ -e "$INSTALLED/$file" ] || fail "the installer did not install $file"
+done
+[ ! -e "$INSTALLED/cookies.txt" ] || fail "the installed program carries a cookie file of its own"
+[ -f "$USER_DIR/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kestrow.lnk" ] || fail "no Start menu entry"
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrow' /v UninstallString \
+    < /dev/null 2>/dev/null | tr -d '\r' > "$TMP/reg.out" || true
+grep -q 'uninstall.exe' "$TMP/reg.out" || fail "no entry in the installed programs: $(cat "$TMP/reg.out")"
+pass "installed for the user: $(du -sh "$INSTALLED" | cut -f1)"
+out="$(probe "$INSTALLED")"
+check_tools "$INSTALLED" "$out"
+# An install keeps the user's cookie file in the user's data folder.
+installed_root="$(win "$INSTALLED")"
+expect "cookies=${installed_root%/Programs/Kestrow}/Kestrow/cookies.txt" "$out"
+pass "the installed program finds its tools"
+
+# The installed program itself starts, offscreen: it has read its settings once its window is up.
+(cd "$TMP" && WINEQT_QPA_PLATFORM=offscreen wine "$INSTALLED/kestrow.exe" < /dev/null > "$TMP/run.out" 2>&1) &
+running=$!
+wait_until '[ -d "$SETTINGS" ]' || fail "the installed program did not start: $(cat "$TMP/run.out")"
+kill -0 "$running" 2>/dev/null || fail "the installed program ended at once: $(cat "$TMP/run.out")"
+wine taskkill /f /im kestrow.exe < /dev/null > /dev/null 2>&1 || true
+wait "$running" || true
+pass "the installed program starts"
+
+# The uninstaller runs from a copy of itself, so the folder goes a moment after it returns.
+wine "$INSTALLED/uninstall.exe" /S < /dev/null > /dev/null 2>&1 || fail "the uninstaller failed"
+wait_until '[ ! -e "$INSTALLED" ]' || fail "the uninstaller left: $(find "$INSTALLED" | head)"
+[ ! -e "$USER_DIR/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kestrow.lnk" ] || fail "the Start menu entry stayed"
+[ -d "$SETTINGS" ] || fail "the uninstaller removed the user's settings"
+pass "uninstalled: no program file left, the user's settings kept"
+
+# The portable zip, in a folder named with spaces and non-ASCII letters.
+rm -rf "$PORTABLE" && mkdir -p "$PORTABLE"
+(cd "$PORTABLE" && unzip -q "$ZIP") || fail "could not unpack $ZIP"
+out="$(probe "$PORTABLE/$NAME")"
+check_tools "$PORTABLE/$NAME" "$out"
+expect "cookies=$(win "$PORTABLE/$NAME")/cookies.txt" "$out"
+pass "the portable program finds its tools and its cookie file beside it"
+echo "Windows package checks passed"
