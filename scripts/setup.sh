@@ -500,7 +500,8 @@ package_windows() { # OUT
     # The probe of the Windows test build, placed where the program is, reports what it finds.
     build_windows --target kestrow_probe kestrow_stand_in
     "$ROOT/tests/packaging/test_windows_package.sh" "$out/$name-setup.exe" "$out/$name.zip" \
-        "$WINDOWS_BUILD_DIR/tests/kestrow_probe.exe" "$name" || fail "the Windows packages did not pass their checks"
+        "$WINDOWS_BUILD_DIR/tests/kestrow_probe.exe" "$WINDOWS_BUILD_DIR/tests/kestrow_stand_in.exe" "$name" \
+        || fail "the Windows packages did not pass their checks"
     echo "$out/$name.zip"
     echo "$out/$name-setup.exe"
 }

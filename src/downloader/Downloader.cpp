@@ -10,6 +10,7 @@
 #include "common/Paths.h"
 #include "settings/AppSettings.h"
 #include "update/EngineStore.h"
+#include "update/EngineUpdater.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -281,9 +282,30 @@ void Downloader::throw_if_cancelled() const
         throw Cancelled();
 }
 
+void Downloader::install_engine_for_first_use()
+{
+    log(QStringLiteral("No %1 is installed yet: getting the current release.").arg(ENGINE_NAME));
+    EngineUpdater updater(*engine_source, user_data_folder(),
+                          BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString()));
+    updater.cancellation = cancellation;
+    updater.progress_callback = install_progress_callback;
+    const UpdateResult result = updater.run(std::nullopt);
+    if (result.outcome == UpdateResult::Outcome::Failed)
+        throw Error(QStringLiteral("%1 is not installed, and the current release could not be installed: %2. "
+                                   "Connect to the internet and start the job again.")
+                        .arg(ENGINE_NAME, result.reason));
+    m_engine = choose_engine(std::nullopt, EngineStore(user_data_folder()));
+    if (m_engine.path.isEmpty())
+        throw Error(QStringLiteral("%1 %2 was installed but cannot be found.").arg(ENGINE_NAME, result.version));
+    log(QStringLiteral("%1 %2 installed; this job runs it: %3")
+            .arg(ENGINE_NAME, result.version, display_text(m_engine.path)));
+}
+
 template<typename Operation>
 auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_file, Operation operation)
 {
+    if (m_engine.path.isEmpty() && engine_source)
+        install_engine_for_first_use();
     try {
         return use_engine_once(options, cookie_file, operation);
     } catch (const EngineStartFailure &failure) {

@@ -4,6 +4,7 @@
 #include "downloader/FormatEntries.h"
 #include "engine/Engine.h"
 #include "update/EngineChoice.h"
+#include "update/EngineRelease.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -71,11 +72,17 @@ public:
     ProgressCallback progress_callback;
     // The job's stop switch, when the caller can stop it.
     std::shared_ptr<Cancellation> cancellation;
+    // Where a job gets its engine from when none is installed: the current release, through
+    // the update (signed, checked, tried, switched). None: such a job fails as "not found".
+    std::optional<UpdateSource> engine_source;
+    // The stages of getting it, as the update reports them.
+    std::function<void(double percent, const QString &label)> install_progress_callback;
     QSet<QString> postprocessor_logged;
     std::optional<QString> downloaded_filepath;
     std::optional<QString> final_filepath;
 
 private:
+    void install_engine_for_first_use();
     void report_progress(double percent, const QString &speed = {}, const QString &eta = {}) const;
     void throw_if_cancelled() const;
     // Opens an instance, runs the one operation, writes the cookies back either way.

@@ -547,6 +547,15 @@ bool DownloaderApp::run_worker_body(const std::function<void()> &body,
     return false;
 }
 
+void DownloaderApp::let_it_install_the_engine(Downloader &downloader, const std::shared_ptr<Cancellation> &cancellation)
+{
+    downloader.cancellation = cancellation;
+    downloader.engine_source = m_update_source;
+    downloader.install_progress_callback = [this](double percent, const QString &label) {
+        post([this, percent, label] { set_progress(percent / 100, label); });
+    };
+}
+
 void DownloaderApp::update_worker(const std::shared_ptr<Cancellation> &cancellation)
 {
     EngineUpdater updater(m_update_source);
@@ -612,7 +621,7 @@ std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString
     const bool done = run_worker_body(
         [&] {
             Downloader downloader([this](const QString &message) { log(message); });
-            downloader.cancellation = cancellation;
+            let_it_install_the_engine(downloader, cancellation);
             analysis.info = downloader.analyze(url);
             analysis.video_formats = Downloader::get_video_formats(analysis.info);
             analysis.audio_formats = Downloader::get_audio_formats(analysis.info);
@@ -786,7 +795,7 @@ void DownloaderApp::download_worker(const QString &url, const QString &download_
                                   [this](double percent, const QString &speed, const QString &eta) {
                                       update_progress(percent, speed, eta);
                                   });
-            downloader.cancellation = cancellation;
+            let_it_install_the_engine(downloader, cancellation);
             downloader.download(url, download_type.toLower(), video_format, audio_format, audio_bitrate, saved_path);
             post([this] { download_finished(); });
         },

@@ -43,6 +43,19 @@ int main(int argc, char *argv[])
     say(QStringLiteral("deno-cache"),
         BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QStringLiteral("none")));
     const QStringList args = app.arguments();
+    // A first job with no engine installed, its engine fetched from the release given (the
+    // repository page, the armored key's file and its fingerprint).
+    if (args.size() == 6 && args[1] == QStringLiteral("--first-job")) {
+        QFile key(args[4]);
+        key.open(QIODevice::ReadOnly);
+        Downloader downloader([](const QString &line) { say(QStringLiteral("log"), line); });
+        downloader.engine_source = UpdateSource{QUrl(args[3]), key.readAll(), args[5]};
+        try {
+            say(QStringLiteral("title"), downloader.analyze(args[2]).value(QStringLiteral("title")).toString());
+        } catch (const std::exception &error) {
+            say(QStringLiteral("error"), QString::fromUtf8(error.what()));
+        }
+    }
     if (args.size() == 3 && args[1] == QStringLiteral("--analyze")) {
         try {
             const MediaInfo info = Downloader().analyze(args[2]);

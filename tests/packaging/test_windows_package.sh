@@ -3,9 +3,10 @@
 # program starts and its probe finds the carried FFmpeg, Deno and gpgv and test-runs them, the
 # uninstaller leaves no program file; the portable zip, unpacked into a folder whose name has
 # spaces and non-ASCII letters, finds the same beside it.
-#   test_windows_package.sh SETUP.exe PORTABLE.zip PROBE.exe NAME
+#   test_windows_package.sh SETUP.exe PORTABLE.zip PROBE.exe STAND_IN.exe NAME
 set -euo pipefail
-SETUP="$1" ZIP="$2" PROBE="$3" NAME="$4"
+SETUP="$1" ZIP="$2" PROBE="$3" STAND_IN="$4" NAME="$5"
+SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
 TMP="$(mktemp -d)"
 # A Wine prefix of its own, as a new user's machine: made at first use, gone afterwards.
 export WINEPREFIX="$TMP/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" WINEPATH=""
@@ -15,6 +16,8 @@ INSTALLED="$USER_DIR/AppData/Local/Programs/Kestrow"
 PORTABLE="$USER_DIR/Temp/Kestrow Tëst ü"
 SETTINGS="$USER_DIR/Library/Application Support/Vantreel"
 cleanup() {
+    kill $(jobs -p) 2>/dev/null || true
+    [ -n "${GNUPGHOME:-}" ] && gpgconf --kill all 2>/dev/null || true
     wine taskkill /f /im kestrow.exe < /dev/null > /dev/null 2>&1 || true
     [ -f "$INSTALLED/uninstall.exe" ] && wine "$INSTALLED/uninstall.exe" /S < /dev/null > /dev/null 2>&1 || true
     wineserver -k < /dev/null > /dev/null 2>&1 || true
@@ -29,9 +32,9 @@ wait_until() { for _ in $(seq 600); do eval "$1" && return 0; sleep 0.1; done; r
 win() { winepath -w "$1" 2>/dev/null | tr '\\' '/'; }
 
 # The probe where the program is: what the packaged program would find there.
-probe() { # FOLDER
+probe() { # FOLDER [ARGUMENT...]
     cp "$PROBE" "$1/kestrow-probe.exe"
-    (cd "$TMP" && wine "$1/kestrow-probe.exe" < /dev/null > "$TMP/probe.out" 2>&1) || true
+    (cd "$TMP" && wine "$1/kestrow-probe.exe" "${@:2}" < /dev/null > "$TMP/probe.out" 2>&1) || true
     rm -f "$1/kestrow-probe.exe"
     tr -d '\r' < "$TMP/probe.out"
 }
@@ -72,14 +75,54 @@ installed_root="$(win "$INSTALLED")"
 expect "cookies=${installed_root%/Programs/Kestrow}/Kestrow/cookies.txt" "$out"
 pass "the installed program finds its tools"
 
+# A first job with no engine installed gets the current release, here a fake one on 127.0.0.1
+# (the stand-in packed as the folder build), and runs it; one signed by another key installs
+# and runs nothing.
+export GNUPGHOME="$TMP/gpg"
+mkdir -m 700 "$GNUPGHOME"
+for who in release other; do
+    gpg --batch --passphrase '' --quick-gen-key "Test $who <$who@example.invalid>" ed25519 sign never 2>/dev/null
+done
+gpg --batch --armor --export release@example.invalid > "$TMP/release-key.asc"
+fingerprint="$(gpg --batch --with-colons --list-keys release@example.invalid 2>/dev/null | awk -F: '$1 == "fpr" {print $10; exit}')"
+mkdir -p "$TMP/releases"
+sleep 600 2>/dev/null | python3 "$SUPPORT/release_server.py" "$TMP/releases" > "$TMP/port" 2>/dev/null &
+wait_until '[ -s "$TMP/port" ]' || fail "the release server did not start"
+base="http://127.0.0.1:$(head -1 "$TMP/port")/yt-dlp/yt-dlp"
+mkdir -p "$USER_DIR/AppData/Local/Kestrow"
+printf '# Netscape HTTP Cookie File\n' > "$USER_DIR/AppData/Local/Kestrow/cookies.txt"
+marker="$USER_DIR/Temp/engine-ran"
+publish() { # TAG SIGNER
+    python3 "$SUPPORT/fake_windows_release.py" "$TMP/releases/$1" "$1" "$STAND_IN" "$INSTALLED" "$(win "$marker")" \
+        || fail "could not make the fake release $1"
+    gpg --batch --yes -u "$2@example.invalid" --detach-sign -o "$TMP/releases/$1/SHA2-256SUMS.sig" \
+        "$TMP/releases/$1/SHA2-256SUMS" 2>/dev/null
+    printf '%s' "$1" > "$TMP/releases/latest"
+}
+publish 2030.01.15 other
+out="$(probe "$INSTALLED" --first-job http://127.0.0.1:1/x "$base" "$(win "$TMP/release-key.asc")" "$fingerprint")"
+grep -q '^error=yt-dlp is not installed, and the current release could not be installed: the sums file is not signed by the yt-dlp signing key' <<<"$out" \
+    || fail "a release signed by another key was not refused: $out"
+[ ! -e "$marker" ] && [ ! -e "$USER_DIR/AppData/Local/Kestrow/engines/current" ] || fail "the refused release was installed or run"
+pass "a first job refuses a release signed by another key"
+publish 2030.01.16 release
+out="$(probe "$INSTALLED" --first-job http://127.0.0.1:1/x "$base" "$(win "$TMP/release-key.asc")" "$fingerprint")"
+expect "title=Fake" "$out"
+grep -q '^log=yt-dlp 2030.01.16 installed; this job runs it: .*/engines/2030.01.16/yt-dlp.exe$' <<<"$out" \
+    || fail "the first job did not say which engine it installed and ran: $out"
+[ -e "$marker" ] || fail "the installed engine did not run"
+pass "a first job installs the engine from its signed folder build and runs it"
+
 # The installed program itself starts, offscreen: it has read its settings once its window is up.
+started="$(date +%s%N)"
 (cd "$TMP" && WINEQT_QPA_PLATFORM=offscreen wine "$INSTALLED/kestrow.exe" < /dev/null > "$TMP/run.out" 2>&1) &
 running=$!
 wait_until '[ -d "$SETTINGS" ]' || fail "the installed program did not start: $(cat "$TMP/run.out")"
+took=$(( ($(date +%s%N) - started) / 1000000 ))
 kill -0 "$running" 2>/dev/null || fail "the installed program ended at once: $(cat "$TMP/run.out")"
 wine taskkill /f /im kestrow.exe < /dev/null > /dev/null 2>&1 || true
 wait "$running" || true
-pass "the installed program starts"
+pass "the installed program starts (its settings read $took ms after the start, under Wine; not a target)"
 
 # The uninstaller runs from a copy of itself, so the folder goes a moment after it returns.
 wine "$INSTALLED/uninstall.exe" /S < /dev/null > /dev/null 2>&1 || fail "the uninstaller failed"

@@ -155,6 +155,8 @@ void TestChoiceClicks::click_on_cancel_stops_the_job()
     test::EngineScript script;
     script.runs_until_cancelled = 1;
     script.install();
+    // The scripted engine stands for an installed one: no job goes to get one.
+    test::write_file(test::program_file(sandbox.root() + u"/bin/yt-dlp"_s), "scripted");
     m_app->url_var.set(u"https://www.youtube.com/watch?v=abc"_s);
     m_app->start_analyze();
     QTRY_COMPARE(script.opened, 1);

@@ -64,6 +64,8 @@ struct Flow
     {
         script.description = description(FORMATS);
         script.install();
+        // The scripted engine stands for an installed one: no job goes to get one.
+        test::write_file(test::program_file(sandbox.root() + u"/bin/yt-dlp"_s), "scripted");
         app = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services));
         app->download_button->installEventFilter(&download_freed);
     }

@@ -1,3 +1,4 @@
+#include "binaries/BundledBinaries.h"
 #include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Error.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -171,6 +173,61 @@ private Q_SLOTS:
         }
         QCOMPARE(QDir(data + u"/engines"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList({u"2030.02.01"_s, u"2030.03.01"_s}));
+    }
+
+    // A job with no engine at all gets the current release through the update, shows its
+    // stages and runs it; one signed by another key installs and runs nothing, and with no
+    // network the job fails at once, saying what to do.
+    void first_job_without_an_engine_installs_one_data()
+    {
+        QTest::addColumn<QString>("release");
+        QTest::newRow("a good release") << u"good"_s;
+        QTest::newRow("signed by another key") << u"other key"_s;
+        QTest::newRow("offline") << u"offline"_s;
+    }
+    void first_job_without_an_engine_installs_one()
+    {
+        QFETCH(QString, release);
+        MediaServer media;
+        QVERIFY(media.started());
+        ReleaseServer server;
+        QVERIFY(server.started());
+        Sandbox sandbox(true);
+        QVERIFY(QFile::remove(sandbox.root() + u"/bin/yt-dlp"_s));
+        BundledBinaries::seam().find_executable = [](const QString &name) {
+            return name.startsWith(u"yt-dlp"_s) ? QString() : QStandardPaths::findExecutable(name);
+        };
+        const QString marker = sandbox.root() + u"/ran"_s;
+        QVERIFY(server.publish(TAG, u"good"_s, release == u"other key"_s ? &m_other : &m_key, marker));
+        UpdateSource source = m_key.source_for(server);
+        if (release == u"offline"_s)
+            source.base_url.setPort(1);
+        QStringList lines, labels;
+        Downloader downloader([&](const QString &line) { lines << line; });
+        downloader.engine_source = source;
+        downloader.install_progress_callback = [&](double, const QString &label) { labels << label; };
+        MediaInfo info;
+        QString message;
+        try {
+            info = downloader.analyze(media.url(u"/c/dash.html"_s));
+        } catch (const Error &error) {
+            message = error.message();
+        }
+        const EngineStore store(user_data_folder());
+        if (release == u"good"_s) {
+            QVERIFY2(!info.isEmpty(), qPrintable(message));
+            QVERIFY2(lines.filter(u"yt-dlp %1 installed; this job runs it: "_s.arg(TAG)).size() == 1,
+                     qPrintable(lines.join(u'\n')));
+            QVERIFY(labels.contains(u"Verifying..."_s));
+            QCOMPARE(store.current()->version, TAG);
+            QVERIFY(QFileInfo::exists(marker));
+            return;
+        }
+        QVERIFY2(message.startsWith(u"yt-dlp is not installed, and the current release could not be installed: "_s),
+                 qPrintable(message));
+        QVERIFY(message.endsWith(u"Connect to the internet and start the job again."_s));
+        QVERIFY(!store.current());
+        QVERIFY(!QFileInfo::exists(marker));
     }
 
     void downgrade_is_never_made()
