@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -270,12 +271,24 @@ int stall(const QString &url, const QString &folder)
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
+        if (qEnvironmentVariableIsSet("KESTROW_BENCH_STALLS") && now - last > 8000000)
+            std::fprintf(stderr, "stall %.1f ms at %.1f ms (log %d lines)\n", (now - last) / 1e6, now / 1e6,
+                         app.log_text->blockCount());
         if (now - last > worst) {
             worst = now - last;
             worst_at = now;
         }
         last = now;
     });
+    if (qEnvironmentVariableIsSet("KESTROW_BENCH_STALLS")) {
+        QElapsedTimer paint;
+        paint.start();
+        root.repaint();
+        std::fprintf(stderr, "a full repaint %.1f ms\n", paint.nsecsElapsed() / 1e6);
+        paint.restart();
+        app.log_text->repaint();
+        std::fprintf(stderr, "the log's repaint %.1f ms\n", paint.nsecsElapsed() / 1e6);
+    }
     app.start_download();
     clock.start();
     tick.start(1);

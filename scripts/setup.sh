@@ -477,8 +477,8 @@ windows_skip_summary() { # CTEST_LOG
 
 # The Windows packages: the program folder as a portable zip and as an NSIS installer, then
 # their checks under Wine (tests/packaging/test_windows_package.sh).
-package_windows() { # OUT
-    local out="$1" release="$ROOT/build-release-windows" name stage
+package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
+    local out="$1" engine="${2:-}" release="$ROOT/build-release-windows" name stage
     setup_host
     setup_windows
     install_windows_deno
@@ -493,6 +493,12 @@ package_windows() { # OUT
     "$ROOT/packaging/windows/stage.sh" "$stage" "$release/app/kestrow.exe" "$WINDOWS_QT" "$WINDOWS_RUNTIME" \
         "$WINDOWS_FFMPEG" "$WINDOWS_GPGV" "$WINDOWS_DENO" "$DENO_CACHE" "$ROOT" \
         "$WINDOWS_WINE_PREFIX/drive_c/windows/system32" || fail "the Windows program folder could not be laid out"
+    # A downloaded engine is carried only once it holds as an update would take it.
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${WERROR[@]}" >/dev/null \
+        && cmake --build "$BUILD_DIR" --target kestrow_carry_engine >/dev/null || fail "could not build the engine check"
+    if [ -n "$engine" ]; then
+        "$BUILD_DIR/packaging/kestrow_carry_engine" "$engine" "$stage" || fail "the engine in $engine is not carried"
+    fi
     rm -f "$out/$name.zip"
     (cd "$out" && zip -qr9X "$name.zip" "$name") || fail "could not make $name.zip"
     makensis -V2 -DVERSION="$KESTROW_VERSION" -DSTAGE="$stage" -DOUT="$out/$name-setup.exe" \
@@ -501,6 +507,7 @@ package_windows() { # OUT
     build_windows --target kestrow_probe kestrow_stand_in
     "$ROOT/tests/packaging/test_windows_package.sh" "$out/$name-setup.exe" "$out/$name.zip" \
         "$WINDOWS_BUILD_DIR/tests/kestrow_probe.exe" "$WINDOWS_BUILD_DIR/tests/kestrow_stand_in.exe" "$name" \
+        "$BUILD_DIR/packaging/kestrow_carry_engine" \
         || fail "the Windows packages did not pass their checks"
     echo "$out/$name.zip"
     echo "$out/$name-setup.exe"

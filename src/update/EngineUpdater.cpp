@@ -81,6 +81,25 @@ QString file_sha256(const QString &path)
 
 } // namespace
 
+QString verify_release_file(const QString &sums, const QString &signature, const QString &file, const QString &name,
+                            const UpdateSource &source, const QString &work_folder,
+                            const std::shared_ptr<Cancellation> &cancellation)
+{
+    const QString refused
+        = check_signature(sums, signature, source.signing_key, source.fingerprint, work_folder, cancellation);
+    if (!refused.isEmpty())
+        return refused;
+    QFile sums_file(sums);
+    if (!sums_file.open(QIODevice::ReadOnly))
+        return QStringLiteral("could not read %1").arg(sums);
+    const std::optional<QByteArray> expected = sums_entry(sums_file.readAll(), name);
+    if (!expected)
+        return QStringLiteral("the signed sums name no single %1").arg(name);
+    if (file_sha256(file).toLatin1() != *expected)
+        return QStringLiteral("the SHA-256 of %1 does not match the signed sums").arg(name);
+    return {};
+}
+
 QString UpdateResult::log_line() const
 {
     switch (outcome) {
@@ -433,17 +452,9 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
 
         report(100, QStringLiteral("Verifying..."));
         const QString refused
-            = check_signature(sums, signature, m_source.signing_key, m_source.fingerprint, stage, cancellation);
+            = verify_release_file(sums, signature, asset_path, asset->name, m_source, stage, cancellation);
         if (!refused.isEmpty())
             throw UpdateFailure(refused);
-        QFile sums_file(sums);
-        if (!sums_file.open(QIODevice::ReadOnly))
-            throw UpdateFailure(QStringLiteral("could not read %1").arg(sums));
-        const std::optional<QByteArray> expected = sums_entry(sums_file.readAll(), asset->name);
-        if (!expected)
-            throw UpdateFailure(QStringLiteral("the signed sums name no single %1").arg(asset->name));
-        if (file_sha256(asset_path).toLatin1() != *expected)
-            throw UpdateFailure(QStringLiteral("the SHA-256 of %1 does not match the signed sums").arg(asset->name));
 
         // Trusted from here on.
         switch (asset->kind) {

@@ -27,6 +27,13 @@ struct UpdateResult
     QString log_line() const;
 };
 
+// Checks a release file as an update does: the sums signed by the source's key (gpgv), and the
+// file's SHA-256 the signed sums give for exactly that name. Returns why it is refused, empty
+// when it holds.
+QString verify_release_file(const QString &sums, const QString &signature, const QString &file, const QString &name,
+                            const UpdateSource &source, const QString &work_folder,
+                            const std::shared_ptr<Cancellation> &cancellation = nullptr);
+
 // Fetches the newest stable engine release, checks its signature and hash, and installs it
 // for this user, on the calling (worker) thread. Nothing fetched is run, unpacked or made
 // executable before both checks hold; the engine in use changes only at the very end, by

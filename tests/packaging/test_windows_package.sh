@@ -3,9 +3,9 @@
 # program starts and its probe finds the carried FFmpeg, Deno and gpgv and test-runs them, the
 # uninstaller leaves no program file; the portable zip, unpacked into a folder whose name has
 # spaces and non-ASCII letters, finds the same beside it.
-#   test_windows_package.sh SETUP.exe PORTABLE.zip PROBE.exe STAND_IN.exe NAME
+#   test_windows_package.sh SETUP.exe PORTABLE.zip PROBE.exe STAND_IN.exe NAME CARRY_ENGINE
 set -euo pipefail
-SETUP="$1" ZIP="$2" PROBE="$3" STAND_IN="$4" NAME="$5"
+SETUP="$1" ZIP="$2" PROBE="$3" STAND_IN="$4" NAME="$5" CARRY="$6"
 SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
 TMP="$(mktemp -d)"
 # A Wine prefix of its own, as a new user's machine: made at first use, gone afterwards.
@@ -112,6 +112,12 @@ grep -q '^log=yt-dlp 2030.01.16 installed; this job runs it: .*/engines/2030.01.
     || fail "the first job did not say which engine it installed and ran: $out"
 [ -e "$marker" ] || fail "the installed engine did not run"
 pass "a first job installs the engine from its signed folder build and runs it"
+# The package step carries a downloaded engine only when the pinned yt-dlp key signed it.
+mkdir "$TMP/carried"
+if "$CARRY" "$TMP/releases/2030.01.16" "$TMP/carried" 2> "$TMP/carry.err"; then fail "a release not signed by yt-dlp was carried"; fi
+grep -q 'not signed by the yt-dlp signing key' "$TMP/carry.err" || fail "the engine check refused for another reason: $(cat "$TMP/carry.err")"
+[ -z "$(ls -A "$TMP/carried")" ] || fail "the refused engine was unpacked"
+pass "the package step refuses an engine the yt-dlp key did not sign"
 
 # The installed program itself starts, offscreen: it has read its settings once its window is up.
 started="$(date +%s%N)"
