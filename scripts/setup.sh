@@ -338,7 +338,7 @@ WINDOWS_TOOLCHAIN="$ROOT/cmake/x86_64-w64-mingw32.cmake"
 SHARED_TOOLCHAINS="$ROOT/../shared/toolchains"
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm wine wine64 dpkg-dev
                   libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev libassuan-mingw-w64-dev libksba-mingw-w64-dev
-                  libnpth-mingw-w64-dev libz-mingw-w64-dev librsvg2-bin icoutils nsis zip)
+                  libnpth-mingw-w64-dev libz-mingw-w64-dev librsvg2-bin icoutils nsis zip unzip)
 
 # A dependency's cache folder, named by everything that makes it.
 windows_dependency_dir() { # NAME FILE...
