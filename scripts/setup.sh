@@ -454,7 +454,7 @@ build_windows() {
     # Qt's and MinGW's DLLs, and the FFmpeg and gpgv the tests find on PATH.
     local dir dlls=()
     for dir in "$WINDOWS_QT/bin" "$WINDOWS_RUNTIME" "$WINDOWS_FFMPEG" "$WINDOWS_GPGV"; do
-        dlls+=("$(winepath -w "$dir" 2>/dev/null)")
+        dlls+=("Z:${dir//\//\\}") # Wine's Z: drive is /
     done
     export KESTROW_WINE_DLLS="$(IFS=';'; echo "${dlls[*]}")"
     cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -29,7 +29,14 @@ pass() { echo "PASS: $*"; }
 expect() { grep -qxF "$1" <<<"$2" || fail "expected '$1' in:"$'\n'"$2"; }
 # Until the condition holds; a minute at most.
 wait_until() { for _ in $(seq 600); do eval "$1" && return 0; sleep 0.1; done; return 1; }
-win() { winepath -w "$1" 2>/dev/null | tr '\\' '/'; }
+# A path as Windows programs there see it (C: is the prefix's drive_c, Z: is /), worked out
+# here: a Wine program in $( ) could leave Wine's services holding the pipe.
+win() {
+    case "$1" in
+        "$WINEPREFIX/drive_c/"*) echo "C:/${1#"$WINEPREFIX/drive_c/"}" ;;
+        *) echo "Z:$1" ;;
+    esac
+}
 
 # The probe where the program is: what the packaged program would find there.
 probe() { # FOLDER [ARGUMENT...]
@@ -65,7 +72,7 @@ done
 [ ! -e "$INSTALLED/cookies.txt" ] || fail "the installed program carries a cookie file of its own"
 [ -f "$USER_DIR/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kestrow.lnk" ] || fail "no Start menu entry"
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrow' /v UninstallString \
-    < /dev/null 2>/dev/null | tr -d '\r' > "$TMP/reg.out" || true
+    < /dev/null > "$TMP/reg.out" 2>/dev/null || true
 grep -q 'uninstall.exe' "$TMP/reg.out" || fail "no entry in the installed programs: $(cat "$TMP/reg.out")"
 pass "installed for the user: $(du -sh "$INSTALLED" | cut -f1)"
 out="$(probe "$INSTALLED")"
