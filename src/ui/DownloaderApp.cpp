@@ -547,22 +547,25 @@ bool DownloaderApp::run_worker_body(const std::function<void()> &body,
     return false;
 }
 
+std::function<void(double, const QString &)> DownloaderApp::update_stages()
+{
+    return [this](double percent, const QString &label) {
+        post([this, percent, label] { set_progress(percent / 100, label); });
+    };
+}
+
 void DownloaderApp::let_it_install_the_engine(Downloader &downloader, const std::shared_ptr<Cancellation> &cancellation)
 {
     downloader.cancellation = cancellation;
     downloader.engine_source = m_update_source;
-    downloader.install_progress_callback = [this](double percent, const QString &label) {
-        post([this, percent, label] { set_progress(percent / 100, label); });
-    };
+    downloader.install_progress_callback = update_stages();
 }
 
 void DownloaderApp::update_worker(const std::shared_ptr<Cancellation> &cancellation)
 {
     EngineUpdater updater(m_update_source);
     updater.cancellation = cancellation;
-    updater.progress_callback = [this](double percent, const QString &label) {
-        post([this, percent, label] { set_progress(percent / 100, label); });
-    };
+    updater.progress_callback = update_stages();
     run_worker_body(
         [&] {
             const UpdateResult result = updater.run_for_program();

@@ -88,6 +88,8 @@ public:
 
     // Update yt-dlp: a job of its own, with one result line in the log.
     void start_update();
+    // An update's stages, from its worker, on the progress label.
+    std::function<void(double, const QString &)> update_stages();
     // A job started with no engine installed gets the current release first, its stages shown.
     void let_it_install_the_engine(Downloader &downloader, const std::shared_ptr<Cancellation> &cancellation);
     void update_worker(const std::shared_ptr<Cancellation> &cancellation);
