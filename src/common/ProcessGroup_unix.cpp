@@ -2,6 +2,7 @@
 
 #include "common/Console.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 
@@ -10,20 +11,26 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
+
+extern char **environ;
 
 namespace kestrow {
 
@@ -35,7 +42,7 @@ void pause_ms(long ms)
     while (nanosleep(&pause, &pause) != 0 && errno == EINTR) { }
 }
 
-// Only async-signal-safe calls: this also runs in the guardian, a fork of a threaded program.
+// Only async-signal-safe calls: this also runs in a guardian that had to be a fork of the program.
 bool group_empty_after_kill(pid_t pgid)
 {
     // Members whose parent died were handed to this program (it is their subreaper): reap
@@ -63,17 +70,26 @@ struct Message
 
 constexpr int MAX_GROUPS = 256;
 
-// The guardian: a fork of the program that holds nothing but its end of a socket. When the
-// program dies the socket reads as closed, and every group still guarded is ended.
+// The signals meant for the program that must not take the guardian first: a Ctrl+C or a
+// hang-up reaches the whole process group, the guardian too.
+constexpr int SHIELDED[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU};
+
+// The guardian: a process that holds nothing but its end of a socket (as descriptor 0). When
+// the program dies the socket reads as closed, and every group still guarded is ended.
 [[noreturn]] void guardian_main(int fd, const pid_t *known, size_t known_count)
 {
     struct sigaction ignore
     {
     };
     ignore.sa_handler = SIG_IGN;
-    // A Ctrl+C or a hang-up meant for the program must not take the guardian first.
-    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU})
+    sigset_t shielded;
+    sigemptyset(&shielded);
+    for (const int sig : SHIELDED) {
         sigaction(sig, &ignore, nullptr);
+        sigaddset(&shielded, sig);
+    }
+    // A started guardian has them blocked until now; once ignored, they are let through.
+    sigprocmask(SIG_UNBLOCK, &shielded, nullptr);
     if (fd != 0) {
         ::dup2(fd, 0);
         fd = 0;
@@ -83,7 +99,7 @@ constexpr int MAX_GROUPS = 256;
         for (int other = 1; other < 4096; ++other)
             ::close(other);
     }
-    // The groups there are at the fork come with it: none is without a guardian for a moment.
+    // The groups there are at its start come with it: none is without a guardian for a moment.
     pid_t groups[MAX_GROUPS] = {};
     for (size_t i = 0; i < known_count && i < size_t(MAX_GROUPS); ++i)
         groups[i] = known[i];
@@ -143,20 +159,83 @@ bool send_message(int fd, qint64 op, qint64 pgid)
 
 void watch_guardian();
 
+constexpr char GUARDIAN_GROUPS[] = "KESTROW_GUARDIAN_GROUPS";
+
+// The executable, started again as a guardian: a fork would share every page of the program
+// with it for as long as it lives, and each page the program then writes is copied, which on
+// a virtual machine costs the window whole frames at a job's start. posix_spawn copies nothing.
+pid_t spawn_guardian(int fd, const std::string &groups)
+{
+#ifdef __linux__
+    const std::string executable = "/proc/self/exe";
+#else
+    const std::string executable = QCoreApplication::applicationFilePath().toStdString();
+#endif
+    std::vector<std::string> owned{executable, std::string(GUARDIAN_GROUPS) + "=" + groups};
+    std::vector<char *> environment{owned[1].data()};
+    for (char **entry = environ; *entry; ++entry) {
+        if (std::strncmp(*entry, GUARDIAN_GROUPS, sizeof GUARDIAN_GROUPS - 1) != 0)
+            environment.push_back(*entry);
+    }
+    environment.push_back(nullptr);
+    char *arguments[] = {owned[0].data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_adddup2(&actions, fd, 0);
+    // Blocked until the guardian ignores them, and nothing else blocked.
+    sigset_t mask;
+    sigemptyset(&mask);
+    for (const int sig : SHIELDED)
+        sigaddset(&mask, sig);
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, executable.c_str(), &actions, &attributes, arguments, environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return failed ? -1 : pid;
+}
+
+// A started guardian becomes one before the program's own start runs, its static objects too.
+__attribute__((constructor(101))) void become_guardian_when_started_as_one()
+{
+    const char *groups = ::getenv(GUARDIAN_GROUPS);
+    struct stat socket_end
+    {
+    };
+    if (!groups || ::fstat(0, &socket_end) != 0 || !S_ISSOCK(socket_end.st_mode))
+        return;
+    pid_t known[MAX_GROUPS] = {};
+    size_t known_count = 0;
+    for (char *end = nullptr; *groups && known_count < size_t(MAX_GROUPS); groups = end + (*end == ',')) {
+        const long pgid = std::strtol(groups, &end, 10);
+        if (end == groups)
+            break;
+        if (pgid > 0)
+            known[known_count++] = pid_t(pgid);
+    }
+    guardian_main(0, known, known_count);
+}
+
 // Starts a guardian that knows every group there is. Under g_mutex.
 bool start_guardian()
 {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         return false;
+    std::string groups;
     pid_t known[MAX_GROUPS] = {};
     size_t known_count = 0;
     for (const pid_t pgid : g_guarded) {
         if (known_count < size_t(MAX_GROUPS))
             known[known_count++] = pgid;
+        groups += (groups.empty() ? "" : ",") + std::to_string(pgid);
     }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    pid_t pid = spawn_guardian(ends[1], groups);
+    // Where the executable cannot be started again, a fork guards all the same.
+    if (pid < 0 && (pid = ::fork()) == 0) {
         ::close(ends[0]);
         guardian_main(ends[1], known, known_count);
     }

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void a_killed_program_leaves_no_job();
     void a_job_ends_with_the_program_though_its_guardian_died();
     void a_job_keeps_its_folder_in_use_while_it_lives();
+    void the_guardian_holds_none_of_the_programs_memory();
     void asked_to_end_the_program_ends_its_job_first_data();
     void asked_to_end_the_program_ends_its_job_first();
 
@@ -162,6 +163,7 @@ void TestPrivateFolder::a_killed_program_leaves_no_job()
 namespace {
 
 const QString JOB_MARK = u"6007"_s; // the job's `sleep 6007`, told apart from anything else
+constexpr qint64 BALLAST_MIB = 128; // memory of the program's own, many times what a guardian needs
 
 // A program of ours that holds a job: its folder, and `sleep` running in it.
 struct HeldJob
@@ -169,17 +171,17 @@ struct HeldJob
     QProcess program;
     QString folder;
 
-    bool start(const QString &mode = u"--hold-a-job"_s)
+    bool start(const QStringList &arguments = {u"--hold-a-job"_s})
     {
         program.setProgram(QCoreApplication::applicationFilePath());
-        program.setArguments({mode});
+        program.setArguments(arguments);
         program.start();
         if (!program.waitForReadyRead(30000))
             return false;
         folder = QString::fromUtf8(program.readLine()).trimmed();
         return QTest::qWaitFor([] { return !test::processes_mentioning(u"sleep "_s + JOB_MARK).isEmpty(); }, 30000);
     }
-    // The guardian: a fork of the program, so a child of it running the same executable.
+    // The guardian: a child of the program running the same executable.
     qint64 guardian() const
     {
         const QByteArray exe = QFileInfo(u"/proc/%1/exe"_s.arg(program.processId())).symLinkTarget().toUtf8();
@@ -197,7 +199,22 @@ struct HeldJob
         program.kill();
         program.waitForFinished(30000);
     }
+    ~HeldJob()
+    {
+        if (program.state() != QProcess::NotRunning)
+            kill_program(); // a failed case's program, and with it its job
+    }
 };
+
+// The memory a process holds that no file backs, in MiB; -1 when it is gone.
+qint64 anonymous_mib(qint64 pid)
+{
+    for (const QByteArray &line : test::read_file(u"/proc/%1/status"_s.arg(pid)).split('\n')) {
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toLongLong() / 1024;
+    }
+    return -1;
+}
 
 bool job_gone()
 {
@@ -243,6 +260,21 @@ void TestPrivateFolder::a_job_keeps_its_folder_in_use_while_it_lives()
     QVERIFY(!QFileInfo::exists(held.folder));
 }
 
+void TestPrivateFolder::the_guardian_holds_none_of_the_programs_memory()
+{
+    // A fork would share every page of the program with it for as long as it lives, and each
+    // page the program then writes would have to be copied: the window's paints among them.
+    HeldJob held;
+    QVERIFY(held.start({u"--hold-a-job"_s, u"--ballast"_s}));
+    qint64 guardian = 0;
+    QVERIFY(QTest::qWaitFor([&] { return (guardian = held.guardian()) > 0; }, 30000));
+    QVERIFY(anonymous_mib(held.program.processId()) >= BALLAST_MIB);
+    QVERIFY2(QTest::qWaitFor([&] { return anonymous_mib(guardian) < BALLAST_MIB / 2; }, 30000),
+             qPrintable(u"the guardian holds %1 MiB"_s.arg(anonymous_mib(guardian))));
+    held.kill_program();
+    QVERIFY(QTest::qWaitFor(job_gone, 30000));
+}
+
 void TestPrivateFolder::asked_to_end_the_program_ends_its_job_first_data()
 {
     QTest::addColumn<int>("sig");
@@ -257,7 +289,7 @@ void TestPrivateFolder::asked_to_end_the_program_ends_its_job_first()
     // removed by the program itself, nothing left for the next start.
     QFETCH(int, sig);
     HeldJob held;
-    QVERIFY(held.start(u"--hold-a-job-until-asked"_s));
+    QVERIFY(held.start({u"--hold-a-job-until-asked"_s}));
     QVERIFY(QFileInfo::exists(held.folder));
     ::kill(pid_t(held.program.processId()), sig);
     QVERIFY(held.program.waitForFinished(30000));
@@ -278,6 +310,11 @@ void TestPrivateFolder::a_job_ends_with_the_program_though_its_guardian_died()
 void TestPrivateFolder::a_job_keeps_its_folder_in_use_while_it_lives()
 {
     QSKIP("Windows has no guardian that could fail to act: the job cannot outlive the program");
+}
+
+void TestPrivateFolder::the_guardian_holds_none_of_the_programs_memory()
+{
+    QSKIP("Windows has no guardian");
 }
 
 void TestPrivateFolder::asked_to_end_the_program_ends_its_job_first_data()
@@ -320,6 +357,9 @@ int main(int argc, char *argv[])
     }
 #ifndef Q_OS_WIN
     if (argc > 1 && QByteArray(argv[1]) == "--hold-a-job") {
+        // Memory of the program's own, written to, as a window's is.
+        if (argc > 2 && QByteArray(argv[2]) == "--ballast")
+            (new QByteArray(BALLAST_MIB * 1024 * 1024, 'x'))->detach();
         auto *folder = new PrivateFolder;
         std::printf("%s\n", qPrintable(folder->path()));
         std::fflush(stdout);

@@ -413,7 +413,9 @@ void TestYtDlpEngine::killed_program_leaves_no_truncated_file()
 
     // The next start removes what the killed job left unfinished, and the same job then
     // makes a whole file rather than taking the cut one for done.
-    QCOMPARE(remove_abandoned_jobs(), 1);
+    // A killed process reads as gone a moment before its files are closed: its folder is in
+    // use until then.
+    QVERIFY(QTest::qWaitFor([] { return remove_abandoned_jobs() == 1; }, 30000));
     QCOMPARE(entries(folder), QStringList());
     test::BackgroundJob again([&](Downloader &d) { d.download(url, u"audio"_s, std::nullopt, u"mp3"_s, 128, folder); });
     QVERIFY(again.wait());
