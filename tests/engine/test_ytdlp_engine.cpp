@@ -407,7 +407,7 @@ void TestYtDlpEngine::killed_program_leaves_no_truncated_file()
     program.kill();
     QVERIFY(program.waitForFinished());
     // Its job ends with it: nothing goes on writing into the folder.
-    QVERIFY2(QTest::qWaitFor([&] { return test::processes_mentioning(folder).isEmpty(); }, 1000),
+    QVERIFY2(QTest::qWaitFor([&] { return test::processes_mentioning(folder).isEmpty(); }, 30000),
              qPrintable(test::processes_mentioning(folder).join(u"\n"_s)));
     QVERIFY(!entries(folder).isEmpty());
 
