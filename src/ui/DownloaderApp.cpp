@@ -80,8 +80,10 @@ QComboBox *make_choice(const QStringList &items, const QString &accessible_name,
 {
     auto *combo = new QComboBox;
     styles::apply(combo, styles::CHOICE);
-    // Editable with a read-only field: the user only picks, the program may set any text.
-    combo->setEditable(true);
+    // Editable with a read-only field: the user only picks, the program may set any text. A
+    // field of our own makes it editable without building the list's popup now, which
+    // setEditable() does at once for each box; the popup comes with its first opening.
+    combo->setLineEdit(new QLineEdit(combo));
     combo->lineEdit()->setReadOnly(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
