@@ -90,6 +90,9 @@ constexpr int SHIELDED[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, 
     }
     // A started guardian has them blocked until now; once ignored, they are let through.
     sigprocmask(SIG_UNBLOCK, &shielded, nullptr);
+#ifdef __linux__
+    ::prctl(PR_SET_NAME, "kestrow-guard");
+#endif
     if (fd != 0) {
         ::dup2(fd, 0);
         fd = 0;
@@ -171,7 +174,11 @@ pid_t spawn_guardian(int fd, const std::string &groups)
 #else
     const std::string executable = QCoreApplication::applicationFilePath().toStdString();
 #endif
-    std::vector<std::string> owned{executable, std::string(GUARDIAN_GROUPS) + "=" + groups};
+    // Named for what it is in a process list, not "/proc/self/exe".
+    const std::string name
+        = (QCoreApplication::instance() ? QCoreApplication::applicationName().toStdString() : std::string("kestrow"))
+        + " (guardian)";
+    std::vector<std::string> owned{name, std::string(GUARDIAN_GROUPS) + "=" + groups};
     std::vector<char *> environment{owned[1].data()};
     for (char **entry = environ; *entry; ++entry) {
         if (std::strncmp(*entry, GUARDIAN_GROUPS, sizeof GUARDIAN_GROUPS - 1) != 0)
