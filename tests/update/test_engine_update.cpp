@@ -398,7 +398,9 @@ private Q_SLOTS:
         QCOMPARE(store.current()->version, TAG);
         QCOMPARE(run_version(store.current()->program), TAG);
         QCOMPARE(stages(data.path()).size(), 1);
-        QCOMPARE(store.remove_abandoned_stages(), 1);
+        // What the killed updater ran (its staged engine's trial) holds the stage until its
+        // guardian has ended it.
+        QVERIFY(wait_for([&] { return store.remove_abandoned_stages() == 1; }));
         QVERIFY(stages(data.path()).isEmpty());
     }
 
@@ -420,7 +422,8 @@ private Q_SLOTS:
         QCOMPARE(stages(data.path()).size(), 1);
         first.kill();
         QVERIFY2(stages(data.path()).size() == 1, qPrintable(first.finish())); // it had not ended by itself
-        QCOMPARE(store.remove_abandoned_stages(), 1);
+        // A process it was starting at that moment may hold the lock a moment longer.
+        QVERIFY(wait_for([&] { return store.remove_abandoned_stages() == 1; }));
     }
 
     void read_only_data_folder()
