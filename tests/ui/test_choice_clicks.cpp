@@ -7,6 +7,7 @@
 #include "ui/FakeServices.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,12 +107,17 @@ void TestChoiceClicks::click_on_text_opens_and_stays_open()
     const QPoint at = text->mapToGlobal(QPoint(text->width() / 3, text->height() / 2));
     ReleaseCounter releases;
     qApp->installEventFilter(&releases);
+    // Qt closes a list whose button is held longer than a double click and then released; a
+    // busy machine must not turn this click into such a hold.
+    const int double_click = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(3600000);
     xdotool({u"mousemove"_s, point(at.x()), point(at.y()), u"mousedown"_s, u"1"_s});
     QTRY_VERIFY(combo->view()->isVisible());
     xdotool({u"mouseup"_s, u"1"_s});
     QTRY_VERIFY(releases.count > 0); // the release has reached the program and been handled
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&releases);
+    QApplication::setDoubleClickInterval(double_click);
     QVERIFY2(combo->view()->isVisible(), "the list closed as the button was released");
 
     // A click on another item picks it and closes the list.
