@@ -74,6 +74,15 @@ constexpr int MAX_GROUPS = 256;
 // hang-up reaches the whole process group, the guardian too.
 constexpr int SHIELDED[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU};
 
+sigset_t shielded_signals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int sig : SHIELDED)
+        sigaddset(&set, sig);
+    return set;
+}
+
 // The guardian: a process that holds nothing but its end of a socket (as descriptor 0). When
 // the program dies the socket reads as closed, and every group still guarded is ended.
 [[noreturn]] void guardian_main(int fd, const pid_t *known, size_t known_count)
@@ -82,13 +91,10 @@ constexpr int SHIELDED[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, 
     {
     };
     ignore.sa_handler = SIG_IGN;
-    sigset_t shielded;
-    sigemptyset(&shielded);
-    for (const int sig : SHIELDED) {
+    for (const int sig : SHIELDED)
         sigaction(sig, &ignore, nullptr);
-        sigaddset(&shielded, sig);
-    }
     // A started guardian has them blocked until now; once ignored, they are let through.
+    const sigset_t shielded = shielded_signals();
     sigprocmask(SIG_UNBLOCK, &shielded, nullptr);
 #ifdef __linux__
     ::prctl(PR_SET_NAME, "kestrow-guard");
@@ -167,8 +173,11 @@ constexpr char GUARDIAN_GROUPS[] = "KESTROW_GUARDIAN_GROUPS";
 // The executable, started again as a guardian: a fork would share every page of the program
 // with it for as long as it lives, and each page the program then writes is copied, which on
 // a virtual machine costs the window whole frames at a job's start. posix_spawn copies nothing.
-pid_t spawn_guardian(int fd, const std::string &groups)
+pid_t spawn_guardian(int fd, const pid_t *known, size_t known_count)
 {
+    std::string groups;
+    for (size_t i = 0; i < known_count; ++i)
+        groups += (i ? "," : "") + std::to_string(known[i]);
 #ifdef __linux__
     const std::string executable = "/proc/self/exe";
 #else
@@ -192,10 +201,7 @@ pid_t spawn_guardian(int fd, const std::string &groups)
     posix_spawnattr_init(&attributes);
     posix_spawn_file_actions_adddup2(&actions, fd, 0);
     // Blocked until the guardian ignores them, and nothing else blocked.
-    sigset_t mask;
-    sigemptyset(&mask);
-    for (const int sig : SHIELDED)
-        sigaddset(&mask, sig);
+    const sigset_t mask = shielded_signals();
     posix_spawnattr_setsigmask(&attributes, &mask);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
@@ -232,15 +238,13 @@ bool start_guardian()
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         return false;
-    std::string groups;
     pid_t known[MAX_GROUPS] = {};
     size_t known_count = 0;
     for (const pid_t pgid : g_guarded) {
         if (known_count < size_t(MAX_GROUPS))
             known[known_count++] = pgid;
-        groups += (groups.empty() ? "" : ",") + std::to_string(pgid);
     }
-    pid_t pid = spawn_guardian(ends[1], groups);
+    pid_t pid = spawn_guardian(ends[1], known, known_count);
     // Where the executable cannot be started again, a fork guards all the same.
     if (pid < 0 && (pid = ::fork()) == 0) {
         ::close(ends[0]);
