@@ -197,8 +197,11 @@ setup_host() { # [EXTRA_PACKAGE ...]
 ARM64_DIR="$ROOT/.tools/arm64"
 ARM64_BUILD_DIR="${KESTROW_ARM64_BUILD_DIR:-$ROOT/build-arm64}"
 ARM64_BIN="$ARM64_DIR/bin"
-# qemu 7.2 (bookworm) cannot start a QProcess; bookworm-backports has one that can.
-EMULATOR_SUITE="bookworm-backports"
+# qemu 7.2 (bookworm) cannot start a QProcess. Before 10.0.3 a fork in one thread while
+# another reads or writes could leave the child stuck on the emulator's own lock before its
+# exec: a test then waits for ever on a program that never starts. Trixie has a fixed one.
+EMULATOR_SUITE="trixie"
+EMULATOR_MINIMUM="10.0.3"
 EMULATOR="$ARM64_DIR/qemu/qemu-aarch64-static"
 # The cross toolchain, Qt and the libraries of the arm64 FFmpeg, beside the amd64 ones.
 ARM64_PACKAGES=(crossbuild-essential-arm64 qt6-base-dev:arm64 qt6-base-private-dev:arm64 libgl-dev:arm64 libavcodec59:arm64
@@ -230,11 +233,18 @@ install_arm64_packages() {
     install_packages "${ARM64_PACKAGES[@]}"
 }
 
+emulator_is_current() {
+    local version
+    version="$("$EMULATOR" --version 2>/dev/null | sed -n 's/^qemu-aarch64 version \([0-9.]*\).*/\1/p')"
+    [ -n "$version" ] && [ "$(printf '%s\n%s\n' "$EMULATOR_MINIMUM" "$version" | sort -V | head -1)" = "$EMULATOR_MINIMUM" ]
+}
+
 # qemu-user for aarch64, registered with the kernel so that every arm64 program the tests
 # start (the engine's FFmpeg, the test binaries' own children) runs too. The F flag opens the
 # emulator at registration, so it also serves inside an arm64 chroot.
 install_emulator() {
-    if [ ! -x "$EMULATOR" ]; then
+    local replaced=0
+    if ! emulator_is_current; then
         local deb stage="$ARM64_DIR/qemu.new"
         # Its qemu-user is a static build: it needs nothing of an arm64 root to start.
         deb="$(private_apt_download "$EMULATOR_SUITE" qemu-user "$ROOT/.tools/apt/download")"
@@ -244,6 +254,7 @@ install_emulator() {
             || fail "$deb holds no qemu-aarch64"
         rm -rf "$stage/unpacked" "$ARM64_DIR/qemu"
         mv "$stage" "$ARM64_DIR/qemu"
+        replaced=1
     fi
     local binfmt=/proc/sys/fs/binfmt_misc
     [ -e "$binfmt/register" ] || as_root mount -t binfmt_misc binfmt_misc "$binfmt" \
@@ -253,7 +264,8 @@ install_emulator() {
         [ -e "$entry" ] && grep -q enabled "$entry" && ! grep -qF "$EMULATOR" "$entry" \
             && { echo "Disabling the older aarch64 emulator registration $entry"; echo 0 | as_root tee "$entry" >/dev/null; }
     done
-    if [ -e "$binfmt/kestrow-aarch64" ] && ! grep -qF "interpreter $EMULATOR" "$binfmt/kestrow-aarch64"; then
+    # The F flag holds the file it was registered with open: a replaced emulator is registered again.
+    if [ -e "$binfmt/kestrow-aarch64" ] && { [ "$replaced" = 1 ] || ! grep -qF "interpreter $EMULATOR" "$binfmt/kestrow-aarch64"; }; then
         echo -1 | as_root tee "$binfmt/kestrow-aarch64" >/dev/null
     fi
     if [ ! -e "$binfmt/kestrow-aarch64" ]; then
