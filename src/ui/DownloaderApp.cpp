@@ -56,14 +56,14 @@ QLabel *make_label(const QString &text, bool heading)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    label->setProperty("heading", heading);
+    styles::apply(label, heading ? styles::Look::Heading : styles::Look::Label);
     return label;
 }
 
-QFrame *make_card(const char *style)
+QFrame *make_card(styles::Look look)
 {
     auto *card = new QFrame;
-    styles::apply(card, style);
+    styles::apply(card, look);
     return card;
 }
 
@@ -79,12 +79,12 @@ void add_row(QVBoxLayout *layout, QWidget *row, int sides, int above, int below,
 QComboBox *make_choice(const QStringList &items, const QString &accessible_name, int width = 0)
 {
     auto *combo = new QComboBox;
-    styles::apply(combo, styles::CHOICE);
     // Editable with a read-only field: the user only picks, the program may set any text. A
-    // field of our own makes it editable without building the list's popup now, which
-    // setEditable() does at once for each box; the popup comes with its first opening.
+    // field of our own makes it editable without the extra work setEditable() does at once.
     combo->setLineEdit(new QLineEdit(combo));
     combo->lineEdit()->setReadOnly(true);
+    // After the field: the box's list is made with its look, and an editable box's list is a plain one.
+    styles::apply(combo, styles::Look::Choice);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
     combo->setFixedHeight(32);
@@ -95,10 +95,10 @@ QComboBox *make_choice(const QStringList &items, const QString &accessible_name,
     return combo;
 }
 
-QPushButton *make_button(const QString &text, const char *style, QSize size)
+QPushButton *make_button(const QString &text, styles::Look look, QSize size)
 {
     auto *button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    styles::apply(button, style);
+    styles::apply(button, look);
     button->setFixedSize(size);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
@@ -108,7 +108,7 @@ QPushButton *make_button(const QString &text, const char *style, QSize size)
 QLineEdit *make_entry(const QString &accessible_name)
 {
     auto *entry = new QLineEdit;
-    styles::apply(entry, styles::ENTRY);
+    styles::apply(entry, styles::Look::Entry);
     entry->setFixedHeight(32);
     entry->setAccessibleName(accessible_name);
     return entry;
@@ -117,7 +117,7 @@ QLineEdit *make_entry(const QString &accessible_name)
 // A heading above a line holding an entry and a light button (rows 1 and 2).
 QFrame *make_entry_card(const QString &heading, QLineEdit *entry, QPushButton *button)
 {
-    QFrame *card = make_card(styles::CARD);
+    QFrame *card = make_card(styles::Look::Card);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -136,7 +136,7 @@ QFrame *make_entry_card(const QString &heading, QLineEdit *entry, QPushButton *b
 // An option card: two lines of a label and a choice box.
 QFrame *make_option_card(const QString &first_label, QComboBox *first, const QString &second_label, QComboBox *second)
 {
-    QFrame *card = make_card(styles::CARD_FILLED);
+    QFrame *card = make_card(styles::Look::CardFilled);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -194,7 +194,6 @@ DownloaderApp::~DownloaderApp()
 
 void DownloaderApp::build()
 {
-    root->setStyleSheet(styles::sheet());
     auto *layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -213,21 +212,21 @@ void DownloaderApp::build_link_rows(QVBoxLayout *layout)
 {
     // Row 1: the link
     url_entry = make_entry(QStringLiteral("Video URL"));
-    analyze_button = make_button(QStringLiteral("Analyze"), styles::LIGHT_BUTTON, {100, 32});
+    analyze_button = make_button(QStringLiteral("Analyze"), styles::Look::LightButton, {100, 32});
     add_row(layout,
             make_entry_card(QStringLiteral("Video URL (Private URLs not supported)"), url_entry, analyze_button), 10,
             10, 5);
 
     // Row 2: the folder
     saved_path_entry = make_entry(QStringLiteral("Saved path"));
-    browse_button = make_button(QStringLiteral("Browse..."), styles::LIGHT_BUTTON, {100, 32});
+    browse_button = make_button(QStringLiteral("Browse..."), styles::Look::LightButton, {100, 32});
     add_row(layout, make_entry_card(QStringLiteral("Saved path"), saved_path_entry, browse_button), 10, 0, 5);
 }
 
 void DownloaderApp::build_type_row(QVBoxLayout *layout)
 {
     // Row 3: the type
-    QFrame *type_card = make_card(styles::CARD_FILLED);
+    QFrame *type_card = make_card(styles::Look::CardFilled);
     auto *type_line = new QHBoxLayout(type_card);
     type_line->setContentsMargins(10, 8, 10, 8);
     type_line->setSpacing(5);
@@ -267,19 +266,19 @@ void DownloaderApp::build_option_cards(QVBoxLayout *layout)
 void DownloaderApp::build_job_row(QVBoxLayout *layout)
 {
     // Row 5: the job buttons
-    download_button = make_button(QStringLiteral("Download"), styles::DOWNLOAD_BUTTON, {120, 36});
-    paste_download_button = make_button(QStringLiteral("Paste & Download"), styles::PASTE_BUTTON, {150, 36});
+    download_button = make_button(QStringLiteral("Download"), styles::Look::DownloadButton, {120, 36});
+    paste_download_button = make_button(QStringLiteral("Paste & Download"), styles::Look::PasteButton, {150, 36});
     auto *buttons = new QWidget;
     auto *buttons_line = new QHBoxLayout(buttons);
     buttons_line->setContentsMargins(0, 0, 0, 0);
     buttons_line->setSpacing(10);
     buttons_line->addWidget(download_button);
     buttons_line->addWidget(paste_download_button);
-    cancel_button = make_button(QStringLiteral("Cancel"), styles::ROW_LIGHT_BUTTON, {100, 36});
+    cancel_button = make_button(QStringLiteral("Cancel"), styles::Look::RowLightButton, {100, 36});
     cancel_button->setEnabled(false);
     buttons_line->addWidget(cancel_button);
     buttons_line->addStretch(1);
-    update_button = make_button(QStringLiteral("Update yt-dlp"), styles::ROW_LIGHT_BUTTON, {120, 36});
+    update_button = make_button(QStringLiteral("Update yt-dlp"), styles::Look::RowLightButton, {120, 36});
     buttons_line->addWidget(update_button);
     add_row(layout, buttons, 10, 8, 8);
 }
@@ -293,8 +292,10 @@ void DownloaderApp::build_progress_row(QVBoxLayout *layout)
     progress->setTextVisible(false);
     progress->setFixedHeight(12);
     progress->setAccessibleName(QStringLiteral("Progress"));
+    styles::apply(progress, styles::Look::Progress);
     progress_label = new QLabel(QStringLiteral("0%"));
     progress_label->setTextFormat(Qt::PlainText);
+    styles::apply(progress_label, styles::Look::Label);
     progress_label->setAccessibleName(QStringLiteral("Progress"));
     auto *progress_row = new QWidget;
     auto *progress_line = new QHBoxLayout(progress_row);
@@ -308,7 +309,7 @@ void DownloaderApp::build_progress_row(QVBoxLayout *layout)
 void DownloaderApp::build_log_row(QVBoxLayout *layout)
 {
     // Row 7: the log, taking the rest of the height
-    QFrame *log_card = make_card(styles::CARD_FILLED);
+    QFrame *log_card = make_card(styles::Look::CardFilled);
     auto *log_layout = new QVBoxLayout(log_card);
     log_layout->setContentsMargins(0, 0, 0, 0);
     log_layout->setSpacing(0);
@@ -323,6 +324,7 @@ void DownloaderApp::build_log_row(QVBoxLayout *layout)
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(11);
     log_text->setFont(mono);
+    styles::apply(log_text, styles::Look::Log);
     log_text->setAccessibleName(QStringLiteral("Log"));
     add_row(log_layout, log_text, 5, 2, 5, 1);
     add_row(layout, log_card, 10, 5, 10, 1);
