@@ -209,9 +209,11 @@ double launch_to_window(xcb_connection_t *connection, const QByteArray &path, do
 }
 
 // Launch to first mapped top-level window, the program beside a bare Qt Widgets window, in
-// turns after a warm-up of each; and the program's resident memory when idle.
+// turns after a warm-up of each; and the program's resident memory when idle, from the first
+// few runs only (each waits for the program to settle).
 int startup(const QString &program, const QString &bare, int runs)
 {
+    constexpr int MEMORY_RUNS = 5;
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "no display\n");
@@ -224,13 +226,15 @@ int startup(const QString &program, const QString &bare, int runs)
     std::vector<double> ours, theirs, memory;
     for (int i = 0; i <= runs; ++i) {
         double rss = 0;
-        const double ms = launch_to_window(connection, program.toLocal8Bit(), &rss);
+        const bool weigh = i > 0 && i <= MEMORY_RUNS;
+        const double ms = launch_to_window(connection, program.toLocal8Bit(), weigh ? &rss : nullptr);
         const double bare_ms = launch_to_window(connection, bare.toLocal8Bit(), nullptr);
         if (i > 0) { // the first of each is the warm-up
             ours.push_back(ms);
             theirs.push_back(bare_ms);
-            memory.push_back(rss);
         }
+        if (weigh)
+            memory.push_back(rss);
     }
     std::printf("startup_ms %.1f %.1f %.2f\nidle_rss_mb %.1f\n", median(ours), median(theirs),
                 median(ours) / median(theirs), median(memory));
