@@ -24,6 +24,9 @@ const QColor DISABLED_TEXT(0x9A, 0x9A, 0x9A);
 const QColor TROUGH(0xD9, 0xD9, 0xD9);
 const QColor BLUE(0x00, 0x7A, 0xFF);
 
+constexpr int CORNER = 8; // of cards, entries, choice boxes and light buttons
+constexpr int ROW_BUTTON_CORNER = 10; // of the job row's buttons
+constexpr int BAR_CORNER = 6;
 constexpr int CHOICE_PADDING = 6;
 constexpr int CHOICE_ARROW_WIDTH = 24;
 constexpr int ENTRY_PADDING = 6;
@@ -47,13 +50,13 @@ std::optional<ButtonLook> button_look(Look look)
     const QColor white(Qt::white), dark(0x22, 0x22, 0x22), light_hover(0xE5, 0xE5, 0xE5);
     switch (look) {
     case Look::LightButton:
-        return ButtonLook{white, light_hover, BORDER, dark, 8};
+        return ButtonLook{white, light_hover, BORDER, dark, CORNER};
     case Look::RowLightButton:
-        return ButtonLook{white, light_hover, BORDER, dark, 10};
+        return ButtonLook{white, light_hover, BORDER, dark, ROW_BUTTON_CORNER};
     case Look::DownloadButton:
-        return ButtonLook{BLUE, QColor(0x00, 0x66, 0xD6), QColor(), white, 10};
+        return ButtonLook{BLUE, QColor(0x00, 0x66, 0xD6), QColor(), white, ROW_BUTTON_CORNER};
     case Look::PasteButton:
-        return ButtonLook{QColor(0x1D, 0x91, 0x36), QColor(0x13, 0x77, 0x29), QColor(), white, 10};
+        return ButtonLook{QColor(0x1D, 0x91, 0x36), QColor(0x13, 0x77, 0x29), QColor(), white, ROW_BUTTON_CORNER};
     default:
         return std::nullopt;
     }
@@ -107,7 +110,7 @@ public:
                        const QWidget *widget) const override
     {
         if (element == PE_PanelLineEdit && look_of(widget) == Look::Entry) {
-            rounded(painter, option->rect, 8, Qt::white, BORDER);
+            rounded(painter, option->rect, CORNER, Qt::white, BORDER);
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -118,7 +121,7 @@ public:
     {
         const std::optional<Look> look = look_of(widget);
         if (element == CE_ShapedFrame && (look == Look::Card || look == Look::CardFilled)) {
-            rounded(painter, option->rect, 8, look == Look::CardFilled ? CARD_FILL : QColor(), BORDER);
+            rounded(painter, option->rect, CORNER, look == Look::CardFilled ? CARD_FILL : QColor(), BORDER);
             return;
         }
         if (element == CE_PushButton && look) {
@@ -138,7 +141,7 @@ public:
                             const QWidget *widget) const override
     {
         if (control == CC_ComboBox && look_of(widget) == Look::Choice) {
-            rounded(painter, option->rect, 8, Qt::white, BORDER);
+            rounded(painter, option->rect, CORNER, Qt::white, BORDER);
             static const QPixmap arrow(QStringLiteral(":/kestrow/arrow-down.png"));
             const QRect place = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
             painter->drawPixmap(alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(10, 6), place), arrow);
@@ -201,7 +204,7 @@ private:
     static void draw_progress(const QStyleOption *option, QPainter *painter)
     {
         const QRect &rect = option->rect;
-        rounded(painter, rect, 6, TROUGH, QColor());
+        rounded(painter, rect, BAR_CORNER, TROUGH, QColor());
         const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
         if (!bar || bar->maximum <= bar->minimum)
             return;
@@ -209,7 +212,7 @@ private:
             / double(bar->maximum - bar->minimum);
         const int width = int(rect.width() * done + 0.5);
         if (width > 0)
-            rounded(painter, QRect(rect.topLeft(), QSize(width, rect.height())), 6, BLUE, QColor());
+            rounded(painter, QRect(rect.topLeft(), QSize(width, rect.height())), BAR_CORNER, BLUE, QColor());
     }
 };
 
