@@ -40,6 +40,12 @@ void EngineDiagnostics::take(QByteArray line)
         return;
     const bool indented = line.startsWith(' ') || line.startsWith('\t');
     line = line.trimmed();
+    const QString text = QString::fromUtf8(line);
+    m_failures.take_line(text);
+    if (on_notice) {
+        if (const QString notice = m_failures.notice_for(text); !notice.isEmpty())
+            on_notice(notice);
+    }
     // FFmpeg's own words reach only the verbose output; its last line is all the error keeps.
     if (line.contains("No space left on device"))
         m_disk_full = true;
