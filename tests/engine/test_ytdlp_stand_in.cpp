@@ -32,6 +32,7 @@ private Q_SLOTS:
     void unusable_cookie_file_fails_naming_it_data();
     void unusable_cookie_file_fails_naming_it();
     void malformed_cookie_lines_are_skipped_by_number();
+    void warnings_that_matter_are_logged_once();
     void overlapping_jobs_keep_each_others_cookies();
     void cancel_ends_what_the_engine_started();
 
@@ -323,6 +324,20 @@ void TestYtDlpStandIn::unusable_cookie_file_fails_naming_it()
     QVERIFY2(message.endsWith(u"\n"_s + sandbox.cookie_file()), qPrintable(message));
     QVERIFY(!QFileInfo::exists(started));
     QCOMPARE(test::read_file(sandbox.cookie_file()), cookies);
+}
+
+void TestYtDlpStandIn::warnings_that_matter_are_logged_once()
+{
+    using namespace test::stand_in;
+    // The current engine repeats the rotation warning for every request it makes.
+    const QByteArray rotated = "WARNING: [youtube] The provided YouTube account cookies are no longer valid. They "
+                               "have likely been rotated in the browser as a security measure.\n";
+    test::Sandbox sandbox;
+    place_engine(sandbox, {err(rotated), err(rotated), err(rotated), out("{\"title\": \"t\"}\n")});
+    QStringList lines;
+    QCOMPARE(run_job(false, sandbox, &lines), QString());
+    QCOMPARE(lines.filter(u"sign-in has expired"_s).size(), 1);
+    QVERIFY(lines.filter(u"rotated"_s).isEmpty()); // the engine's own words stay on the console
 }
 
 void TestYtDlpStandIn::malformed_cookie_lines_are_skipped_by_number()
