@@ -46,9 +46,6 @@ void EngineDiagnostics::take(QByteArray line)
         if (const QString notice = m_failures.notice_for(text); !notice.isEmpty())
             on_notice(notice);
     }
-    // FFmpeg's own words reach only the verbose output; its last line is all the error keeps.
-    if (line.contains("No space left on device"))
-        m_disk_full = true;
     static const QByteArray header = "[debug] yt-dlp version ";
     if (m_version.isEmpty() && line.startsWith(header)) {
         // "stable@2026.12.06 from yt-dlp/yt-dlp [7912b5ffb] (debian*)": the release after the channel
