@@ -8,6 +8,7 @@
 #include "common/JsonMembers.h"
 #include "common/Numbers.h"
 #include "common/Paths.h"
+#include "engine/EngineFailure.h"
 #include "settings/AppSettings.h"
 #include "update/EngineStore.h"
 #include "update/EngineUpdater.h"
@@ -190,7 +191,8 @@ QString Downloader::check_cookie_file() const
     const QString path = get_cookie_file();
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        throw Error(QStringLiteral("cookies.txt not found:\n%1").arg(path));
+        throw JobFailure(own_failure(FailureKind::CookieFileMissing, path),
+                         QStringLiteral("cookies.txt not found:\n%1").arg(path));
     if (!info.isFile())
         throw Error(QStringLiteral("cookies.txt is not a file:\n%1").arg(path));
     return path;
@@ -273,6 +275,7 @@ EngineOptions Downloader::create_options(const std::optional<QString> &deno_path
     if (ffmpeg_path && !ffmpeg_path->isEmpty())
         options.ffmpeg_location = *ffmpeg_path;
     options.cancellation = cancellation;
+    options.job_log = [this](const QString &line) { log(line); };
     return options;
 }
 
@@ -474,7 +477,8 @@ bool Downloader::download(const QString &url, const QString &download_type,
 
     const QString folder = expand_home(saved_path);
     if (const QString reason = make_folder(folder); !reason.isEmpty())
-        throw Error(QStringLiteral("Could not create the folder: %1 (%2)").arg(folder, reason));
+        throw JobFailure(own_failure(FailureKind::FolderNotWritable, folder),
+                         QStringLiteral("Could not create the folder: %1 (%2)").arg(folder, reason));
 
     if (download_type.toLower() == QStringLiteral("video")) {
         if (!video_format)

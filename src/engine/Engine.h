@@ -84,6 +84,8 @@ struct EngineOptions
     std::vector<PostprocessorStep> postprocessors;
     // The job's stop switch: cancelling it ends the engine's processes at once.
     std::shared_ptr<Cancellation> cancellation;
+    // Where the engine's warnings that matter and the lines of its failures are said.
+    std::function<void(const QString &)> job_log;
 };
 
 // The engine ended with a failure before it named itself: it did not get to start its work.

@@ -40,9 +40,12 @@ void EngineDiagnostics::take(QByteArray line)
         return;
     const bool indented = line.startsWith(' ') || line.startsWith('\t');
     line = line.trimmed();
-    // FFmpeg's own words reach only the verbose output; its last line is all the error keeps.
-    if (line.contains("No space left on device"))
-        m_disk_full = true;
+    const QString text = QString::fromUtf8(line);
+    m_failures.take_line(text);
+    if (on_notice) {
+        if (const QString notice = m_failures.notice_for(text); !notice.isEmpty())
+            on_notice(notice);
+    }
     static const QByteArray header = "[debug] yt-dlp version ";
     if (m_version.isEmpty() && line.startsWith(header)) {
         // "stable@2026.12.06 from yt-dlp/yt-dlp [7912b5ffb] (debian*)": the release after the channel

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/EngineFailure.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace kestrow {
 
@@ -16,8 +20,10 @@ public:
     QString version() const { return m_version; }
     // The reason as the user is shown it; empty when the engine said nothing.
     QString finish();
-    // A program the engine ran (FFmpeg) said it found no room on the disk it wrote to.
-    bool disk_full() const { return m_disk_full; }
+    // Every line read, told apart by what failed.
+    const FailureReader &failures() const { return m_failures; }
+    // Called with each warning that matters, in plain words, once per run.
+    std::function<void(const QString &)> on_notice;
 
     // The engine's request that its own command-line users report bugs on its tracker and
     // update with "yt-dlp -U" means nothing to a user of this program: it is dropped.
@@ -31,7 +37,7 @@ private:
     QString m_error; // the last "ERROR:" line
     QString m_traceback_last; // the last line of the latest traceback
     bool m_in_traceback = false;
-    bool m_disk_full = false;
+    FailureReader m_failures;
 };
 
 } // namespace kestrow

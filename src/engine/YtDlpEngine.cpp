@@ -10,6 +10,7 @@
 #include "common/Paths.h"
 #include "engine/CookieFile.h"
 #include "engine/EngineDiagnostics.h"
+#include "engine/EngineFailure.h"
 #include "engine/RecordScanner.h"
 
 #include <QDir>
@@ -263,6 +264,7 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     const bool describing = operation == EngineOperation::Describe;
     auto on_record = [this](const QJsonArray &record) { dispatch(record); };
     EngineDiagnostics reason;
+    reason.on_notice = m_options.job_log;
     // Each stream a whole line at a time. The engine names each file it is about to write
     // before it makes it: what a stop right after must still know to remove.
     ConsoleLines out_lines([this](const QString &line) { note_announced_file(line); });
@@ -294,11 +296,11 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     err_lines.finish();
     result.failure_reason = display_text(reason.finish());
     // "Conversion failed!" alone does not say that the disk is full, nor which.
-    if (reason.disk_full() && !result.failure_reason.isEmpty()
-        && !result.failure_reason.contains(QStringLiteral("No space left on device")) && m_options.outtmpl)
-        result.failure_reason += QStringLiteral(" (No space left on device: %1)")
-                                     .arg(display_text(QDir::toNativeSeparators(QDir::cleanPath(
-                                         QDir().absoluteFilePath(ytdlp_template_folder(*m_options.outtmpl))))));
+    result.failure = reason.failures().report(m_options.outtmpl ? display_text(QDir::toNativeSeparators(QDir::cleanPath(
+                                                  QDir().absoluteFilePath(ytdlp_template_folder(*m_options.outtmpl)))))
+                                                                : QString());
+    if (result.failure.kind != FailureKind::None && result.failure.kind != FailureKind::Unknown)
+        result.failure_reason = result.failure.sentence;
     // Every job asks for the engine's verbose header, which names its version: the console
     // gets it from there rather than from a second start of the engine.
     if (!reason.version().isEmpty())
@@ -326,6 +328,21 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     return result;
 }
 
+void YtDlpEngine::fail_with_reason(const RunResult &result) const
+{
+    if (result.failure.kind == FailureKind::None || result.failure.kind == FailureKind::Unknown) {
+        if (!result.failure_reason.isEmpty())
+            throw Error(result.failure_reason);
+        return;
+    }
+    // The plain sentence is the failure; what the engine itself said stays in the log.
+    if (m_options.job_log) {
+        for (const QString &line : result.failure.engine_text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            m_options.job_log(QStringLiteral("%1: %2").arg(ENGINE_NAME, display_text(line)));
+    }
+    throw JobFailure(result.failure);
+}
+
 QJsonObject YtDlpEngine::extract_info(const QString &url)
 {
     const RunResult result = run(EngineOperation::Describe, {url});
@@ -333,8 +350,7 @@ QJsonObject YtDlpEngine::extract_info(const QString &url)
     const QJsonDocument document = QJsonDocument::fromJson(result.stdout_bytes, &error);
     if (result.exit_code == 0 && error.error == QJsonParseError::NoError && document.isObject())
         return document.object();
-    if (!result.failure_reason.isEmpty())
-        throw Error(result.failure_reason);
+    fail_with_reason(result);
     if (result.exit_code != 0)
         throw Error(QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(result.exit_code));
     throw Error(QStringLiteral("%1 gave no description of the link").arg(ENGINE_NAME));
@@ -356,8 +372,9 @@ int YtDlpEngine::download(const QStringList &urls)
     }
     const RunResult result = run(EngineOperation::Download, urls);
     watcher.reset();
-    if (result.exit_code != 0 && !result.failure_reason.isEmpty())
-        throw Error(result.failure_reason);
+    // Without FFmpeg the engine leaves the picture and the sound apart and calls that success.
+    if (result.exit_code != 0 || result.failure.kind == FailureKind::FfmpegMissing)
+        fail_with_reason(result);
     return result.exit_code;
 }
 

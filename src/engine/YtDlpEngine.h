@@ -2,6 +2,7 @@
 
 #include "common/PrivateFolder.h"
 #include "engine/Engine.h"
+#include "engine/EngineFailure.h"
 #include "engine/YtDlpArguments.h"
 #include "engine/YtDlpWorkFiles.h"
 
@@ -37,7 +38,10 @@ private:
         int exit_code = -1;
         QByteArray stdout_bytes; // only when describing
         QString failure_reason; // what the engine said went wrong, if anything
+        FailureReport failure;
     };
+    // Throws the run's failure: its kind when known, else the engine's words when it said any.
+    void fail_with_reason(const RunResult &result) const;
     RunResult run(EngineOperation operation, const QStringList &urls);
     void copy_cookies();
     void link_runtimes();

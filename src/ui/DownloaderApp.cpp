@@ -3,9 +3,11 @@
 #include "common/Cancellation.h"
 #include "common/Error.h"
 #include "common/Paths.h"
+#include "downloader/CookieSetup.h"
 #include "downloader/FormatChoice.h"
 #include "params/Params.h"
 #include "settings/AppSettings.h"
+#include "ui/FailureBar.h"
 #include "ui/Styles.h"
 
 #include <QAbstractItemView>
@@ -203,6 +205,8 @@ void DownloaderApp::build()
     build_option_cards(layout);
     build_job_row(layout);
     build_progress_row(layout);
+    failure_bar = new FailureBar;
+    add_row(layout, failure_bar, 10, 0, 5);
     build_log_row(layout);
     bind_values();
     connect_actions();
@@ -360,6 +364,7 @@ void DownloaderApp::connect_actions()
     connect(saved_path_entry, &QLineEdit::returnPressed, this, &DownloaderApp::save_saved_path);
     connect(cancel_button, &QPushButton::clicked, this, &DownloaderApp::cancel_job);
     connect(update_button, &QPushButton::clicked, this, &DownloaderApp::start_update);
+    connect(failure_bar, &FailureBar::action_chosen, this, &DownloaderApp::on_failure_action);
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), root, [this] { cancel_job(); });
     m_escape->setEnabled(false);
     url_entry->installEventFilter(this);
@@ -501,6 +506,8 @@ void DownloaderApp::set_job_buttons_enabled(bool enabled)
     // While the job buttons rest, a job runs: it can be cancelled.
     cancel_button->setEnabled(!enabled);
     m_escape->setEnabled(!enabled);
+    if (!enabled) // a new job: the last one's failure is no longer the news
+        failure_bar->clear();
 }
 
 void DownloaderApp::cancel_job()
@@ -545,6 +552,11 @@ bool DownloaderApp::run_worker_body(const std::function<void()> &body,
         return true;
     } catch (const Cancelled &) {
         post([this] { job_cancelled(); });
+    } catch (const JobFailure &failure) {
+        post([this, on_failure, report = failure.report(), message = failure.message()] {
+            failure_bar->show_failure(report);
+            on_failure(message);
+        });
     } catch (const std::exception &error) {
         post([on_failure, message = error_text(error)] { on_failure(message); });
     }
@@ -588,6 +600,41 @@ void DownloaderApp::update_finished(const UpdateResult &result)
     const bool failed = result.outcome == UpdateResult::Outcome::Failed;
     set_progress(failed ? 0 : 1, failed ? QStringLiteral("0%") : QStringLiteral("100%"));
     log(result.log_line());
+}
+
+void DownloaderApp::on_failure_action(FailureAction action)
+{
+    const QString cookie_file = Downloader::get_cookie_file();
+    QString reason;
+    switch (action) {
+    case FailureAction::ChooseCookieFile: {
+        const QString title = FailureBar::action_text(action).remove(QStringLiteral("..."));
+        const std::optional<QString> chosen
+            = m_services->choose_file(root, title, home_folder(), tr("Cookie files (*.txt);;All files (*)"));
+        if (!chosen)
+            return;
+        reason = cookie_setup::install_from(*chosen, cookie_file);
+        break;
+    }
+    case FailureAction::GoOnWithoutCookies:
+        reason = cookie_setup::create_without_cookies(cookie_file);
+        break;
+    case FailureAction::UpdateEngine:
+        start_update();
+        return;
+    case FailureAction::ChooseAnotherFormat:
+        start_analyze();
+        return;
+    case FailureAction::ChooseAnotherFolder:
+        browse_saved_path();
+        return;
+    }
+    if (!reason.isEmpty()) {
+        m_services->show_warning(root, tr("Cookie file"), tr("The cookie file was not put in place: %1").arg(reason));
+        return;
+    }
+    failure_bar->clear();
+    log(tr("Cookie file in place: %1").arg(QDir::toNativeSeparators(cookie_file)));
 }
 
 double DownloaderApp::progress_value() const

@@ -2,6 +2,7 @@
 
 #include "downloader/Downloader.h"
 #include "downloader/FormatEntries.h"
+#include "engine/EngineFailure.h"
 #include "ui/BoundText.h"
 #include "ui/UiServices.h"
 #include "update/EngineRelease.h"
@@ -33,6 +34,8 @@ class QVBoxLayout;
 class QWidget;
 
 namespace kestrow {
+
+class FailureBar;
 
 // The window: builds the controls, shows what jobs report and forwards the
 // user's actions. The jobs themselves run in the core on a worker thread.
@@ -97,6 +100,9 @@ public:
 
     double progress_value() const; // the bar, 0 to 1
 
+    // What the failure bar's buttons do: each what its text says.
+    void on_failure_action(FailureAction action);
+
     QWidget *root;
 
     // Analysis state
@@ -130,6 +136,7 @@ public:
     QProgressBar *progress = nullptr;
     QLabel *progress_label = nullptr;
     QPlainTextEdit *log_text = nullptr;
+    FailureBar *failure_bar = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -20,6 +20,14 @@ public:
             return std::nullopt;
         return dir;
     }
+    std::optional<QString> choose_file(QWidget *parent, const QString &title, const QString &start_dir,
+                                       const QString &filter) override
+    {
+        const QString file = QFileDialog::getOpenFileName(parent, title, start_dir, filter);
+        if (file.isEmpty())
+            return std::nullopt;
+        return file;
+    }
     void show_warning(QWidget *parent, const QString &title, const QString &text) override
     {
         show(parent, QMessageBox::Warning, title, text);

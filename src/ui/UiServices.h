@@ -16,6 +16,13 @@ public:
     virtual ~UiServices() = default;
     // nullopt when the user cancels
     virtual std::optional<QString> choose_folder(QWidget *parent, const QString &title, const QString &start_dir) = 0;
+    // A file to read; nullopt when the user cancels.
+    virtual std::optional<QString> choose_file(QWidget *parent, const QString &title, const QString &start_dir,
+                                               const QString &filter)
+    {
+        (void)parent, (void)title, (void)start_dir, (void)filter;
+        return std::nullopt;
+    }
     virtual void show_warning(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void show_error(QWidget *parent, const QString &title, const QString &text) = 0;
     // nullopt when the clipboard holds no text

@@ -7,17 +7,21 @@
 #include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "engine/Engine.h"
+#include "engine/EngineFailure.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(kestrow::FailureKind)
 
 namespace {
 
@@ -56,6 +60,8 @@ private Q_SLOTS:
     void downloads();
     void cookies_set_by_the_server_are_saved();
     void missing_page_fails_with_the_engine_message();
+    void failures_told_plainly_data();
+    void failures_told_plainly();
     void link_starting_with_dash_starts_nothing();
     void long_title_and_percent_folder();
     void cancel_leaves_the_folder_as_it_was_data();
@@ -192,12 +198,108 @@ void TestYtDlpEngine::missing_page_fails_with_the_engine_message()
     try {
         job.make().analyze(m_server->url(u"/setcookie/status/404"_s));
         QFAIL("a missing page should fail");
-    } catch (const Error &error) {
-        QVERIFY2(error.message().contains(u"HTTP Error 404"_s), qPrintable(error.message()));
+    } catch (const JobFailure &failure) {
+        QCOMPARE(failure.report().kind, FailureKind::NotFound);
+        QVERIFY2(failure.report().engine_text.contains(u"HTTP Error 404"_s), qPrintable(failure.report().engine_text));
     }
     // A failed job still writes back what the engine kept.
     const QByteArray jar = test::read_file(job.sandbox.cookie_file());
     QVERIFY2(jar.contains("\tsess\ts1"), jar.constData());
+}
+
+namespace {
+
+// A folder for PATH with what the engines themselves need, and no FFmpeg.
+QString path_without_ffmpeg(const QString &folder)
+{
+    QDir().mkpath(folder);
+    for (const char *tool : {"python3", "dirname", "readlink"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+        if (!found.isEmpty())
+            QFile::link(found, folder + u"/"_s + QString::fromLatin1(tool));
+    }
+    return folder;
+}
+
+} // namespace
+
+void TestYtDlpEngine::failures_told_plainly_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("job"); // "analyze", "video <height> <muxed>" or "audio <output>"
+    QTest::addColumn<QString>("setting"); // "no ffmpeg", "disk full" or nothing
+    QTest::addColumn<FailureKind>("kind");
+    QTest::newRow("403") << u"/status/403"_s << u"analyze"_s << "" << FailureKind::Forbidden;
+    QTest::newRow("429") << u"/status/429"_s << u"analyze"_s << "" << FailureKind::RateLimited;
+    QTest::newRow("404") << u"/status/404"_s << u"analyze"_s << "" << FailureKind::NotFound;
+    QTest::newRow("unsupported link") << u"/c/no-video.html"_s << u"analyze"_s << "" << FailureKind::UnsupportedLink;
+    QTest::newRow("connection refused") << u"refused"_s << u"analyze"_s << "" << FailureKind::NoNetwork;
+    QTest::newRow("format not offered") << u"/c/dash.html"_s << u"video 480 1"_s << ""
+                                        << FailureKind::FormatNotAvailable;
+    QTest::newRow("no FFmpeg for MP3: status 1")
+        << u"/c/dash.html"_s << u"audio mp3"_s << u"no ffmpeg"_s << FailureKind::FfmpegMissing;
+    QTest::newRow("no FFmpeg to merge: status 0, two pieces")
+        << u"/c/dash.html"_s << u"video 720 0"_s << u"no ffmpeg"_s << FailureKind::FfmpegMissing;
+    QTest::newRow("disk full") << u"/c/dash.html"_s << u"video 360 1"_s << u"disk full"_s << FailureKind::DiskFull;
+}
+
+void TestYtDlpEngine::failures_told_plainly()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, job);
+    QFETCH(QString, setting);
+    QFETCH(FailureKind, kind);
+    Job j;
+    const QString folder = j.sandbox.root() + u"/out"_s;
+    QDir().mkpath(folder);
+    const QByteArray path = qgetenv("PATH");
+    if (setting == u"no ffmpeg"_s) {
+        qputenv("PATH", path_without_ffmpeg(j.sandbox.root() + u"/path"_s).toLocal8Bit());
+        // The older engine's own folder holds Debian's FFmpeg too: a copy of it stands apart.
+        if (test::engine_generation() == u"2023"_s) {
+            const QString engine = j.sandbox.root() + u"/bin/yt-dlp"_s;
+            QFile::remove(engine);
+            QVERIFY(QFile::copy(test::engine_program(), engine));
+        }
+    }
+    // A page of the site's with no video on it.
+    test::write_file(qEnvironmentVariable("KESTROW_TEST_MEDIA") + u"/c/no-video.html"_s,
+                     "<!DOCTYPE html><html><head><title>Nothing</title></head><body><p>text</p></body></html>\n");
+    if (setting == u"disk full"_s) // the transfer's working file writes to a device that is always full
+        QVERIFY(QFile::link(u"/dev/full"_s, folder + u"/Local Test Clip 360p.mp4.part"_s));
+    const QString url = page == u"refused"_s ? u"http://127.0.0.1:1/clip.html"_s : m_server->url(page);
+    const QStringList words = job.split(u' ');
+    std::optional<FailureReport> report;
+    QString message;
+    try {
+        Downloader downloader = j.make();
+        if (words[0] == u"analyze"_s) {
+            downloader.analyze(url);
+        } else if (words[0] == u"video"_s) {
+            VideoFormatEntry entry;
+            entry.height = words[1].toInt();
+            entry.has_audio = words[2] == u"1"_s;
+            downloader.download(url, u"video"_s, entry, std::nullopt, std::nullopt, folder);
+        } else {
+            downloader.download(url, u"audio"_s, std::nullopt, words[1], 128, folder);
+        }
+    } catch (const JobFailure &failure) {
+        report = failure.report();
+        message = failure.message();
+    } catch (const Error &error) {
+        message = error.message();
+    }
+    qputenv("PATH", path);
+    QVERIFY2(report, qPrintable(message + u" | "_s + j.lines.join(u"\n"_s)));
+    QCOMPARE(report->kind, kind);
+    QCOMPARE(message, report->sentence);
+    // The engine's own words stay in the log, before the plain sentence the caller is given.
+    QVERIFY2(!j.lines.filter(u"yt-dlp: "_s).isEmpty(), qPrintable(j.lines.join(u"\n"_s)));
+    QVERIFY(j.lines.filter(u"Download completed"_s).isEmpty());
+    if (setting == u"no ffmpeg"_s) // the pieces left apart are not a download
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+    if (kind == FailureKind::DiskFull)
+        QVERIFY2(message.contains(folder), qPrintable(message));
 }
 
 void TestYtDlpEngine::link_starting_with_dash_starts_nothing()

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void unusable_cookie_file_fails_naming_it_data();
     void unusable_cookie_file_fails_naming_it();
     void malformed_cookie_lines_are_skipped_by_number();
+    void warnings_that_matter_are_logged_once();
     void overlapping_jobs_keep_each_others_cookies();
     void cancel_ends_what_the_engine_started();
 
@@ -92,7 +93,8 @@ void TestYtDlpStandIn::engine_that_misbehaves_data()
     QTest::newRow("fails without a message") << QJsonArray{exit_with(3)} << false << u"yt-dlp returned exit code 3"_s;
     QTest::newRow("null description and an error")
         << QJsonArray{out("null\n"), err("ERROR: Unsupported URL: x\n"), exit_with(1)} << false
-        << u"Unsupported URL: x"_s;
+        << u"The download engine does not know this link. Check the link; if it is right, the engine may be out of "
+           "date for this site."_s;
     QTest::newRow("cut-off JSON") << QJsonArray{out("{\"title\": \"a")} << false
                                   << u"yt-dlp gave no description of the link"_s;
     QTest::newRow("download crashes") << QJsonArray{die_by(u"KILL"_s)} << true << u"yt-dlp ended unexpectedly: "_s;
@@ -106,7 +108,7 @@ void TestYtDlpStandIn::engine_that_misbehaves_data()
         << QJsonArray{err("[debug] ffmpeg command line: ffmpeg -y -i a.m4a a.mp3\n[debug] [out#0/mp3 @ 0x5] Error "
                           "writing trailer: No space left on device\nConversion failed!\n"),
                       err("ERROR: Postprocessing: audio conversion failed: Conversion failed!\n"), exit_with(1)}
-        << true << u"Postprocessing: audio conversion failed: Conversion failed! (No space left on device: "_s;
+        << true << u"The disk holding the download folder is full: "_s;
     QTest::newRow("download fails silently") << QJsonArray{exit_with(1)} << true << u"yt-dlp returned exit code 1"_s;
     QTest::newRow("escapes and a forged line in the reason, shown escaped")
         << QJsonArray{err("ERROR: \033[2J<b>x</b>\r\n"), exit_with(1)} << true << u"\\x1b[2J<b>x</b>"_s;
@@ -129,8 +131,7 @@ void TestYtDlpStandIn::engine_that_misbehaves_data()
                           "<HTTPError 404: 'Not Found'>)"
                           + BUG_ADVICE + "\n"),
                       exit_with(1)}
-        << true
-        << u"[generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>)"_s;
+        << true << u"The site has nothing at this link (HTTP 404). Check the link."_s;
 }
 
 void TestYtDlpStandIn::engine_that_misbehaves()
@@ -323,6 +324,20 @@ void TestYtDlpStandIn::unusable_cookie_file_fails_naming_it()
     QVERIFY2(message.endsWith(u"\n"_s + sandbox.cookie_file()), qPrintable(message));
     QVERIFY(!QFileInfo::exists(started));
     QCOMPARE(test::read_file(sandbox.cookie_file()), cookies);
+}
+
+void TestYtDlpStandIn::warnings_that_matter_are_logged_once()
+{
+    using namespace test::stand_in;
+    // The current engine repeats the rotation warning for every request it makes.
+    const QByteArray rotated = "WARNING: [youtube] The provided YouTube account cookies are no longer valid. They "
+                               "have likely been rotated in the browser as a security measure.\n";
+    test::Sandbox sandbox;
+    place_engine(sandbox, {err(rotated), err(rotated), err(rotated), out("{\"title\": \"t\"}\n")});
+    QStringList lines;
+    QCOMPARE(run_job(false, sandbox, &lines), QString());
+    QCOMPARE(lines.filter(u"sign-in has expired"_s).size(), 1);
+    QVERIFY(lines.filter(u"rotated"_s).isEmpty()); // the engine's own words stay on the console
 }
 
 void TestYtDlpStandIn::malformed_cookie_lines_are_skipped_by_number()

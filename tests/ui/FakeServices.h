@@ -13,6 +13,7 @@ struct FakeServicesState
 {
     QStringList boxes; // "warning|title|text" or "error|title|text"
     std::optional<QString> folder_answer;
+    std::optional<QString> file_answer;
     QString last_start_dir;
     QString last_chooser_title;
     std::optional<QString> clipboard;
@@ -28,6 +29,13 @@ public:
         m_state.last_chooser_title = title;
         m_state.last_start_dir = start_dir;
         return m_state.folder_answer;
+    }
+    std::optional<QString> choose_file(QWidget *, const QString &title, const QString &start_dir,
+                                       const QString &) override
+    {
+        m_state.last_chooser_title = title;
+        m_state.last_start_dir = start_dir;
+        return m_state.file_answer;
     }
     void show_warning(QWidget *, const QString &title, const QString &text) override
     {

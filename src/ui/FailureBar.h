@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/EngineFailure.h"
+
+#include <QFrame>
+#include <QList>
+
+class QLabel;
+class QPushButton;
+
+namespace kestrow {
+
+// Below the progress: what the last job's failure means in plain words, and the buttons that
+// help with it. Hidden while there is nothing to say.
+class FailureBar : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit FailureBar(QWidget *parent = nullptr);
+
+    void show_failure(const FailureReport &report);
+    void clear();
+
+    // What is offered now, in button order.
+    const QList<FailureAction> &actions() const { return m_actions; }
+    // The button of an action, or none when it is not offered.
+    QPushButton *button_for(FailureAction action) const;
+    QLabel *sentence = nullptr;
+
+    static QString action_text(FailureAction action);
+
+Q_SIGNALS:
+    void action_chosen(kestrow::FailureAction action);
+
+private:
+    QList<QPushButton *> m_buttons;
+    QList<FailureAction> m_actions;
+};
+
+} // namespace kestrow
