@@ -190,9 +190,9 @@ QString Downloader::check_cookie_file() const
     const QString path = get_cookie_file();
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        throw Error(QStringLiteral("cookies.txt not found:\n%1").arg(path));
+        throw Error(QStringLiteral("cookies.txt not found:\n%1").arg(display_path(path)));
     if (!info.isFile())
-        throw Error(QStringLiteral("cookies.txt is not a file:\n%1").arg(path));
+        throw Error(QStringLiteral("cookies.txt is not a file:\n%1").arg(display_path(path)));
     return path;
 }
 
@@ -298,7 +298,7 @@ void Downloader::install_engine_for_first_use()
     if (m_engine.path.isEmpty())
         throw Error(QStringLiteral("%1 %2 was installed but cannot be found.").arg(ENGINE_NAME, result.version));
     log(QStringLiteral("%1 %2 installed; this job runs it: %3")
-            .arg(ENGINE_NAME, result.version, display_text(m_engine.path)));
+            .arg(ENGINE_NAME, result.version, display_path(m_engine.path)));
 }
 
 template<typename Operation>
@@ -333,7 +333,7 @@ auto Downloader::use_engine_once(const EngineOptions &options, const QString &co
     // taken for a finished one by a later job.
     auto remove_unfinished = [&] {
         for (const QString &path : instance->remove_unfinished_files())
-            log(QStringLiteral("Removed unfinished file: %1").arg(display_text(path)));
+            log(QStringLiteral("Removed unfinished file: %1").arg(display_path(path)));
     };
     try {
         auto result = operation(*instance);

@@ -7,6 +7,7 @@
 #include "common/DisplayText.h"
 #include "common/Error.h"
 #include "common/JsonMembers.h"
+#include "common/LockFailure.h"
 #include "common/Paths.h"
 #include "engine/CookieFile.h"
 #include "engine/EngineDiagnostics.h"
@@ -164,7 +165,8 @@ void YtDlpEngine::save_cookie_jar(const QString &path)
     // changes go onto it, read, merged and replaced while no other instance does the same.
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(10000))
-        throw Error(QStringLiteral("another instance holds %1.lock").arg(QFileInfo(path).fileName()));
+        throw Error(lock_failure(lock, QFileInfo(path).absolutePath(),
+                                 QStringLiteral("another instance holds %1.lock").arg(QFileInfo(path).fileName())));
     QByteArray current; // none when the file went meanwhile
     QFile file(path);
     if (file.exists()) {
