@@ -33,12 +33,6 @@
 #include <algorithm>
 #include <cmath>
 
-// The window's images live in a static library, whose resources must be registered by hand.
-static void init_ui_resources()
-{
-    Q_INIT_RESOURCE(ui);
-}
-
 namespace kestrow {
 
 namespace {
@@ -123,6 +117,7 @@ QFrame *make_entry_card(const QString &heading, QLineEdit *entry, QPushButton *b
     layout->setSpacing(0);
     auto *title = make_label(heading, true);
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    title->setBuddy(entry); // a screen reader names the entry by its heading
     add_row(layout, title, 10, 6, 0);
     auto *line = new QHBoxLayout;
     line->setContentsMargins(5 + 3, 2, 5 + 3, 6);
@@ -150,7 +145,9 @@ QFrame *make_option_card(const QString &first_label, QComboBox *first, const QSt
         auto *line = new QHBoxLayout;
         line->setContentsMargins(8, entry.above, 8, entry.below);
         line->setSpacing(5);
-        line->addWidget(make_label(entry.text, false));
+        QLabel *label = make_label(entry.text, false);
+        label->setBuddy(entry.combo); // read with its box: "Output: MP3"
+        line->addWidget(label);
         line->addWidget(entry.combo, entry.combo->minimumWidth() == entry.combo->maximumWidth() ? 0 : 1);
         if (entry.combo->minimumWidth() == entry.combo->maximumWidth())
             line->addStretch(1);
@@ -165,7 +162,6 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     : QObject(root_window), root(root_window), m_services(std::move(services)),
       m_update_source(std::move(update_source))
 {
-    init_ui_resources();
     root->setWindowTitle(Params::window_title());
     root->setMinimumSize(Params::size(QStringLiteral("windowMinSize")));
     root->setMaximumSize(Params::size(QStringLiteral("windowMaxSize")));
@@ -230,9 +226,11 @@ void DownloaderApp::build_type_row(QVBoxLayout *layout)
     auto *type_line = new QHBoxLayout(type_card);
     type_line->setContentsMargins(10, 8, 10, 8);
     type_line->setSpacing(5);
-    type_line->addWidget(make_label(QStringLiteral("Download Type:"), false));
+    QLabel *type_label = make_label(QStringLiteral("Download Type:"), false);
+    type_line->addWidget(type_label);
     download_type_combo
         = make_choice({QStringLiteral("Video"), QStringLiteral("Audio")}, QStringLiteral("Download Type"), 130);
+    type_label->setBuddy(download_type_combo);
     type_line->addWidget(download_type_combo);
     type_line->addStretch(1);
     add_row(layout, type_card, 10, 5, 5);
@@ -433,8 +431,13 @@ void DownloaderApp::start_worker(std::function<void(const std::shared_ptr<Cancel
 
 void DownloaderApp::log(const QString &message)
 {
-    post([this, message] {
-        log_text->appendPlainText(message);
+    log_lines({message});
+}
+
+void DownloaderApp::log_lines(const QStringList &lines)
+{
+    post([this, lines] {
+        log_text->appendPlainText(lines.join(QLatin1Char('\n')));
         QScrollBar *bar = log_text->verticalScrollBar();
         bar->setValue(bar->maximum());
     });
@@ -501,6 +504,8 @@ void DownloaderApp::set_job_buttons_enabled(bool enabled)
     // While the job buttons rest, a job runs: it can be cancelled.
     cancel_button->setEnabled(!enabled);
     m_escape->setEnabled(!enabled);
+    if (enabled && m_resting)
+        set_progress(m_resting->first, m_resting->second);
 }
 
 void DownloaderApp::cancel_job()
@@ -509,7 +514,7 @@ void DownloaderApp::cancel_job()
         return;
     cancel_button->setEnabled(false);
     m_escape->setEnabled(false);
-    progress_label->setText(QStringLiteral("Cancelling..."));
+    show_passing(progress_value(), QStringLiteral("Cancelling..."));
     m_cancellation->cancel(); // the worker removes what the job made, then reports
 }
 
@@ -522,8 +527,18 @@ void DownloaderApp::job_cancelled()
 
 void DownloaderApp::set_progress(double fraction, const QString &label)
 {
+    m_resting.reset();
     progress->setValue(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * PROGRESS_STEPS)));
     progress_label->setText(label);
+}
+
+void DownloaderApp::show_passing(double fraction, const QString &label)
+{
+    if (!m_resting)
+        m_resting.emplace(progress_value(), progress_label->text());
+    const std::pair<double, QString> resting = *m_resting;
+    set_progress(fraction, label);
+    m_resting = resting;
 }
 
 // ---- Update yt-dlp
@@ -562,7 +577,9 @@ void DownloaderApp::let_it_install_the_engine(Downloader &downloader, const std:
 {
     downloader.cancellation = cancellation;
     downloader.engine_source = m_update_source;
-    downloader.install_progress_callback = update_stages();
+    downloader.install_progress_callback = [this](double percent, const QString &label) {
+        post([this, percent, label] { show_passing(percent / 100, label); });
+    };
 }
 
 void DownloaderApp::update_worker(const std::shared_ptr<Cancellation> &cancellation)
@@ -693,14 +710,17 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
     video_format_combo->addItems(labels);
     video_format_var.set(label_of(get_default_video_format()));
 
-    log(source_bitrate && *source_bitrate != 0 ? QStringLiteral("Source audio: %1 kbps").arg(*source_bitrate)
-                                               : QStringLiteral("Source audio: unknown"));
-    log(QStringLiteral("Video formats: %1").arg(video_formats.size()));
+    // One post for the lot: thousands of formats, one line each, would hold the window up.
+    QStringList lines;
+    lines << (source_bitrate && *source_bitrate != 0 ? QStringLiteral("Source audio: %1 kbps").arg(*source_bitrate)
+                                                     : QStringLiteral("Source audio: unknown"));
+    lines << QStringLiteral("Video formats: %1").arg(video_formats.size());
     for (const VideoFormatEntry &entry : std::as_const(video_formats))
-        log(QStringLiteral("  ") + format_choice::video_log_line(entry));
-    log(QStringLiteral("Audio formats: %1").arg(audio_formats.size()));
+        lines << QStringLiteral("  ") + format_choice::video_log_line(entry);
+    lines << QStringLiteral("Audio formats: %1").arg(audio_formats.size());
     for (const AudioFormatEntry &entry : std::as_const(audio_formats))
-        log(QStringLiteral("  ") + format_choice::audio_log_line(entry));
+        lines << QStringLiteral("  ") + format_choice::audio_log_line(entry);
+    log_lines(lines);
 }
 
 void DownloaderApp::analysis_failed(const QString &error)
