@@ -349,8 +349,13 @@ int formats_stall(int count)
     });
     clock.start();
     tick.start(1);
-    QTimer::singleShot(5, &app,
-                       [&] { app.analysis_finished(QStringLiteral("https://youtu.be/x"), {}, videos, audios, 160); });
+    qint64 call_ns = 0; // the analysis shown, before its log lines arrive
+    QTimer::singleShot(5, &app, [&] {
+        QElapsedTimer call;
+        call.start();
+        app.analysis_finished(QStringLiteral("https://youtu.be/x"), {}, videos, audios, 160);
+        call_ns = call.nsecsElapsed();
+    });
     QElapsedTimer limit;
     limit.start();
     while (app.log_text->blockCount() < lines && limit.elapsed() < 60000)
@@ -358,7 +363,8 @@ int formats_stall(int count)
     const qint64 shown = clock.nsecsElapsed();
     while (clock.nsecsElapsed() - shown < 100000000) // the ticks after it, to see the last gap end
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    std::printf("formats_stall_ms %.1f\nlog_lines %d\n", worst / 1e6, app.log_text->blockCount());
+    std::printf("formats_stall_ms %.1f\nformats_shown_ms %.1f\nlog_lines %d\n", worst / 1e6, call_ns / 1e6,
+                app.log_text->blockCount());
     return 0;
 }
 

@@ -205,7 +205,7 @@ bool Downloader::save_cookies(EngineInstance &instance, const QString &cookie_fi
     try {
         const QString dir = QFileInfo(cookie_file).absolutePath();
         if (const QString reason = make_folder(dir); !reason.isEmpty())
-            throw Error(QStringLiteral("could not create the folder %1 (%2)").arg(dir, reason));
+            throw Error(QStringLiteral("could not create the folder %1 (%2)").arg(display_path(dir), reason));
         instance.save_cookie_jar(cookie_file);
         return true;
     } catch (const Error &error) {

@@ -98,7 +98,8 @@ void YtDlpEngine::copy_cookies()
         const QString reason = copy.errorString();
         copy.close();
         QFile::remove(m_cookie_copy);
-        fail(QStringLiteral("could not be copied for %1 (%2, in %3)").arg(ENGINE_NAME, reason, m_private_dir.path()));
+        fail(QStringLiteral("could not be copied for %1 (%2, in %3)")
+                 .arg(ENGINE_NAME, reason, display_path(m_private_dir.path())));
     }
     copy.close();
     m_cookies_given = reading.for_engine;

@@ -17,6 +17,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -692,16 +693,17 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
     source_bitrate = bitrate;
 
     video_format_map.clear();
+    QHash<QString, size_t> place; // of each label in the map: thousands of formats are no rarity
     for (qsizetype i = 0; i < video_formats.size(); ++i) {
         if (video_formats[i].height == 0)
             continue;
         const QString label = format_choice::format_label(video_formats[i]);
-        auto same = std::find_if(video_format_map.begin(), video_format_map.end(),
-                                 [&](const auto &item) { return item.first == label; });
-        if (same != video_format_map.end())
-            same->second = i; // a later entry with the same label replaces the earlier
-        else
+        if (const auto same = place.constFind(label); same != place.cend())
+            video_format_map[*same].second = i; // a later entry with the same label replaces the earlier
+        else {
+            place.insert(label, video_format_map.size());
             video_format_map.emplace_back(label, i);
+        }
     }
     QStringList labels;
     for (const auto &item : video_format_map)
