@@ -442,7 +442,8 @@ private Q_SLOTS:
             ? QStringList{u"setpriv"_s, u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s}
             : QStringList();
         UpdaterProcess child(m_key.source_for(server), folder, as_other);
-        QCOMPARE(child.finish(), u"yt-dlp update failed: could not create %1/engines"_s.arg(folder));
+        QCOMPARE(child.finish(),
+                 u"yt-dlp update failed: could not create %1"_s.arg(QDir::toNativeSeparators(folder + u"/engines"_s)));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
