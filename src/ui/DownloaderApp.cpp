@@ -851,6 +851,8 @@ void DownloaderApp::update_progress(double percent, const QString &speed, const 
             latest = m_latest_progress;
             m_progress_posted = false;
         }
+        if (m_cancellation && m_cancellation->is_cancelled())
+            return; // "Cancelling..." stays until the job ends
         set_progress(latest.percent / 100.0, format_choice::progress_label(latest.percent, latest.speed, latest.eta));
     });
 }

@@ -103,6 +103,7 @@ private Q_SLOTS:
     void analysis_done_as_cancel_is_pressed_keeps_its_result();
     void download_done_as_cancel_is_pressed_keeps_its_result();
     void many_formats_reach_the_log_in_one_post();
+    void progress_after_cancel_leaves_cancelling();
     void passing_states_end_with_the_job_data();
     void passing_states_end_with_the_job();
     void analyze_fills_the_format_list_and_log();
@@ -514,6 +515,37 @@ void TestFlows::many_formats_reach_the_log_in_one_post()
     QCOMPARE(f.log().at(1), u"Video formats: 4000"_s);
     QCOMPARE(f.log().at(4002), u"Audio formats: 1000"_s);
     QVERIFY(f.log().last().startsWith(u"  999Kbps webm opus"_s));
+}
+
+void TestFlows::progress_after_cancel_leaves_cancelling()
+{
+    Flow f;
+    QVERIFY(f.analyze(u"http://127.0.0.1/clip"_s));
+    QString seen;
+    f.script.during = [&f, &seen] {
+        DownloaderApp *app = f.app;
+        QMetaObject::invokeMethod(
+            app, [app] { app->cancel_job(); }, Qt::BlockingQueuedConnection);
+        // The engine still reports before it ends: the label keeps saying what is going on.
+        ProgressEvent half;
+        half.status = u"downloading"_s;
+        half.downloaded_bytes = 50;
+        half.total_bytes = 200;
+        for (const ProgressHook &hook : *f.script.opened_with->progress_hooks)
+            hook(half);
+        QMetaObject::invokeMethod(
+            app, [app, &seen] { seen = app->progress_label->text(); }, Qt::BlockingQueuedConnection);
+    };
+    f.app->start_download();
+    QVERIFY(f.settle());
+    QCOMPARE(seen, u"Cancelling..."_s);
+    // The next job shows its progress again.
+    f.script.during = {};
+    f.script.events = {ProgressEvent{u"downloading"_s, 200, {}, 100, {}, {}, {}}};
+    f.script.status = 2;
+    f.app->start_download();
+    QVERIFY(f.settle());
+    QCOMPARE(f.app->progress_label->text(), u"50.0%"_s);
 }
 
 void TestFlows::passing_states_end_with_the_job_data()
