@@ -4,6 +4,7 @@
 //   kestrow_bench one-of-each URL FOLDER    (one analysis, one download)
 //   kestrow_bench startup PROGRAM BARE_WINDOW RUNS      (needs DISPLAY)
 //   kestrow_bench stall URL FOLDER          (needs DISPLAY)
+//   kestrow_bench formats COUNT             (the window's stall as an analysis of COUNT formats is shown)
 //   kestrow_bench cookies URL FOLDER MB     (one analysis with a cookies.txt of MB megabytes)
 // KESTROW_BENCH_ROOT names the project root the jobs run in (its cookies.txt and bin/),
 // so the checkout's own cookies.txt is never touched.
@@ -305,6 +306,68 @@ int stall(const QString &url, const QString &folder)
     return 0;
 }
 
+// The longest gap between UI-thread timer ticks while an analysis of many formats is shown
+// and logged, a line each.
+int formats_stall(int count)
+{
+    QWidget root;
+    DownloaderApp app(&root, std::make_unique<NoDialogs>());
+    root.show();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QList<VideoFormatEntry> videos;
+    QList<AudioFormatEntry> audios;
+    for (int i = 0; i < count; ++i) {
+        if (i % 5 == 4)
+            audios << AudioFormatEntry{QStringLiteral("a%1").arg(i),
+                                       QStringLiteral("webm"),
+                                       double(i % 320),
+                                       QStringLiteral("opus"),
+                                       48000.0,
+                                       3565158.0,
+                                       {}};
+        else
+            videos << VideoFormatEntry{QStringLiteral("v%1").arg(i),
+                                       360 + i % 1800,
+                                       QStringLiteral("mp4"),
+                                       false,
+                                       30,
+                                       double(i),
+                                       QStringLiteral("avc1"),
+                                       {}};
+    }
+    const int lines = 3 + int(videos.size() + audios.size());
+    QElapsedTimer clock;
+    qint64 last = 0, worst = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        worst = std::max(worst, now - last);
+        last = now;
+    });
+    clock.start();
+    tick.start(1);
+    qint64 call_ns = 0; // the analysis shown, before its log lines arrive
+    QTimer::singleShot(5, &app, [&] {
+        QElapsedTimer call;
+        call.start();
+        app.analysis_finished(QStringLiteral("https://youtu.be/x"), {}, videos, audios, 160);
+        call_ns = call.nsecsElapsed();
+    });
+    QElapsedTimer limit;
+    limit.start();
+    while (app.log_text->blockCount() < lines && limit.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const qint64 shown = clock.nsecsElapsed();
+    while (clock.nsecsElapsed() - shown < 100000000) // the ticks after it, to see the last gap end
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    std::printf("formats_stall_ms %.1f\nformats_shown_ms %.1f\nlog_lines %d\n", worst / 1e6, call_ns / 1e6,
+                app.log_text->blockCount());
+    return 0;
+}
+
 // A cookie file of about this many megabytes: entries for many sites, as a browser exports.
 QByteArray large_cookie_file(int megabytes)
 {
@@ -385,9 +448,11 @@ int main(int argc, char *argv[])
             return startup(args.value(2), args.value(3), args.value(4).toInt());
         if (mode == QStringLiteral("stall"))
             return stall(args.value(2), args.value(3));
+        if (mode == QStringLiteral("formats"))
+            return formats_stall(args.value(2).toInt());
         if (mode == QStringLiteral("cookies"))
             return cookies(args.value(2), args.value(3), args.value(4).toInt());
-        std::fprintf(stderr, "usage: kestrow_bench analyze|one-of-each|download|startup|stall|cookies ...\n");
+        std::fprintf(stderr, "usage: kestrow_bench analyze|one-of-each|download|startup|stall|formats|cookies ...\n");
         return 2;
     };
     const int status = run();

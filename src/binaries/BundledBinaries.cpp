@@ -98,7 +98,9 @@ SystemSeam SystemSeam::real()
         return qEnvironmentVariable("PATH");
     };
     seam.set_path = [](const QString &value) { qputenv("PATH", value.toLocal8Bit()); };
-    seam.find_executable = [](const QString &name) { return QStandardPaths::findExecutable(name); };
+    seam.find_executable = [](const QString &name, const QStringList &folders) {
+        return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(name, folders);
+    };
     return seam;
 }
 
@@ -108,9 +110,26 @@ SystemSeam &BundledBinaries::seam()
     return instance;
 }
 
+namespace {
+std::mutex g_user_path_mutex;
+std::optional<std::optional<QString>> g_user_path; // set once the program first changes PATH
+} // namespace
+
 void BundledBinaries::reset_seam()
 {
     seam() = SystemSeam::real();
+    std::lock_guard lock(g_user_path_mutex);
+    g_user_path.reset();
+}
+
+QStringList BundledBinaries::user_path()
+{
+    std::optional<QString> path;
+    {
+        std::lock_guard lock(g_user_path_mutex);
+        path = g_user_path ? *g_user_path : seam().get_path();
+    }
+    return path ? path->split(on_windows() ? QLatin1Char(';') : QLatin1Char(':'), Qt::SkipEmptyParts) : QStringList();
 }
 
 QString BundledBinaries::get_platform()
@@ -225,8 +244,9 @@ std::optional<QString> BundledBinaries::get_bundle_binary(const QString &name)
             return path;
         }
     }
+    const QStringList user_folders = user_path();
     for (const QString &file : names) {
-        const QString path = seam().find_executable(file);
+        const QString path = seam().find_executable(file, user_folders);
         if (!path.isEmpty())
             return path;
     }
@@ -261,12 +281,18 @@ void BundledBinaries::add_to_path(const QString &path)
     if (path.isEmpty())
         return;
     const QString dir = QFileInfo(resolved_path(path)).absolutePath();
-    const QString old = seam().get_path().value_or(QString());
+    const std::optional<QString> before = seam().get_path();
+    const QString old = before.value_or(QString());
     const QChar separator = on_windows() ? QLatin1Char(';') : QLatin1Char(':');
     const QStringList entries = old.isEmpty() ? QStringList() : old.split(separator);
     for (const QString &entry : entries) {
         if (on_windows() ? windows_key(entry) == windows_key(dir) : entry == dir)
             return;
+    }
+    {
+        std::lock_guard lock(g_user_path_mutex);
+        if (!g_user_path)
+            g_user_path = before;
     }
     seam().set_path(old.isEmpty() ? dir : dir + separator + old);
 }

@@ -23,7 +23,8 @@ struct SystemSeam
     std::function<RunMode()> run_mode;
     std::function<std::optional<QString>()> get_path; // PATH, nullopt when unset
     std::function<void(const QString &)> set_path;
-    std::function<QString(const QString &)> find_executable; // on PATH; empty when absent
+    // The program of this name in the first of these folders that has one; empty when none does.
+    std::function<QString(const QString &name, const QStringList &folders)> find_executable;
     int version_timeout_ms = 10000;
 
     static SystemSeam real();
@@ -91,6 +92,9 @@ public:
     // only such a file may have its mode changed.
     static bool lies_in_program_folders(const QString &path);
     static void add_to_path(const QString &path);
+    // PATH as the user gave it, before the program put its tools' folders in front: the one
+    // searched for a tool, so that a folder the program added never passes for the user's.
+    static QStringList user_path();
     static bool test_binary(const QString &path, const QString &display_name, const QString &version_argument);
     static std::optional<QString> setup_binary(const QString &name, const QString &display_name,
                                                const QString &version_argument, const LogCallback &log_callback = {});

@@ -1,5 +1,6 @@
 #include "common/DisplayText.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace kestrow {
@@ -34,9 +35,10 @@ QString display_text(const QString &text)
     for (const QChar c : masked) {
         const char16_t u = c.unicode();
         // Controls, line separators, and the marks that reorder the text after them (a title
-        // can make a line read backwards from there).
+        // can make a line read backwards from there), the bare direction marks included.
         const bool control = u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029
-            || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+            || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069) || u == 0x200e || u == 0x200f
+            || u == 0x061c;
         if (!control) {
             shown += c;
             continue;
@@ -57,6 +59,11 @@ QString display_text(const QString &text)
         }
     }
     return shown;
+}
+
+QString display_path(const QString &path)
+{
+    return display_text(QDir::toNativeSeparators(path));
 }
 
 } // namespace kestrow

@@ -9,6 +9,10 @@ namespace kestrow {
 // the program's own or drive a terminal, and the password of a link written as "***".
 QString display_text(const QString &text);
 
+// A path as the log shows it: with the system's own separators ("C:\\Users\\..." on
+// Windows), and escaped as display_text() does.
+QString display_path(const QString &path);
+
 // The password of every link in the text written as "***".
 QString mask_passwords(const QString &text);
 

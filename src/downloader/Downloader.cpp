@@ -192,9 +192,9 @@ QString Downloader::check_cookie_file() const
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         throw JobFailure(own_failure(FailureKind::CookieFileMissing, path),
-                         QStringLiteral("cookies.txt not found:\n%1").arg(path));
+                         QStringLiteral("cookies.txt not found:\n%1").arg(display_path(path)));
     if (!info.isFile())
-        throw Error(QStringLiteral("cookies.txt is not a file:\n%1").arg(path));
+        throw Error(QStringLiteral("cookies.txt is not a file:\n%1").arg(display_path(path)));
     return path;
 }
 
@@ -207,7 +207,7 @@ bool Downloader::save_cookies(EngineInstance &instance, const QString &cookie_fi
     try {
         const QString dir = QFileInfo(cookie_file).absolutePath();
         if (const QString reason = make_folder(dir); !reason.isEmpty())
-            throw Error(QStringLiteral("could not create the folder %1 (%2)").arg(dir, reason));
+            throw Error(QStringLiteral("could not create the folder %1 (%2)").arg(display_path(dir), reason));
         instance.save_cookie_jar(cookie_file);
         return true;
     } catch (const Error &error) {
@@ -301,7 +301,7 @@ void Downloader::install_engine_for_first_use()
     if (m_engine.path.isEmpty())
         throw Error(QStringLiteral("%1 %2 was installed but cannot be found.").arg(ENGINE_NAME, result.version));
     log(QStringLiteral("%1 %2 installed; this job runs it: %3")
-            .arg(ENGINE_NAME, result.version, display_text(m_engine.path)));
+            .arg(ENGINE_NAME, result.version, display_path(m_engine.path)));
 }
 
 template<typename Operation>
@@ -336,7 +336,7 @@ auto Downloader::use_engine_once(const EngineOptions &options, const QString &co
     // taken for a finished one by a later job.
     auto remove_unfinished = [&] {
         for (const QString &path : instance->remove_unfinished_files())
-            log(QStringLiteral("Removed unfinished file: %1").arg(display_text(path)));
+            log(QStringLiteral("Removed unfinished file: %1").arg(display_path(path)));
     };
     try {
         auto result = operation(*instance);

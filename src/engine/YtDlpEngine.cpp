@@ -7,6 +7,7 @@
 #include "common/DisplayText.h"
 #include "common/Error.h"
 #include "common/JsonMembers.h"
+#include "common/LockFailure.h"
 #include "common/Paths.h"
 #include "engine/CookieFile.h"
 #include "engine/EngineDiagnostics.h"
@@ -98,7 +99,8 @@ void YtDlpEngine::copy_cookies()
         const QString reason = copy.errorString();
         copy.close();
         QFile::remove(m_cookie_copy);
-        fail(QStringLiteral("could not be copied for %1 (%2, in %3)").arg(ENGINE_NAME, reason, m_private_dir.path()));
+        fail(QStringLiteral("could not be copied for %1 (%2, in %3)")
+                 .arg(ENGINE_NAME, reason, display_path(m_private_dir.path())));
     }
     copy.close();
     m_cookies_given = reading.for_engine;
@@ -165,7 +167,8 @@ void YtDlpEngine::save_cookie_jar(const QString &path)
     // changes go onto it, read, merged and replaced while no other instance does the same.
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(10000))
-        throw Error(QStringLiteral("another instance holds %1.lock").arg(QFileInfo(path).fileName()));
+        throw Error(lock_failure(lock, QFileInfo(path).absolutePath(),
+                                 QStringLiteral("another instance holds %1.lock").arg(QFileInfo(path).fileName())));
     QByteArray current; // none when the file went meanwhile
     QFile file(path);
     if (file.exists()) {

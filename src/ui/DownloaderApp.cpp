@@ -19,6 +19,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -34,12 +35,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-// The window's images live in a static library, whose resources must be registered by hand.
-static void init_ui_resources()
-{
-    Q_INIT_RESOURCE(ui);
-}
 
 namespace kestrow {
 
@@ -125,6 +120,7 @@ QFrame *make_entry_card(const QString &heading, QLineEdit *entry, QPushButton *b
     layout->setSpacing(0);
     auto *title = make_label(heading, true);
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    title->setBuddy(entry); // a screen reader names the entry by its heading
     add_row(layout, title, 10, 6, 0);
     auto *line = new QHBoxLayout;
     line->setContentsMargins(5 + 3, 2, 5 + 3, 6);
@@ -152,7 +148,9 @@ QFrame *make_option_card(const QString &first_label, QComboBox *first, const QSt
         auto *line = new QHBoxLayout;
         line->setContentsMargins(8, entry.above, 8, entry.below);
         line->setSpacing(5);
-        line->addWidget(make_label(entry.text, false));
+        QLabel *label = make_label(entry.text, false);
+        label->setBuddy(entry.combo); // read with its box: "Output: MP3"
+        line->addWidget(label);
         line->addWidget(entry.combo, entry.combo->minimumWidth() == entry.combo->maximumWidth() ? 0 : 1);
         if (entry.combo->minimumWidth() == entry.combo->maximumWidth())
             line->addStretch(1);
@@ -167,7 +165,6 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     : QObject(root_window), root(root_window), m_services(std::move(services)),
       m_update_source(std::move(update_source))
 {
-    init_ui_resources();
     root->setWindowTitle(Params::window_title());
     root->setMinimumSize(Params::size(QStringLiteral("windowMinSize")));
     root->setMaximumSize(Params::size(QStringLiteral("windowMaxSize")));
@@ -234,9 +231,11 @@ void DownloaderApp::build_type_row(QVBoxLayout *layout)
     auto *type_line = new QHBoxLayout(type_card);
     type_line->setContentsMargins(10, 8, 10, 8);
     type_line->setSpacing(5);
-    type_line->addWidget(make_label(QStringLiteral("Download Type:"), false));
+    QLabel *type_label = make_label(QStringLiteral("Download Type:"), false);
+    type_line->addWidget(type_label);
     download_type_combo
         = make_choice({QStringLiteral("Video"), QStringLiteral("Audio")}, QStringLiteral("Download Type"), 130);
+    type_label->setBuddy(download_type_combo);
     type_line->addWidget(download_type_combo);
     type_line->addStretch(1);
     add_row(layout, type_card, 10, 5, 5);
@@ -438,8 +437,13 @@ void DownloaderApp::start_worker(std::function<void(const std::shared_ptr<Cancel
 
 void DownloaderApp::log(const QString &message)
 {
-    post([this, message] {
-        log_text->appendPlainText(message);
+    log_lines({message});
+}
+
+void DownloaderApp::log_lines(const QStringList &lines)
+{
+    post([this, lines] {
+        log_text->appendPlainText(lines.join(QLatin1Char('\n')));
         QScrollBar *bar = log_text->verticalScrollBar();
         bar->setValue(bar->maximum());
     });
@@ -508,6 +512,8 @@ void DownloaderApp::set_job_buttons_enabled(bool enabled)
     m_escape->setEnabled(!enabled);
     if (!enabled) // a new job: the last one's failure is no longer the news
         failure_bar->clear();
+    if (enabled && m_resting)
+        set_progress(m_resting->first, m_resting->second);
 }
 
 void DownloaderApp::cancel_job()
@@ -516,7 +522,7 @@ void DownloaderApp::cancel_job()
         return;
     cancel_button->setEnabled(false);
     m_escape->setEnabled(false);
-    progress_label->setText(QStringLiteral("Cancelling..."));
+    show_passing(progress_value(), QStringLiteral("Cancelling..."));
     m_cancellation->cancel(); // the worker removes what the job made, then reports
 }
 
@@ -529,8 +535,18 @@ void DownloaderApp::job_cancelled()
 
 void DownloaderApp::set_progress(double fraction, const QString &label)
 {
+    m_resting.reset();
     progress->setValue(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * PROGRESS_STEPS)));
     progress_label->setText(label);
+}
+
+void DownloaderApp::show_passing(double fraction, const QString &label)
+{
+    if (!m_resting)
+        m_resting.emplace(progress_value(), progress_label->text());
+    const std::pair<double, QString> resting = *m_resting;
+    set_progress(fraction, label);
+    m_resting = resting;
 }
 
 // ---- Update yt-dlp
@@ -574,7 +590,9 @@ void DownloaderApp::let_it_install_the_engine(Downloader &downloader, const std:
 {
     downloader.cancellation = cancellation;
     downloader.engine_source = m_update_source;
-    downloader.install_progress_callback = update_stages();
+    downloader.install_progress_callback = [this](double percent, const QString &label) {
+        post([this, percent, label] { show_passing(percent / 100, label); });
+    };
 }
 
 void DownloaderApp::update_worker(const std::shared_ptr<Cancellation> &cancellation)
@@ -722,16 +740,17 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
     source_bitrate = bitrate;
 
     video_format_map.clear();
+    QHash<QString, size_t> place; // of each label in the map: thousands of formats are no rarity
     for (qsizetype i = 0; i < video_formats.size(); ++i) {
         if (video_formats[i].height == 0)
             continue;
         const QString label = format_choice::format_label(video_formats[i]);
-        auto same = std::find_if(video_format_map.begin(), video_format_map.end(),
-                                 [&](const auto &item) { return item.first == label; });
-        if (same != video_format_map.end())
-            same->second = i; // a later entry with the same label replaces the earlier
-        else
+        if (const auto same = place.constFind(label); same != place.cend())
+            video_format_map[*same].second = i; // a later entry with the same label replaces the earlier
+        else {
+            place.insert(label, video_format_map.size());
             video_format_map.emplace_back(label, i);
+        }
     }
     QStringList labels;
     for (const auto &item : video_format_map)
@@ -740,14 +759,17 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
     video_format_combo->addItems(labels);
     video_format_var.set(label_of(get_default_video_format()));
 
-    log(source_bitrate && *source_bitrate != 0 ? QStringLiteral("Source audio: %1 kbps").arg(*source_bitrate)
-                                               : QStringLiteral("Source audio: unknown"));
-    log(QStringLiteral("Video formats: %1").arg(video_formats.size()));
+    // One post for the lot: thousands of formats, one line each, would hold the window up.
+    QStringList lines;
+    lines << (source_bitrate && *source_bitrate != 0 ? QStringLiteral("Source audio: %1 kbps").arg(*source_bitrate)
+                                                     : QStringLiteral("Source audio: unknown"));
+    lines << QStringLiteral("Video formats: %1").arg(video_formats.size());
     for (const VideoFormatEntry &entry : std::as_const(video_formats))
-        log(QStringLiteral("  ") + format_choice::video_log_line(entry));
-    log(QStringLiteral("Audio formats: %1").arg(audio_formats.size()));
+        lines << QStringLiteral("  ") + format_choice::video_log_line(entry);
+    lines << QStringLiteral("Audio formats: %1").arg(audio_formats.size());
     for (const AudioFormatEntry &entry : std::as_const(audio_formats))
-        log(QStringLiteral("  ") + format_choice::audio_log_line(entry));
+        lines << QStringLiteral("  ") + format_choice::audio_log_line(entry);
+    log_lines(lines);
 }
 
 void DownloaderApp::analysis_failed(const QString &error)
@@ -876,6 +898,8 @@ void DownloaderApp::update_progress(double percent, const QString &speed, const 
             latest = m_latest_progress;
             m_progress_posted = false;
         }
+        if (m_cancellation && m_cancellation->is_cancelled())
+            return; // "Cancelling..." stays until the job ends
         set_progress(latest.percent / 100.0, format_choice::progress_label(latest.percent, latest.speed, latest.eta));
     });
 }

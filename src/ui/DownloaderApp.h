@@ -170,6 +170,7 @@ private:
     void connect_actions();
     static void press_arrow(QComboBox *combo, const QMouseEvent &press);
     void post(std::function<void()> task); // runs on the UI thread, in the order posted
+    void log_lines(const QStringList &lines); // as log() does each, in one post
     // On a worker: runs body; a cancel is posted as the job's cancel, any other failure's text to
     // on_failure on the UI thread. True when body ran to its end.
     bool run_worker_body(const std::function<void()> &body, const std::function<void(const QString &)> &on_failure);
@@ -177,6 +178,9 @@ private:
     void start_worker(std::function<void(const std::shared_ptr<Cancellation> &)> body);
     void set_job_buttons_enabled(bool enabled);
     void set_progress(double fraction, const QString &label);
+    // A state that lasts only while the job runs ("Cancelling...", an install's stages): when
+    // the job ends with it still shown, the bar and label return to what they showed before.
+    void show_passing(double fraction, const QString &label);
     // The link in the field, trimmed and made canonical there; warns when it is empty.
     std::optional<QString> take_link(const QString &box_title);
     // Worker; posts a failure or the cancel itself.
@@ -193,6 +197,7 @@ private:
     std::mutex m_progress_mutex;
     Progress m_latest_progress;
     bool m_progress_posted = false;
+    std::optional<std::pair<double, QString>> m_resting; // while a passing state is shown
 };
 
 } // namespace kestrow

@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPainter>
-#include <QPixmap>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace kestrow::styles {
@@ -17,12 +18,6 @@ namespace kestrow::styles {
 namespace {
 
 constexpr char LOOK_PROPERTY[] = "kestrowLook";
-
-const QColor BORDER(0xC7, 0xC7, 0xC7);
-const QColor CARD_FILL(0xED, 0xED, 0xED);
-const QColor DISABLED_TEXT(0x9A, 0x9A, 0x9A);
-const QColor TROUGH(0xD9, 0xD9, 0xD9);
-const QColor BLUE(0x00, 0x7A, 0xFF);
 
 constexpr int CORNER = 8; // of cards, entries, choice boxes and light buttons
 constexpr int ROW_BUTTON_CORNER = 10; // of the job row's buttons
@@ -39,24 +34,84 @@ std::optional<Look> look_of(const QWidget *widget)
     return look.isValid() ? std::optional(Look(look.toInt())) : std::nullopt;
 }
 
+// Every colour comes from the palette, so that a dark desktop theme gives a dark window that
+// reads as well as the light one: fills and borders are the palette's own colours or mixes of
+// a background with its text.
+QColor mix(const QColor &from, const QColor &to, double share)
+{
+    auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
+}
+
+double luminance(const QColor &colour)
+{
+    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// The fill, made darker or lighter (away from the text) until the text on it reads well.
+QColor readable_fill(QColor fill, const QColor &text)
+{
+    const bool darken = luminance(text) > luminance(fill);
+    for (int step = 0; step < 40 && contrast_ratio(fill, text) < MIN_CONTRAST; ++step)
+        fill = darken ? fill.darker(105) : fill.lighter(105);
+    return fill;
+}
+
+QColor entry_border(const QPalette &palette)
+{
+    return mix(palette.color(QPalette::Base), palette.color(QPalette::Text), 0.22);
+}
+
+QColor card_fill(const QPalette &palette)
+{
+    return mix(palette.color(QPalette::Window), palette.color(QPalette::WindowText), 0.02);
+}
+
+QColor card_border(const QPalette &palette)
+{
+    return mix(palette.color(QPalette::Window), palette.color(QPalette::WindowText), 0.17);
+}
+
+// The accent of the two job buttons and the bar: the palette's highlight, and a green of
+// its strength for Paste & Download.
+QColor accent(const QPalette &palette, bool green)
+{
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    if (!green)
+        return highlight;
+    return QColor::fromHslF(133 / 360.0, std::max(highlight.hslSaturationF(), 0.5f),
+                            std::clamp(highlight.lightnessF(), 0.25f, 0.5f));
+}
+
 struct ButtonLook
 {
     QColor fill, hover, border, text; // no border where invalid
     int radius;
 };
 
-std::optional<ButtonLook> button_look(Look look)
+std::optional<ButtonLook> button_look(Look look, const QPalette &palette)
 {
-    const QColor white(Qt::white), dark(0x22, 0x22, 0x22), light_hover(0xE5, 0xE5, 0xE5);
+    const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text);
+    const ButtonLook light{base, mix(base, text, 0.10), entry_border(palette), mix(text, base, 0.13), CORNER};
+    auto accented = [&](bool green) {
+        const QColor on = palette.color(QPalette::Active, QPalette::HighlightedText);
+        const QColor fill = readable_fill(accent(palette, green), on);
+        const QColor hover = readable_fill(luminance(on) > luminance(fill) ? fill.darker(115) : fill.lighter(115), on);
+        return ButtonLook{fill, hover, QColor(), on, ROW_BUTTON_CORNER};
+    };
     switch (look) {
     case Look::LightButton:
-        return ButtonLook{white, light_hover, BORDER, dark, CORNER};
-    case Look::RowLightButton:
-        return ButtonLook{white, light_hover, BORDER, dark, ROW_BUTTON_CORNER};
+        return light;
+    case Look::RowLightButton: {
+        ButtonLook row = light;
+        row.radius = ROW_BUTTON_CORNER;
+        return row;
+    }
     case Look::DownloadButton:
-        return ButtonLook{BLUE, QColor(0x00, 0x66, 0xD6), QColor(), white, ROW_BUTTON_CORNER};
+        return accented(false);
     case Look::PasteButton:
-        return ButtonLook{QColor(0x1D, 0x91, 0x36), QColor(0x13, 0x77, 0x29), QColor(), white, ROW_BUTTON_CORNER};
+        return accented(true);
     default:
         return std::nullopt;
     }
@@ -110,7 +165,8 @@ public:
                        const QWidget *widget) const override
     {
         if (element == PE_PanelLineEdit && look_of(widget) == Look::Entry) {
-            rounded(painter, option->rect, CORNER, Qt::white, BORDER);
+            rounded(painter, option->rect, CORNER, option->palette.color(QPalette::Base),
+                    entry_border(option->palette));
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -121,11 +177,12 @@ public:
     {
         const std::optional<Look> look = look_of(widget);
         if (element == CE_ShapedFrame && (look == Look::Card || look == Look::CardFilled)) {
-            rounded(painter, option->rect, CORNER, look == Look::CardFilled ? CARD_FILL : QColor(), BORDER);
+            rounded(painter, option->rect, CORNER, look == Look::CardFilled ? card_fill(option->palette) : QColor(),
+                    card_border(option->palette));
             return;
         }
         if (element == CE_PushButton && look) {
-            if (const std::optional<ButtonLook> button = button_look(*look)) {
+            if (const std::optional<ButtonLook> button = button_look(*look, option->palette)) {
                 draw_button(*button, option, painter);
                 return;
             }
@@ -141,10 +198,10 @@ public:
                             const QWidget *widget) const override
     {
         if (control == CC_ComboBox && look_of(widget) == Look::Choice) {
-            rounded(painter, option->rect, CORNER, Qt::white, BORDER);
-            static const QPixmap arrow(QStringLiteral(":/kestrow/arrow-down.png"));
-            const QRect place = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
-            painter->drawPixmap(alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(10, 6), place), arrow);
+            const QPalette &palette = option->palette;
+            rounded(painter, option->rect, CORNER, palette.color(QPalette::Base), entry_border(palette));
+            draw_arrow(subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget),
+                       mix(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.25), painter);
             return;
         }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -196,7 +253,9 @@ private:
         if (!button)
             return;
         painter->save();
-        painter->setPen(enabled ? look.text : DISABLED_TEXT);
+        painter->setPen(enabled
+                            ? look.text
+                            : mix(option->palette.color(QPalette::Base), option->palette.color(QPalette::Text), 0.4));
         painter->drawText(option->rect, Qt::AlignCenter | Qt::TextHideMnemonic, button->text);
         painter->restore();
     }
@@ -204,7 +263,8 @@ private:
     static void draw_progress(const QStyleOption *option, QPainter *painter)
     {
         const QRect &rect = option->rect;
-        rounded(painter, rect, BAR_CORNER, TROUGH, QColor());
+        const QColor window = option->palette.color(QPalette::Window);
+        rounded(painter, rect, BAR_CORNER, mix(window, option->palette.color(QPalette::WindowText), 0.15), QColor());
         const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
         if (!bar || bar->maximum <= bar->minimum)
             return;
@@ -212,7 +272,24 @@ private:
             / double(bar->maximum - bar->minimum);
         const int width = int(rect.width() * done + 0.5);
         if (width > 0)
-            rounded(painter, QRect(rect.topLeft(), QSize(width, rect.height())), BAR_CORNER, BLUE, QColor());
+            rounded(painter, QRect(rect.topLeft(), QSize(width, rect.height())), BAR_CORNER,
+                    accent(option->palette, false), QColor());
+    }
+
+    // The choice box's arrow: a small chevron pointing down, in the box's text colour.
+    static void draw_arrow(const QRect &place, const QColor &colour, QPainter *painter)
+    {
+        const QRectF box = QRectF(alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(10, 6), place));
+        QPainterPath chevron;
+        chevron.moveTo(box.left() + 0.5, box.top() + 0.5);
+        chevron.lineTo(box.center().x(), box.bottom() - 0.5);
+        chevron.lineTo(box.right() - 0.5, box.top() + 0.5);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(chevron);
+        painter->restore();
     }
 };
 
@@ -224,6 +301,12 @@ QStyle *look_style()
 }
 
 } // namespace
+
+double contrast_ratio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 void apply(QWidget *widget, Look look)
 {
@@ -239,12 +322,8 @@ void apply(QWidget *widget, Look look)
     case Look::Heading:
         return;
     case Look::Log:
-        if (auto *log = qobject_cast<QPlainTextEdit *>(widget)) {
+        if (auto *log = qobject_cast<QPlainTextEdit *>(widget))
             log->setFrameShape(QFrame::NoFrame);
-            QPalette palette = log->palette();
-            palette.setColor(QPalette::Base, Qt::white);
-            log->setPalette(palette);
-        }
         return;
     case Look::Card:
     case Look::CardFilled:

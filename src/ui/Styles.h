@@ -1,5 +1,6 @@
 #pragma once
 
+class QColor;
 class QWidget;
 
 namespace kestrow::styles {
@@ -22,5 +23,10 @@ enum class Look {
 };
 
 void apply(QWidget *widget, Look look);
+
+// How far apart two colours stand for the eye, from 1 (the same) to 21 (black on white), and
+// what every text of the window keeps from its background at least.
+double contrast_ratio(const QColor &a, const QColor &b);
+inline constexpr double MIN_CONTRAST = 4.5;
 
 } // namespace kestrow::styles

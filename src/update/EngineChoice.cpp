@@ -26,7 +26,7 @@ EngineChoice choose_engine(const std::optional<QString> &found, const EngineStor
         choice.kind = EngineChoice::Kind::Own;
         choice.path = *found;
         choice.reason = QStringLiteral("Using the yt-dlp placed at %1; an updated yt-dlp is never used in its place.")
-                            .arg(display_text(*found));
+                            .arg(display_path(*found));
         return choice;
     }
     if (updated && (!carried || compare_versions(updated->version, *carried) > 0)) {
@@ -47,7 +47,7 @@ EngineChoice choose_engine(const std::optional<QString> &found, const EngineStor
     if (!own_folder) {
         choice.kind = EngineChoice::Kind::OnPath;
         choice.reason = QStringLiteral("Using the yt-dlp found on PATH, %1: the program's own yt-dlp was not found.")
-                            .arg(display_text(*found));
+                            .arg(display_path(*found));
     } else {
         choice.kind = EngineChoice::Kind::Carried;
         choice.reason = updated ? QStringLiteral("Using the carried yt-dlp %1: the updated %2 is not newer.")

@@ -2,6 +2,8 @@
 
 #include "binaries/BundledBinaries.h"
 #include "common/AtomicFile.h"
+#include "common/DisplayText.h"
+#include "common/LockFailure.h"
 #include "engine/Engine.h"
 #include "update/EngineRelease.h"
 
@@ -21,6 +23,15 @@ const QString LOCK_NAME = QStringLiteral(".update.lock");
 
 EngineStore::EngineStore(QString data_folder) : m_engines(std::move(data_folder) + QStringLiteral("/engines")) { }
 
+bool EngineStore::is_own_folder() const
+{
+    // A real folder right inside the data folder: a link to a folder elsewhere would have an
+    // engine run from there, and marks and stages written there.
+    const QFileInfo info(m_engines);
+    return info.isDir() && !info.isSymLink() && !info.isJunction()
+        && QFileInfo(info.canonicalFilePath()).path() == QFileInfo(info.path()).canonicalFilePath();
+}
+
 QString EngineStore::program_name()
 {
     return BundledBinaries::get_plain_name(ENGINE_NAME);
@@ -33,7 +44,7 @@ std::optional<QString> EngineStore::pointed_version() const
 
 std::optional<QString> EngineStore::engine_folder(const QString &version) const
 {
-    if (!is_release_version(version))
+    if (!is_release_version(version) || !is_own_folder())
         return std::nullopt;
     // A real folder right inside engines/, never a link that leads elsewhere.
     const QString folder = m_engines + QLatin1Char('/') + version;
@@ -79,23 +90,19 @@ void EngineStore::set_aside(const QString &version) const
 std::unique_ptr<QLockFile> EngineStore::lock_for_update(QString *error) const
 {
     if (!QDir().mkpath(m_engines)) {
-        *error = QStringLiteral("could not create %1").arg(m_engines);
+        *error = QStringLiteral("could not create %1").arg(display_path(m_engines));
+        return nullptr;
+    }
+    if (!is_own_folder()) {
+        *error = QStringLiteral("%1 is not a folder of its own (a link?): remove it, and an update makes it anew")
+                     .arg(display_path(m_engines));
         return nullptr;
     }
     auto lock = std::make_unique<QLockFile>(m_engines + QLatin1Char('/') + LOCK_NAME);
     lock->setStaleLockTime(0); // an update may take minutes; only a dead holder frees it
     if (lock->tryLock(0))
         return lock;
-    switch (lock->error()) {
-    case QLockFile::LockFailedError:
-        *error = QStringLiteral("another Kestrow is updating yt-dlp");
-        break;
-    case QLockFile::PermissionError:
-        *error = QStringLiteral("%1 cannot be written").arg(m_engines);
-        break;
-    default:
-        *error = QStringLiteral("could not lock %1").arg(m_engines);
-    }
+    *error = lock_failure(*lock, m_engines, QStringLiteral("another Kestrow is updating yt-dlp"));
     return nullptr;
 }
 

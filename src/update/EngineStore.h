@@ -47,6 +47,7 @@ public:
     static inline const QString STAGE_PREFIX = QStringLiteral(".stage-");
 
 private:
+    bool is_own_folder() const;
     std::optional<QString> pointed_version() const;
     std::optional<QString> engine_folder(const QString &version) const;
 

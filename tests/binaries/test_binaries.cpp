@@ -31,9 +31,8 @@ struct FakeMachine
         seam.run_mode = [this] { return mode; };
         seam.get_path = [this] { return path; };
         seam.set_path = [this](const QString &value) { path = value; };
-        seam.find_executable = [this](const QString &name) {
-            const QStringList dirs = path ? path->split(QDir::listSeparator(), Qt::SkipEmptyParts) : QStringList();
-            return dirs.isEmpty() ? QString() : QStandardPaths::findExecutable(name, dirs);
+        seam.find_executable = [](const QString &name, const QStringList &folders) {
+            return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(name, folders);
         };
         Console::set_sink([this](const QByteArray &bytes) {
             console << QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -82,6 +81,7 @@ private Q_SLOTS:
     void search_is_directory_by_directory();
     void tool_only_on_path_leaves_path_unchanged();
     void unset_path_becomes_tool_directory();
+    void tools_are_sought_on_the_users_path();
     void windows_path_comparison_data();
     void windows_path_comparison();
     void execute_bits_added_for_everybody();
@@ -260,6 +260,31 @@ void TestBinaries::unset_path_becomes_tool_directory()
     // Once there, it is not added again.
     BundledBinaries::setup_deno();
     QCOMPARE(m_fake.path, std::optional(QDir(m_dir->path() + QStringLiteral("/bin")).canonicalPath()));
+}
+
+void TestBinaries::tools_are_sought_on_the_users_path()
+{
+    // FFmpeg placed as a link to a folder that also holds an engine: putting FFmpeg's folder
+    // on PATH must not make that engine the user's, in this job or the next.
+    if (on_windows())
+        QSKIP("a link there is a shortcut, never followed to its folder");
+    const QString elsewhere = m_dir->path() + u"/elsewhere"_s;
+    const QString ffmpeg = make_tool(elsewhere + u"/ffmpeg"_s);
+    make_tool(elsewhere + u"/yt-dlp"_s);
+    QDir().mkpath(m_dir->path() + u"/bin"_s);
+    QVERIFY(QFile::link(ffmpeg, m_dir->path() + u"/bin/ffmpeg"_s));
+    const QString user = m_dir->path() + u"/user-bin"_s;
+    QDir().mkpath(user);
+    m_fake.path = user;
+    for (int job = 0; job < 2; ++job) {
+        QVERIFY(BundledBinaries::setup_ffmpeg());
+        QVERIFY2(m_fake.path->startsWith(QDir(elsewhere).canonicalPath()), qPrintable(*m_fake.path));
+        QCOMPARE(BundledBinaries::get_bundle_binary(u"yt-dlp"_s), std::nullopt);
+    }
+    QCOMPARE(BundledBinaries::user_path(), QStringList{user});
+    // What the user's PATH does hold is still found.
+    const QString engine = make_tool(user + u"/yt-dlp"_s);
+    QCOMPARE(BundledBinaries::get_bundle_binary(u"yt-dlp"_s), std::optional(engine));
 }
 
 void TestBinaries::windows_path_comparison_data()

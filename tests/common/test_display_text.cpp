@@ -30,6 +30,7 @@ void TestDisplayText::shown_data()
     QTest::newRow("right-to-left override and isolates")
         << u"clip\u202Egpj.exe \u2066x\u2069 \u202A\u202B\u202C\u202D"_s
         << u"clip\\u202egpj.exe \\u2066x\\u2069 \\u202a\\u202b\\u202c\\u202d"_s;
+    QTest::newRow("direction marks") << u"a\u200Eb\u200Fc\u061Cd"_s << u"a\\u200eb\\u200fc\\u061cd"_s;
     QTest::newRow("password") << u"Analyzing URL: https://user:s3cret@a.test/v?x=1"_s
                               << u"Analyzing URL: https://user:***@a.test/v?x=1"_s;
     QTest::newRow("password with @ in it")

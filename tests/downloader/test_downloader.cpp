@@ -234,8 +234,9 @@ void TestDownloader::engine_from_path_is_named()
     QTemporaryDir system;
     const QString on_path = system.path() + u"/yt-dlp"_s;
     test::write_file(on_path, "#!/bin/sh\n");
-    BundledBinaries::seam().find_executable
-        = [&](const QString &name) { return name == test::program_file(u"yt-dlp"_s) ? on_path : QString(); };
+    BundledBinaries::seam().find_executable = [&](const QString &name, const QStringList &) {
+        return name == test::program_file(u"yt-dlp"_s) ? on_path : QString();
+    };
     if (own) {
         const QString own_engine = test::program_file(sandbox.root() + u"/bin/yt-dlp"_s);
         test::write_file(own_engine, "#!/bin/sh\n");
@@ -245,8 +246,8 @@ void TestDownloader::engine_from_path_is_named()
     script.install();
     Recorder recorder;
     recorder.make().analyze(u"http://127.0.0.1:1/x"_s);
-    const QString note
-        = u"Using the yt-dlp found on PATH, "_s + on_path + u": the program's own yt-dlp was not found."_s;
+    const QString note = u"Using the yt-dlp found on PATH, "_s + QDir::toNativeSeparators(on_path)
+        + u": the program's own yt-dlp was not found."_s;
     QCOMPARE(recorder.lines.count(note), own ? 0 : 1);
     BundledBinaries::wait_for_test_runs();
     QCOMPARE(sandbox.console().count(note), own ? 0 : 1);
@@ -280,7 +281,7 @@ void TestDownloader::cookie_file_problems()
                                     sandbox.root() + u"/out"_s);
             QFAIL("the job should fail");
         } catch (const Error &error) {
-            QCOMPARE(error.message(), prefix + sandbox.cookie_file());
+            QCOMPARE(error.message(), prefix + QDir::toNativeSeparators(sandbox.cookie_file()));
         }
     }
     QCOMPARE(script.opened, 0);

@@ -1,10 +1,16 @@
 // What counts as a whole cookie file, the only kind ever written over the user's, and how a
 // job's changes are merged onto the file as another instance may have left it.
+#include "binaries/BundledBinaries.h"
+#include "common/LockFailure.h"
 #include "engine/CookieFile.h"
+#include "support/TestSupport.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kestrow;
+using namespace Qt::Literals::StringLiterals;
 
 class TestCookieFile : public QObject
 {
@@ -15,6 +21,8 @@ private Q_SLOTS:
     void complete();
     void merge_data();
     void merge();
+    void lock_failure_gives_the_real_reason_data();
+    void lock_failure_gives_the_real_reason();
 };
 
 void TestCookieFile::complete_data()
@@ -85,6 +93,45 @@ void TestCookieFile::merge()
     QFETCH(QByteArray, current);
     QFETCH(QByteArray, merged);
     QCOMPARE(merge_cookie_changes(given, jar, current), merged);
+}
+
+void TestCookieFile::lock_failure_gives_the_real_reason_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason"); // its start; %1 the folder as shown
+    QTest::newRow("another instance holds it") << u"held"_s << u"another instance holds cookies.txt.lock"_s;
+    QTest::newRow("no room to write (a full disk)") << u"no room"_s << u"%1 cannot be written (File too large)"_s;
+    QTest::newRow("read-only folder") << u"read-only"_s << u"%1 cannot be written ("_s;
+}
+
+// The merge-back of a job's cookies waits for the lock beside cookies.txt: when it cannot be
+// had, the reason must be the real one, not always another instance.
+void TestCookieFile::lock_failure_gives_the_real_reason()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"cookies.txt.lock"_s);
+    QLockFile other(path);
+    std::optional<test::FileSizeLimit> limit;
+    if (cause == u"held"_s)
+        QVERIFY(other.tryLock(0));
+    if (cause == u"no room"_s) {
+        KESTROW_SKIP_WITHOUT_SIZE_LIMIT();
+        limit.emplace(8);
+    }
+    if (cause == u"read-only"_s) {
+        if (test::runs_as_root() || BundledBinaries::get_platform() == u"windows"_s)
+            QSKIP("mode bits stop neither root nor anyone on Windows");
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QLockFile lock(path);
+    QVERIFY(!lock.tryLock(0));
+    const QString message = lock_failure(lock, folder.path(), u"another instance holds cookies.txt.lock"_s);
+    limit.reset();
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(message.startsWith(reason.arg(QDir::toNativeSeparators(folder.path()))), qPrintable(message));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), cause == u"held"_s ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestCookieFile)

@@ -115,7 +115,7 @@ pass "a first job refuses a release signed by another key"
 publish 2030.01.16 release
 out="$(probe "$INSTALLED" --first-job http://127.0.0.1:1/x "$base" "$(win "$TMP/release-key.asc")" "$fingerprint")"
 expect "title=Fake" "$out"
-grep -q '^log=yt-dlp 2030.01.16 installed; this job runs it: .*/engines/2030.01.16/yt-dlp.exe$' <<<"$out" \
+grep -q '^log=yt-dlp 2030.01.16 installed; this job runs it: .*\\engines\\2030.01.16\\yt-dlp.exe$' <<<"$out" \
     || fail "the first job did not say which engine it installed and ran: $out"
 [ -e "$marker" ] || fail "the installed engine did not run"
 pass "a first job installs the engine from its signed folder build and runs it"

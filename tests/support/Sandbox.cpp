@@ -121,7 +121,7 @@ Sandbox::Sandbox(bool real_tools)
     RunMode::set_current_for_tests(mode);
     BundledBinaries::reset_seam();
     if (!real_tools)
-        BundledBinaries::seam().find_executable = [](const QString &) { return QString(); };
+        BundledBinaries::seam().find_executable = [](const QString &, const QStringList &) { return QString(); };
     else
         link_test_tools(m_root.path() + QStringLiteral("/bin"));
     write_file(cookie_file(), cookie_header());

@@ -102,6 +102,10 @@ private Q_SLOTS:
     void cancel_ends_the_job();
     void analysis_done_as_cancel_is_pressed_keeps_its_result();
     void download_done_as_cancel_is_pressed_keeps_its_result();
+    void many_formats_reach_the_log_in_one_post();
+    void progress_after_cancel_leaves_cancelling();
+    void passing_states_end_with_the_job_data();
+    void passing_states_end_with_the_job();
     void analyze_fills_the_format_list_and_log();
     void quality_switch_after_and_before_analysis();
     void empty_link_warns_and_starts_nothing_data();
@@ -483,6 +487,114 @@ void TestFlows::download_done_as_cancel_is_pressed_keeps_its_result()
     QCOMPARE(f.log().last(), u"Download completed: "_s + file);
     QCOMPARE(f.app->progress_label->text(), u"100%"_s);
     QVERIFY(QFileInfo::exists(file));
+}
+
+void TestFlows::many_formats_reach_the_log_in_one_post()
+{
+    // Thousands of formats, one log line each: posted one by one, they held the window up.
+    struct PostCount : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::MetaCall;
+            return false;
+        }
+    } posts;
+    Flow f;
+    QList<VideoFormatEntry> videos;
+    QList<AudioFormatEntry> audios;
+    for (int i = 0; i < 4000; ++i)
+        videos << VideoFormatEntry{u"v%1"_s.arg(i), 360 + i, u"mp4"_s, false, 30, double(i), u"avc1"_s, {}};
+    for (int i = 0; i < 1000; ++i)
+        audios << AudioFormatEntry{u"a%1"_s.arg(i), u"webm"_s, double(i), u"opus"_s, {}, {}, {}};
+    f.app->installEventFilter(&posts);
+    f.app->analysis_finished(u"https://youtu.be/x"_s, {}, videos, audios, 160);
+    QTRY_COMPARE(f.log().size(), 2 + 4000 + 1 + 1000);
+    QCOMPARE(posts.count, 1);
+    QCOMPARE(f.log().at(1), u"Video formats: 4000"_s);
+    QCOMPARE(f.log().at(4002), u"Audio formats: 1000"_s);
+    QVERIFY(f.log().last().startsWith(u"  999Kbps webm opus"_s));
+}
+
+void TestFlows::progress_after_cancel_leaves_cancelling()
+{
+    Flow f;
+    QVERIFY(f.analyze(u"http://127.0.0.1/clip"_s));
+    QString seen;
+    f.script.during = [&f, &seen] {
+        DownloaderApp *app = f.app;
+        QMetaObject::invokeMethod(
+            app, [app] { app->cancel_job(); }, Qt::BlockingQueuedConnection);
+        // The engine still reports before it ends: the label keeps saying what is going on.
+        ProgressEvent half;
+        half.status = u"downloading"_s;
+        half.downloaded_bytes = 50;
+        half.total_bytes = 200;
+        for (const ProgressHook &hook : *f.script.opened_with->progress_hooks)
+            hook(half);
+        QMetaObject::invokeMethod(
+            app, [app, &seen] { seen = app->progress_label->text(); }, Qt::BlockingQueuedConnection);
+    };
+    f.app->start_download();
+    QVERIFY(f.settle());
+    QCOMPARE(seen, u"Cancelling..."_s);
+    // The next job shows its progress again.
+    f.script.during = {};
+    f.script.events = {ProgressEvent{u"downloading"_s, 200, {}, 100, {}, {}, {}}};
+    f.script.status = 2;
+    f.app->start_download();
+    QVERIFY(f.settle());
+    QCOMPARE(f.app->progress_label->text(), u"50.0%"_s);
+}
+
+void TestFlows::passing_states_end_with_the_job_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("label"); // when the job has ended
+    QTest::addColumn<QString>("line"); // the start of the log's last line
+    QTest::newRow("Cancel pressed as the analysis ends") << u"late cancel"_s << u"0%"_s << u"  129Kbps webm opus"_s;
+    QTest::newRow("first-use install fails")
+        << u"install fails"_s << u"0%"_s << u"Analyze failed: yt-dlp is not installed, and the current release"_s;
+}
+
+void TestFlows::passing_states_end_with_the_job()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, label);
+    QFETCH(QString, line);
+    std::optional<Flow> flow;
+    std::unique_ptr<QWidget> root;
+    DownloaderApp *app = nullptr;
+    std::optional<test::Sandbox> sandbox;
+    test::FakeServicesState services;
+    if (kind == u"late cancel"_s) {
+        flow.emplace();
+        app = flow->app;
+        // Pressed once the engine has done its work: the job ends as it would have.
+        flow->script.during = [app] {
+            QMetaObject::invokeMethod(
+                app, [app] { app->cancel_job(); }, Qt::BlockingQueuedConnection);
+        };
+    } else {
+        // No engine installed, and no release to be had: the job fails at its first step.
+        sandbox.emplace();
+        UpdateSource offline;
+        offline.base_url = QUrl(u"http://127.0.0.1:1/yt-dlp/yt-dlp"_s);
+        offline.signing_key = "key";
+        offline.fingerprint = QString(40, u'A');
+        root = std::make_unique<QWidget>();
+        app = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services), offline);
+    }
+    app->url_var.set(u"https://www.youtube.com/watch?v=abc"_s);
+    app->start_analyze();
+    QVERIFY(QTest::qWaitFor([app] { return app->analyze_button->isEnabled(); }, 30000));
+    QTest::qWait(20);
+    const QStringList log = app->log_text->toPlainText().split(u"\n"_s, Qt::SkipEmptyParts);
+    QVERIFY2(!log.isEmpty() && log.last().startsWith(line), qPrintable(log.join(u"\n"_s)));
+    QCOMPARE(app->progress_label->text(), label);
+    QCOMPARE(app->progress_value(), 0.0);
+    QVERIFY(!app->cancel_button->isEnabled());
 }
 
 QTEST_MAIN(TestFlows)

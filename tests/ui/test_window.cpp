@@ -3,8 +3,10 @@
 #include "support/TestSupport.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FakeServices.h"
+#include "ui/Styles.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,6 +57,47 @@ int top_in_root(QWidget *widget, QWidget *root)
     return widget->mapTo(root, QPoint(0, 0)).y();
 }
 
+// A dark desktop theme's palette, as Breeze Dark gives it.
+QPalette dark_palette()
+{
+    QPalette dark;
+    const struct
+    {
+        QPalette::ColorRole role;
+        QRgb rgb;
+    } colours[] = {
+        {QPalette::Window, 0x202326},         {QPalette::WindowText, 0xfcfcfc}, {QPalette::Base, 0x141618},
+        {QPalette::AlternateBase, 0x1d1f22},  {QPalette::Text, 0xfcfcfc},       {QPalette::Button, 0x292c30},
+        {QPalette::ButtonText, 0xfcfcfc},     {QPalette::Highlight, 0x3daee9},  {QPalette::HighlightedText, 0xfcfcfc},
+        {QPalette::Light, 0x404347},          {QPalette::Mid, 0x2b2e31},        {QPalette::Dark, 0x111213},
+        {QPalette::PlaceholderText, 0x8f9294}};
+    for (const auto &c : colours)
+        dark.setColor(c.role, QColor(c.rgb));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6e7173));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6e7173));
+    return dark;
+}
+
+// The text drawn in an area of a picture of the window and what it stands on: the area's
+// commonest colour is its background, its ink the pixel that stands out from that the most.
+std::pair<QColor, QColor> text_and_background(const QImage &picture, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    QRgb ink = background;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (styles::contrast_ratio(QColor(it.key()), QColor(background))
+            > styles::contrast_ratio(QColor(ink), QColor(background)))
+            ink = it.key();
+    return {QColor(ink), QColor(background)};
+}
+
 } // namespace
 
 class TestWindow : public QObject
@@ -63,6 +107,9 @@ class TestWindow : public QObject
 private Q_SLOTS:
     void start_state();
     void every_control_has_an_accessible_name();
+    void every_text_stands_out_from_its_background_data();
+    void every_text_stands_out_from_its_background();
+    void fields_are_read_with_their_labels();
     void cards_switch_in_place();
     void size_limits();
     void lines_logged_from_a_worker_arrive_in_order();
@@ -123,6 +170,86 @@ void TestWindow::every_control_has_an_accessible_name()
             QVERIFY2(!widget->accessibleName().isEmpty(), widget->metaObject()->className());
     }
     QCOMPARE(w.app->paste_download_button->accessibleName(), u"Paste & Download"_s);
+}
+
+void TestWindow::every_text_stands_out_from_its_background_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light theme") << false;
+    QTest::newRow("dark theme") << true;
+}
+
+// Measured on a picture of the window, as the user sees it: every fill comes from the same
+// palette as the text on it.
+void TestWindow::every_text_stands_out_from_its_background()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    if (dark)
+        QApplication::setPalette(dark_palette());
+    Window w;
+    w.app->url_var.set(u"https://www.youtube.com/watch?v=abc"_s);
+    w.app->saved_path_var.set(u"~/Downloads/Kestrow"_s);
+    w.app->log(u"Analyzing URL: https://www.youtube.com/watch?v=abc"_s);
+    QTRY_VERIFY(!w.app->log_text->toPlainText().isEmpty());
+    auto measure = [&](QWidget *card) {
+        // The video card first, then the audio card in its place.
+        w.app->download_type_var.set(card == w.app->video_frame ? u"Video"_s : u"Audio"_s);
+        QCoreApplication::processEvents();
+        const QImage picture = w.root->grab().toImage();
+        const qreal scale = picture.devicePixelRatio();
+        QStringList faults;
+        auto check = [&](QWidget *widget, QRect area, const QString &name) {
+            area = QRect(widget->mapTo(w.root.get(), area.topLeft()) * scale, area.size() * scale);
+            const auto [ink, background] = text_and_background(picture, area);
+            const double ratio = styles::contrast_ratio(ink, background);
+            if (ratio < styles::MIN_CONTRAST)
+                faults << u"%1: %2 on %3, %4:1"_s.arg(name, ink.name(), background.name()).arg(ratio, 0, 'f', 2);
+        };
+        for (QLabel *label : w.root->findChildren<QLabel *>())
+            if (label->isVisible())
+                check(label, label->contentsRect(), u"label \"%1\""_s.arg(label->text()));
+        for (QLineEdit *entry : {w.app->url_entry, w.app->saved_path_entry})
+            check(entry, entry->rect().adjusted(3, 3, -3, -3), entry->accessibleName());
+        for (QComboBox *combo : w.root->findChildren<QComboBox *>())
+            if (combo->isVisible() && !combo->currentText().isEmpty())
+                check(combo->lineEdit(), combo->lineEdit()->rect(), combo->accessibleName());
+        for (QPushButton *button : w.root->findChildren<QPushButton *>())
+            if (button->isEnabled())
+                check(button, button->rect().adjusted(4, 4, -4, -4), button->accessibleName());
+        QWidget *log = w.app->log_text->viewport();
+        check(log, QRect(0, 0, log->width(), 24), u"log"_s);
+        return faults;
+    };
+    for (QWidget *card : {static_cast<QWidget *>(w.app->video_frame), static_cast<QWidget *>(w.app->audio_frame)}) {
+        const QStringList faults = measure(card);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    }
+}
+
+void TestWindow::fields_are_read_with_their_labels()
+{
+    // What a screen reader says on reaching a field: the label that names it, then its value.
+    Window w;
+    auto spoken = [](QWidget *field) {
+        QAccessibleInterface *self = QAccessible::queryAccessibleInterface(field);
+        const auto labels = self->relations(QAccessible::Label); // the others that label this one
+        return labels.isEmpty()
+            ? QString()
+            : labels.first().first->text(QAccessible::Name) + u" "_s + self->text(QAccessible::Value);
+    };
+    w.app->audio_format_var.set(u"MP3"_s);
+    w.app->url_var.set(u"https://youtu.be/x"_s);
+    QCOMPARE(spoken(w.app->audio_format_combo), u"Output: MP3"_s);
+    QCOMPARE(spoken(w.app->audio_bitrate_combo), u"Bitrate: Auto"_s);
+    w.app->download_type_var.set(u"Video"_s);
+    w.app->video_quality_var.set(u"Max 1080p"_s);
+    QCOMPARE(spoken(w.app->download_type_combo), u"Download Type: Video"_s);
+    QCOMPARE(spoken(w.app->video_quality_combo), u"Quality: Max 1080p"_s);
+    QCOMPARE(spoken(w.app->video_format_combo), u"Format: "_s);
+    QCOMPARE(spoken(w.app->url_entry), u"Video URL (Private URLs not supported) https://youtu.be/x"_s);
+    QVERIFY(spoken(w.app->saved_path_entry).startsWith(u"Saved path "_s));
 }
 
 void TestWindow::cards_switch_in_place()

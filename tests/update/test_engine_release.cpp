@@ -4,7 +4,9 @@
 #include "update/SignatureCheck.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,6 +211,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("used");
         QTest::newRow("installed") << u"installed"_s << true;
         QTest::newRow("a link out of engines/") << u"link"_s << false;
+        QTest::newRow("engines/ itself a link elsewhere") << u"store link"_s << false;
         QTest::newRow("a plain folder with a script") << u"plain"_s << false;
         QTest::newRow("the program a link") << u"program link"_s << false;
         QTest::newRow("another version's file") << u"other version"_s << false;
@@ -223,7 +226,10 @@ private Q_SLOTS:
         const QString version = u"2030.01.01"_s;
         const EngineStore store(data.path());
         const QString engines = store.engines_folder();
-        QVERIFY(QDir().mkpath(engines));
+        if (layout == u"store link"_s)
+            QVERIFY(QFile::link(outside.path(), engines));
+        else
+            QVERIFY(QDir().mkpath(engines));
         const QString made = layout == u"link"_s ? outside.path() : engines + u"/"_s + version;
         QVERIFY(QDir().mkpath(made));
         auto write = [](const QString &path, const QByteArray &bytes) {
@@ -241,16 +247,23 @@ private Q_SLOTS:
             QVERIFY(QFile::rename(made + u"/"_s + EngineStore::program_name(), outside.filePath(u"x"_s)));
             QVERIFY(QFile::link(outside.filePath(u"x"_s), made + u"/"_s + EngineStore::program_name()));
         }
-        const QString linked
-            = layout == u"link"_s ? engines + u"/"_s + version : made + u"/"_s + EngineStore::program_name();
+        const QString linked = layout == u"link"_s ? engines + u"/"_s + version
+            : layout == u"store link"_s            ? engines
+                                                   : made + u"/"_s + EngineStore::program_name();
         if (layout.contains(u"link"_s) && !QFileInfo(linked).isSymLink())
             QSKIP("QFile::link makes a shortcut on this system, not a link");
         write(engines + u"/current"_s, version.toUtf8() + "\n");
 
         QCOMPARE(store.current().has_value(), used);
         store.set_aside(version);
-        QVERIFY(QDir(outside.path()).entryList(QDir::Hidden | QDir::Files).filter(u"set-aside"_s).isEmpty());
+        QDirIterator marks(outside.path(), {u"*set-aside*"_s}, QDir::Hidden | QDir::Files,
+                           QDirIterator::Subdirectories);
+        QVERIFY(!marks.hasNext());
         QVERIFY(!store.current());
+        // Nor does an update lock, stage or write in a store that is a link.
+        QString error;
+        QCOMPARE(bool(store.lock_for_update(&error)), layout != u"store link"_s);
+        QVERIFY2(layout != u"store link"_s || error.contains(u"is not a folder of its own"_s), qPrintable(error));
     }
 };
 

@@ -194,8 +194,8 @@ private Q_SLOTS:
         QVERIFY(server.started());
         Sandbox sandbox(true);
         QVERIFY(QFile::remove(sandbox.root() + u"/bin/yt-dlp"_s));
-        BundledBinaries::seam().find_executable = [](const QString &name) {
-            return name.startsWith(u"yt-dlp"_s) ? QString() : QStandardPaths::findExecutable(name);
+        BundledBinaries::seam().find_executable = [](const QString &name, const QStringList &folders) {
+            return name.startsWith(u"yt-dlp"_s) ? QString() : QStandardPaths::findExecutable(name, folders);
         };
         const QString marker = sandbox.root() + u"/ran"_s;
         QVERIFY(server.publish(TAG, u"good"_s, release == u"other key"_s ? &m_other : &m_key, marker));
@@ -327,7 +327,7 @@ private Q_SLOTS:
         QDir().mkpath(sandbox.root() + u"/system"_s);
         test::stand_in::place_engine(on_path, {}, u"2026.12.06"_s);
         BundledBinaries::seam().find_executable
-            = [on_path](const QString &name) { return name == u"yt-dlp"_s ? on_path : QString(); };
+            = [on_path](const QString &name, const QStringList &) { return name == u"yt-dlp"_s ? on_path : QString(); };
         QVERIFY(server.publish(u"2025.01.01"_s, u"good"_s, &m_key, sandbox.root() + u"/ran"_s));
         EngineUpdater updater(m_key.source_for(server), user_data_folder(), deno_cache());
         const UpdateResult result = updater.run_for_program();
@@ -442,7 +442,8 @@ private Q_SLOTS:
             ? QStringList{u"setpriv"_s, u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s}
             : QStringList();
         UpdaterProcess child(m_key.source_for(server), folder, as_other);
-        QCOMPARE(child.finish(), u"yt-dlp update failed: could not create %1/engines"_s.arg(folder));
+        QCOMPARE(child.finish(),
+                 u"yt-dlp update failed: could not create %1"_s.arg(QDir::toNativeSeparators(folder + u"/engines"_s)));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
