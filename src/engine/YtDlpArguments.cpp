@@ -20,6 +20,14 @@ const std::pair<QString, QString> FILE_NAME_LOOKALIKES[] = {
     {QStringLiteral("\\|"), QStringLiteral("\uFF5C")},
 };
 
+// Windows takes a name whose part before the first dot, trailing spaces aside, is a device's
+// for that device, whatever the case and extension: "nul.txt.m4a" writes nowhere. A mark after
+// the word keeps such a title a file on every system. What the engine strips from the title's
+// ends (spaces, dots, control characters) is looked past.
+const QString DEVICE_NAME
+    = QStringLiteral("(?i)^([\\s.\\x00-\\x1f\\x7f]*(?:CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|COM[1-9\u00B9\u00B2\u00B3]"
+                     "|LPT[1-9\u00B9\u00B2\u00B3]))(?=[\\s\\x00-\\x1f\\x7f]*%1)");
+
 } // namespace
 
 QString ytdlp_template_folder(const QString &outtmpl)
@@ -28,15 +36,20 @@ QString ytdlp_template_folder(const QString &outtmpl)
     return outtmpl.left(cut + 1);
 }
 
-QString ytdlp_output_template(const QString &outtmpl, int max_file_name_bytes)
+QString ytdlp_output_template(const QString &outtmpl, const PathLimits &limits)
 {
     QString folder = ytdlp_template_folder(outtmpl);
     QString name = outtmpl.mid(folder.size());
+    // The folder as the system counts it, from its root.
+    const int folder_length = limits.length_of(QDir(folder).absolutePath() + QLatin1Char('/'));
     folder.replace(QLatin1Char('%'), QStringLiteral("%%"));
     if (name.contains(TITLE_FIELD)) {
         QString fixed = name;
         fixed.remove(TITLE_FIELD).remove(EXT_FIELD);
-        const int room = max_file_name_bytes - int(fixed.toUtf8().size()) - WORKING_SUFFIX_BYTES;
+        const int in_name = limits.name_bytes - int(fixed.toUtf8().size());
+        const int in_path = limits.path_length - folder_length - limits.length_of(fixed);
+        // A title cut to N bytes has at most N code units.
+        const int room = qMin(in_name, in_path) - WORKING_SUFFIX_BYTES;
         // ".NB" keeps at most N bytes of the title; shorter titles pass unchanged.
         name.replace(TITLE_FIELD, QStringLiteral("%(title).%1B").arg(qMax(room, 16)));
     }
@@ -107,13 +120,19 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
         if (options.merge_output_format)
             args << QStringLiteral("--merge-output-format") << *options.merge_output_format;
         if (options.outtmpl) {
-            args << QStringLiteral("--output") << ytdlp_output_template(*options.outtmpl, input.max_file_name_bytes);
+            args << QStringLiteral("--output") << ytdlp_output_template(*options.outtmpl, input.path_limits);
             // yt-dlp cuts the title to N bytes before it swaps these characters for
             // three-byte look-alikes; swapping them first keeps the cut exact.
             if (options.outtmpl->contains(TITLE_FIELD)) {
                 for (const auto &[pattern, replacement] : FILE_NAME_LOOKALIKES)
                     args << QStringLiteral("--replace-in-metadata") << QStringLiteral("title") << pattern
                          << replacement;
+                // The title's end ends the word too where the name goes on with a dot.
+                const QString after = options.outtmpl->section(TITLE_FIELD, 1).trimmed();
+                args << QStringLiteral("--replace-in-metadata") << QStringLiteral("title")
+                     << DEVICE_NAME.arg(after.startsWith(QLatin1Char('.')) ? QStringLiteral("(?:\\.|$)")
+                                                                           : QStringLiteral("\\."))
+                     << QStringLiteral("\\1_");
             }
         }
         for (const PostprocessorStep &step : options.postprocessors) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PathLimits.h"
 #include "engine/Engine.h"
 
 #include <QMap>
@@ -21,7 +22,7 @@ struct YtDlpCommandInput
     // A folder holding the JavaScript runtimes under their plain names ("deno"), empty for none.
     QString runtime_dir;
     QString deno_cache; // empty: Deno's own default
-    int max_file_name_bytes = 255;
+    PathLimits path_limits; // what the saved file's name and path must keep within
 };
 
 struct YtDlpCommand
@@ -41,7 +42,7 @@ QProcessEnvironment ytdlp_environment(const YtDlpCommand &command);
 QString ytdlp_template_folder(const QString &outtmpl);
 
 // The output template as yt-dlp must see it: "%" in the folder part kept literal,
-// and the title cut short where the file name would pass the file-system limit.
-QString ytdlp_output_template(const QString &outtmpl, int max_file_name_bytes = 255);
+// and the title cut short where the file's name or whole path would pass the system's limit.
+QString ytdlp_output_template(const QString &outtmpl, const PathLimits &limits = {});
 
 } // namespace kestrow

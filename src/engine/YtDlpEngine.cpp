@@ -8,6 +8,7 @@
 #include "common/Error.h"
 #include "common/JsonMembers.h"
 #include "common/LockFailure.h"
+#include "common/PathLimits.h"
 #include "common/Paths.h"
 #include "engine/CookieFile.h"
 #include "engine/EngineDiagnostics.h"
@@ -260,6 +261,7 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     input.ca_bundle_exists = !m_options.ca_certs.isEmpty() && QFileInfo(m_options.ca_certs).isFile();
     input.runtime_dir = m_runtime_dir;
     input.deno_cache = m_tool.deno_cache;
+    input.path_limits = path_limits();
     const YtDlpCommand command = build_ytdlp_command(m_options, input);
 
     m_jar.reset(); // the jar is the engine's again

@@ -1,6 +1,7 @@
 #include "engine/YtDlpArguments.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -58,6 +59,7 @@ QSet<QString> options_known_to(const QString &engine)
 
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(EngineOperation)
+Q_DECLARE_METATYPE(PathLimits)
 
 class TestYtDlpArguments : public QObject
 {
@@ -226,12 +228,30 @@ void TestYtDlpArguments::output_template_data()
     QTest::addColumn<QString>("outtmpl");
     QTest::addColumn<QString>("folder"); // the folder part as the engine must see it
     QTest::addColumn<QString>("rest"); // the name after the title
-    QTest::newRow("ordinary") << u"/home/u/Downloads/%(title)s.%(ext)s"_s << u"/home/u/Downloads/"_s << u".%(ext)s"_s;
+    QTest::addColumn<PathLimits>("limits");
+    QTest::addColumn<int>("least"); // the fewest bytes of title the cut keeps
+    const PathLimits linux_limits{255, 4095, false};
+    const PathLimits windows{255, 259, true};
+    const QString deep = u"/"_s + QString(150, u'd') + u"/"_s; // 152 units
+    QTest::newRow("ordinary") << u"/home/u/Downloads/%(title)s.%(ext)s"_s << u"/home/u/Downloads/"_s << u".%(ext)s"_s
+                              << linux_limits << 180;
     QTest::newRow("percent in folder stays literal")
-        << u"/home/u/50% off/%(b)s/%(title)s.m4a"_s << u"/home/u/50%% off/%%(b)s/"_s << u".m4a"_s;
-    QTest::newRow("non-ascii fixed part counts bytes") << u"/d/%(title)s ü.opus"_s << u"/d/"_s << u" ü.opus"_s;
-    QTest::newRow("relative folder") << u"music/%(title)s 128Kbps.%(ext)s"_s << u"music/"_s << u" 128Kbps.%(ext)s"_s;
-    QTest::newRow("no title") << u"/d/%(id)s.%(ext)s"_s << u"/d/"_s << QString();
+        << u"/home/u/50% off/%(b)s/%(title)s.m4a"_s << u"/home/u/50%% off/%%(b)s/"_s << u".m4a"_s << linux_limits
+        << 180;
+    QTest::newRow("non-ascii fixed part counts bytes")
+        << u"/d/%(title)s ü.opus"_s << u"/d/"_s << u" ü.opus"_s << linux_limits << 180;
+    QTest::newRow("relative folder") << u"music/%(title)s 128Kbps.%(ext)s"_s << u"music/"_s << u" 128Kbps.%(ext)s"_s
+                                     << linux_limits << 16;
+    QTest::newRow("no title") << u"/d/%(id)s.%(ext)s"_s << u"/d/"_s << QString() << linux_limits << 0;
+    // Windows without long paths: the whole path within MAX_PATH, counted in UTF-16 units.
+    QTest::newRow("windows, short folder") << u"/d/%(title)s.m4a"_s << u"/d/"_s << u".m4a"_s << windows << 180;
+    QTest::newRow("windows, long folder")
+        << deep + u"%(title)s 1080p.%(ext)s"_s << deep << u" 1080p.%(ext)s"_s << windows << 40;
+    QTest::newRow("windows, long non-ascii folder counts units")
+        << deep.chopped(1) + u"\u00FC/%(title)s.m4a"_s << deep.chopped(1) + u"\u00FC/"_s << u".m4a"_s << windows << 54;
+    QTest::newRow("linux, folder near the longest path")
+        << u"/"_s + QString(3900, u'd') + u"/%(title)s.m4a"_s << u"/"_s + QString(3900, u'd') + u"/"_s << u".m4a"_s
+        << linux_limits << 100;
 }
 
 void TestYtDlpArguments::output_template()
@@ -239,7 +259,9 @@ void TestYtDlpArguments::output_template()
     QFETCH(QString, outtmpl);
     QFETCH(QString, folder);
     QFETCH(QString, rest);
-    const QString result = ytdlp_output_template(outtmpl);
+    QFETCH(PathLimits, limits);
+    QFETCH(int, least);
+    const QString result = ytdlp_output_template(outtmpl, limits);
     QVERIFY2(result.startsWith(folder), qPrintable(result));
     if (rest.isNull()) {
         QCOMPARE(result, folder + u"%(id)s.%(ext)s"_s);
@@ -250,14 +272,17 @@ void TestYtDlpArguments::output_template()
     QVERIFY2(cut.hasMatch(), qPrintable(result));
     QCOMPARE(cut.captured(2), rest);
     // The longest name the engine writes on the way, with a title cut to that many bytes,
-    // stays within the file-system limit, and ordinary titles are not cut.
+    // stays within the limits of a name and of a whole path, and ordinary titles are not cut.
     const int title_bytes = cut.captured(1).toInt();
     QString longest = rest;
     longest.replace(u"%(ext)s"_s, u"webm"_s);
-    const int name_bytes
-        = title_bytes + int(longest.toUtf8().size()) + int(QByteArray(".f1080-drc.webm.part-Frag12345.part").size());
-    QVERIFY2(name_bytes <= 255, qPrintable(QString::number(name_bytes)));
-    QVERIFY(title_bytes >= 180);
+    longest += u".f1080-drc.webm.part-Frag12345.part"_s;
+    const int name_bytes = title_bytes + int(longest.toUtf8().size());
+    QVERIFY2(name_bytes <= limits.name_bytes, qPrintable(QString::number(name_bytes)));
+    const QString absolute_folder = QDir(QString(folder).replace(u"%%"_s, u"%"_s)).absolutePath() + u"/"_s;
+    const int path_length = limits.length_of(absolute_folder) + title_bytes + limits.length_of(longest);
+    QVERIFY2(path_length <= limits.path_length, qPrintable(QString::number(path_length)));
+    QVERIFY2(title_bytes >= least, qPrintable(QString::number(title_bytes)));
 }
 
 QTEST_GUILESS_MAIN(TestYtDlpArguments)

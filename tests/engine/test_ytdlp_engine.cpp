@@ -6,6 +6,7 @@
 
 #include "common/Cancellation.h"
 #include "common/ChildProcess.h"
+#include "common/PathLimits.h"
 #include "engine/Engine.h"
 #include "engine/EngineFailure.h"
 
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
@@ -45,6 +47,17 @@ QStringList stream_types(const QJsonObject &probe)
     return types;
 }
 
+// The choice of a video row; none for a height of 0 (audio).
+std::optional<VideoFormatEntry> video_entry(int height, bool has_audio)
+{
+    if (!height)
+        return std::nullopt;
+    VideoFormatEntry entry;
+    entry.height = height;
+    entry.has_audio = has_audio;
+    return entry;
+}
+
 } // namespace
 
 class TestYtDlpEngine : public QObject
@@ -64,6 +77,9 @@ private Q_SLOTS:
     void failures_told_plainly();
     void link_starting_with_dash_starts_nothing();
     void long_title_and_percent_folder();
+    void saved_names_are_windows_safe_data();
+    void saved_names_are_windows_safe();
+    void long_folder_keeps_the_path_within_the_limit();
     void cancel_leaves_the_folder_as_it_was_data();
     void cancel_leaves_the_folder_as_it_was();
     void failed_download_removes_what_it_made();
@@ -152,12 +168,7 @@ void TestYtDlpEngine::downloads()
     QFETCH(QStringList, streams);
     QFETCH(QString, notice);
     Job job;
-    std::optional<VideoFormatEntry> entry;
-    if (height) {
-        entry = VideoFormatEntry();
-        entry->height = height;
-        entry->has_audio = has_audio;
-    }
+    const std::optional<VideoFormatEntry> entry = video_entry(height, has_audio);
     const QString folder = job.sandbox.root() + u"/out"_s;
     QVERIFY(job.make().download(m_server->url(u"/c/dash.html"_s), type, entry,
                                 output.isEmpty() ? std::nullopt : std::optional(output), 192, folder));
@@ -327,6 +338,72 @@ void TestYtDlpEngine::long_title_and_percent_folder()
     QVERIFY(files[0].startsWith(u"Ä⧸Ä⧸"_s));
     QVERIFY(files[0].toUtf8().size() <= 255);
     QCOMPARE(job.lines.last(), u"Download completed: "_s + folder + u"/"_s + files[0]);
+}
+
+namespace {
+
+QString titled_page(const test::MediaServer &server, const QString &title)
+{
+    return server.url(u"/titled?t="_s + QString::fromLatin1(QUrl::toPercentEncoding(title)));
+}
+
+} // namespace
+
+void TestYtDlpEngine::saved_names_are_windows_safe_data()
+{
+    // Windows opens a device for a name whose part before the first dot, trailing spaces
+    // aside, is a device's; every other name is kept as it was.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("height"); // 0: audio as M4A
+    QTest::addColumn<QString>("file");
+    QTest::newRow("device") << u"CON"_s << 0 << u"CON_.m4a"_s;
+    QTest::newRow("any case, with an extension") << u"nul.txt"_s << 0 << u"nul_.txt.m4a"_s;
+    QTest::newRow("spaces before the extension") << u"Aux  .tar.gz"_s << 0 << u"Aux_  .tar.gz.m4a"_s;
+    QTest::newRow("superscript digit") << u"com\u00B9"_s << 0 << u"com\u00B9_.m4a"_s;
+    QTest::newRow("console input") << u"CONIN$"_s << 0 << u"CONIN$_.m4a"_s;
+    QTest::newRow("printer port") << u"LPT9"_s << 0 << u"LPT9_.m4a"_s;
+    QTest::newRow("colon look-alike") << u"PRN: live"_s << 0 << u"PRN\uFF1A live.m4a"_s;
+    QTest::newRow("two digits") << u"COM10"_s << 0 << u"COM10.m4a"_s;
+    QTest::newRow("a word that starts so") << u"Con Air"_s << 0 << u"Con Air.m4a"_s;
+    QTest::newRow("ends in dots") << u"Wait..."_s << 0 << u"Wait....m4a"_s;
+    QTest::newRow("ends in a space") << u"Intro "_s << 0 << u"Intro .m4a"_s;
+    QTest::newRow("device then the quality") << u"CON"_s << 360 << u"CON 360p.mp4"_s;
+    QTest::newRow("device with a dot then the quality") << u"nul.x"_s << 360 << u"nul_.x 360p.mp4"_s;
+}
+
+void TestYtDlpEngine::saved_names_are_windows_safe()
+{
+    QFETCH(QString, title);
+    QFETCH(int, height);
+    QFETCH(QString, file);
+    Job job;
+    const std::optional<VideoFormatEntry> entry = video_entry(height, true);
+    const QString folder = job.sandbox.root() + u"/out"_s;
+    QVERIFY(job.make().download(titled_page(*m_server, title), height ? u"video"_s : u"audio"_s, entry,
+                                height ? std::nullopt : std::optional(u"m4a"_s), std::nullopt, folder));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{file});
+    QCOMPARE(job.lines.last(), u"Download completed: "_s + folder + u"/"_s + file);
+}
+
+void TestYtDlpEngine::long_folder_keeps_the_path_within_the_limit()
+{
+    // A folder less than a long title short of the longest path: the title is cut, the
+    // quality and the extension stay.
+    Job job;
+    const PathLimits limits = path_limits();
+    QString folder = job.sandbox.root();
+    while (limits.length_of(folder) < limits.path_length - 150)
+        folder += u"/"_s + QString(qMin(200, limits.path_length - 150 - limits.length_of(folder)), u'd');
+    QVERIFY(QDir().mkpath(folder));
+    const std::optional<VideoFormatEntry> entry = video_entry(360, true);
+    const QString title = u"A long title "_s + QString(237, u'x');
+    QVERIFY(job.make().download(titled_page(*m_server, title), u"video"_s, entry, std::nullopt, std::nullopt, folder));
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files[0].startsWith(u"A long title xxx"_s) && files[0].endsWith(u"x 360p.mp4"_s), qPrintable(files[0]));
+    const QString path = folder + u"/"_s + files[0];
+    QVERIFY2(limits.length_of(path) <= limits.path_length, qPrintable(QString::number(limits.length_of(path))));
+    QCOMPARE(job.lines.last(), u"Download completed: "_s + path);
 }
 
 namespace {

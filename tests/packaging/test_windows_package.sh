@@ -75,6 +75,15 @@ wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrow
     < /dev/null > "$TMP/reg.out" 2>/dev/null || true
 grep -q 'uninstall.exe' "$TMP/reg.out" || fail "no entry in the installed programs: $(cat "$TMP/reg.out")"
 pass "installed for the user: $(du -sh "$INSTALLED" | cut -f1)"
+# The program's manifest is built in (resource type 24, RT_MANIFEST) and says what it must.
+x86_64-w64-mingw32-objdump -p "$INSTALLED/kestrow.exe" | grep -q '^0[0-9a-f]*   Entry: ID: 0x000018,' \
+    || fail "kestrow.exe carries no manifest resource"
+manifest="$(python3 -c 'import sys; d = open(sys.argv[1], "rb").read(); i = d.find(b"<assembly"); print(d[i:d.find(b"</assembly>", i)].decode())' "$INSTALLED/kestrow.exe")"
+for setting in '<longPathAware[^>]*>true<' '<dpiAwareness[^>]*>PerMonitorV2<' '<activeCodePage[^>]*>UTF-8<' \
+               '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'; do
+    grep -q "$setting" <<<"$manifest" || fail "the manifest lacks $setting: $manifest"
+done
+pass "kestrow.exe carries its manifest (long paths, per-monitor DPI, UTF-8, Windows 10 and 11)"
 out="$(probe "$INSTALLED")"
 check_tools "$INSTALLED" "$out"
 # An install keeps the user's cookie file in the user's data folder.

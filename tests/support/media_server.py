@@ -5,10 +5,14 @@ Routes, each followed by a path below the media folder:
   /setcookie/...  also sets a session and a persistent cookie (a status page: the session one)
   /status/NNN     answers with that status
   /stall/...      answers nothing for a minute, as a stuck site does
+  /titled?t=T     a page for the muxed clip whose title is T
 In .html files __BASE__ becomes this server's address. Ends when standard input closes.
 """
+import html
 import http.server
+import json
 import os
+import urllib.parse
 import sys
 import threading
 import time
@@ -35,6 +39,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", str(len(body)))
             if cookie:
                 self.send_header("Set-Cookie", "sess=s1; Path=/")
+            self.end_headers()
+            self.wfile.write(body)
+            return
+        if path == "/titled":
+            title = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)["t"][0]
+            base = "http://127.0.0.1:%d" % self.server.server_address[1]
+            video = {"@context": "https://schema.org", "@type": "VideoObject", "name": title,
+                     "duration": "PT6S", "contentUrl": base + "/c/dash/manifest-muxed.mpd"}
+            body = ('<!DOCTYPE html><html><head><title>%s</title><script type="application/ld+json">%s'
+                    '</script></head><body></body></html>' % (html.escape(title), json.dumps(video).replace("<", "\\u003c"))).encode()
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(body)))
             self.end_headers()
             self.wfile.write(body)
             return
