@@ -245,6 +245,7 @@ void DownloaderApp::build_type_row(QVBoxLayout *layout)
     type_line->addStretch(1);
     subtitles_note = make_label(QString(), false);
     subtitles_note->setWordWrap(true);
+    subtitles_note->setContentsMargins(10, 3, 10, 0);
     subtitles_note->setAccessibleName(QStringLiteral("Subtitles note"));
     subtitles_note->hide();
     auto *type_rows = new QVBoxLayout;
