@@ -494,9 +494,11 @@ void DownloaderApp::update_subtitles_note()
     const std::optional<QString> output = video ? std::nullopt : std::optional(audio_format_var.get().toLower());
     const bool beside = subtitles::placement_for(video ? QStringLiteral("video") : QStringLiteral("audio"), output)
         == SubtitlePlacement::BesideAsSrt;
+    const QString holder = output == QStringLiteral("original")
+        ? QStringLiteral("the source's own audio")
+        : QStringLiteral("%1 files").arg(audio_format_var.get());
     subtitles_note->setText(
-        QStringLiteral("The subtitles are saved beside the file as .srt files: %1 cannot hold them.")
-            .arg(audio_format_var.get()));
+        QStringLiteral("The subtitles are saved beside the file as .srt files: %1 cannot hold them.").arg(holder));
     subtitles_note->setVisible(beside && !subtitle_choice->chosen().isEmpty());
 }
 
