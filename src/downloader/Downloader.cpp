@@ -468,6 +468,8 @@ bool Downloader::download(const QString &url, const QString &download_type,
     postprocessor_logged.clear();
     downloaded_filepath.reset();
     final_filepath.reset();
+    subtitle_files.clear();
+    subtitles_embedded = false;
 
     const QString link = normalize_url(url);
     const QString cookie_file = check_cookie_file();
@@ -511,6 +513,11 @@ bool Downloader::download(const QString &url, const QString &download_type,
         }
     }
 
+    const SubtitlePlacement placement = subtitles::placement_for(download_type, audio_format);
+    subtitles::request(options, subtitles, placement);
+    if (!subtitles.isEmpty())
+        log(subtitles::plan_line(subtitles, placement));
+
     log(QStringLiteral("Downloading..."));
     use_engine(options, cookie_file, [&link](EngineInstance &engine) {
         const int status = engine.download({link});
@@ -519,6 +526,11 @@ bool Downloader::download(const QString &url, const QString &download_type,
         return status;
     });
     _log_final_file();
+    if (!subtitles.isEmpty()) {
+        for (const QString &line :
+             subtitles::result_lines(subtitles, subtitle_files, final_filepath, placement, subtitles_embedded))
+            log(line);
+    }
     report_progress(100);
     return true;
 }
@@ -532,6 +544,12 @@ void Downloader::report_progress(double percent, const QString &speed, const QSt
 void Downloader::progress_hook(const ProgressEvent &data)
 {
     const QString status = data.status.value_or(QString());
+    // A subtitle file's transfer is not the job's: it never moves the bar, whole or not.
+    if (data.filename && subtitles::is_subtitle_file(*data.filename)) {
+        if (status == QStringLiteral("finished"))
+            subtitle_files << *data.filename;
+        return;
+    }
     if (status == QStringLiteral("downloading")) {
         double total = data.total_bytes.value_or(0);
         if (total == 0)
@@ -564,6 +582,8 @@ void Downloader::postprocessor_hook(const PostprocessEvent &data)
         log(notice);
         report_progress(99);
     } else if (status == QStringLiteral("finished")) {
+        if (data.postprocessor == EMBED_SUBTITLE_STEP)
+            subtitles_embedded = true;
         const std::optional<QString> filepath = data.info_dict ? data.info_dict->filepath : std::optional<QString>();
         if (!filepath || filepath->isEmpty())
             return;

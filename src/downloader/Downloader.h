@@ -2,6 +2,7 @@
 
 #include "binaries/BundledBinaries.h"
 #include "downloader/FormatEntries.h"
+#include "downloader/Subtitles.h"
 #include "engine/Engine.h"
 #include "update/EngineChoice.h"
 #include "update/EngineRelease.h"
@@ -80,6 +81,10 @@ public:
     QSet<QString> postprocessor_logged;
     std::optional<QString> downloaded_filepath;
     std::optional<QString> final_filepath;
+    // The tracks the next download fetches, from its analysis; none unless chosen.
+    QList<SubtitleTrack> subtitles;
+    QStringList subtitle_files; // the subtitle files the engine reported written
+    bool subtitles_embedded = false;
 
 private:
     void install_engine_for_first_use();

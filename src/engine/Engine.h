@@ -63,6 +63,7 @@ inline const QString ENGINE_NAME = QStringLiteral("yt-dlp");
 inline const QString AUDIO_EXTRACTION_KEY = QStringLiteral("FFmpegExtractAudio");
 inline const QString AUDIO_EXTRACTION_STEP = QStringLiteral("ExtractAudio");
 inline const QString MERGE_STEP = QStringLiteral("Merger");
+inline const QString EMBED_SUBTITLE_STEP = QStringLiteral("EmbedSubtitle");
 
 // The settings an engine instance is opened with.
 struct EngineOptions
@@ -82,6 +83,13 @@ struct EngineOptions
     std::optional<QString> merge_output_format;
     std::optional<QString> outtmpl;
     std::vector<PostprocessorStep> postprocessors;
+    // Subtitles: the description's exact keys, never patterns.
+    bool writesubtitles = false; // of the uploader's tracks
+    bool writeautomaticsub = false; // of the automatic captions
+    QStringList subtitleslangs;
+    std::optional<QString> subtitlesformat; // preference, as "vtt/best"
+    bool embedsubtitles = false; // into the file, the fetched files then removed
+    std::optional<QString> convertsubtitles; // the format the files beside it are turned into
     // The job's stop switch: cancelling it ends the engine's processes at once.
     std::shared_ptr<Cancellation> cancellation;
     // Where the engine's warnings that matter and the lines of its failures are said.

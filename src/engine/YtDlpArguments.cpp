@@ -1,5 +1,7 @@
 #include "engine/YtDlpArguments.h"
 
+#include "engine/YtDlpSubtitleArguments.h"
+
 #include <QDir>
 
 namespace kestrow {
@@ -145,6 +147,7 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
             if (step.preferredquality)
                 args << QStringLiteral("--audio-quality") << *step.preferredquality;
         }
+        args << ytdlp_subtitle_arguments(options, input.path_limits);
     }
     if (options.progress_hooks && !options.progress_hooks->empty()) {
         args << QStringLiteral("--progress") << QStringLiteral("--progress-template")

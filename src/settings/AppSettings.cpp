@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace kestrow {
 
@@ -56,6 +57,20 @@ QString as_text(const QJsonValue &value)
     }
 }
 
+// Language tags, as the file holds them; nothing when the member is missing or not a list of them.
+std::optional<QStringList> languages_from(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$"));
+    QStringList languages;
+    for (const QJsonValue &item : value.toArray()) {
+        if (item.isString() && tag.match(item.toString()).hasMatch() && !languages.contains(item.toString()))
+            languages << item.toString();
+    }
+    return languages;
+}
+
 } // namespace
 
 QString AppSettings::get_config_dir()
@@ -93,9 +108,11 @@ SettingsRecord AppSettings::load()
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return defaults;
     const QJsonValue value = document.object().value(QStringLiteral("saved_path"));
-    if (counts_as_false(value))
-        return defaults;
-    return {as_text(value)};
+    SettingsRecord record = defaults;
+    if (!counts_as_false(value))
+        record.saved_path = as_text(value);
+    record.subtitle_languages = languages_from(document.object().value(QStringLiteral("subtitle_languages")));
+    return record;
 }
 
 int AppSettings::remove_stale_temporaries()
@@ -107,10 +124,13 @@ int AppSettings::remove_stale_temporaries()
     }
 }
 
-QByteArray AppSettings::serialize(const QString &saved_path)
+QByteArray AppSettings::serialize(const QString &saved_path, const QStringList &subtitle_languages)
 {
     QJsonObject object;
     object.insert(QStringLiteral("saved_path"), saved_path);
+    // Left out when there are none, so such a file is the folder alone, as it always was.
+    if (!subtitle_languages.isEmpty())
+        object.insert(QStringLiteral("subtitle_languages"), QJsonArray::fromStringList(subtitle_languages));
     QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
     if (bytes.endsWith('\n'))
         bytes.chop(1);
@@ -120,7 +140,17 @@ QByteArray AppSettings::serialize(const QString &saved_path)
 bool AppSettings::save(const SettingsRecord &settings)
 {
     const QString path = get_config_file();
-    return write_file_atomically(path, serialize(settings.saved_path.value_or(DEFAULT_SAVED_PATH)));
+    // Saving the folder keeps the languages, and the other way round.
+    const QStringList languages = settings.subtitle_languages ? *settings.subtitle_languages
+                                                              : load().subtitle_languages.value_or(QStringList());
+    return write_file_atomically(path, serialize(settings.saved_path.value_or(DEFAULT_SAVED_PATH), languages));
+}
+
+bool AppSettings::save_subtitle_languages(const QStringList &languages)
+{
+    SettingsRecord record = load();
+    record.subtitle_languages = languages;
+    return save(record);
 }
 
 } // namespace kestrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -9,9 +10,12 @@ namespace kestrow {
 struct SettingsRecord
 {
     std::optional<QString> saved_path;
+    // The subtitle languages the next video's choice starts from, as language tags; none
+    // given: save() keeps what the file holds.
+    std::optional<QStringList> subtitle_languages = std::nullopt;
 };
 
-// The remembered download folder, in settings.json under the home directory.
+// The remembered download folder and subtitle languages, in settings.json under the home directory.
 class AppSettings
 {
 public:
@@ -25,12 +29,14 @@ public:
 
     static SettingsRecord load();
     static bool save(const SettingsRecord &settings);
+    // The folder as the file holds it, with these languages; none: forgets them.
+    static bool save_subtitle_languages(const QStringList &languages);
 
     // What a save killed half-way left beside settings.json; never throws.
     static int remove_stale_temporaries();
 
-    // The exact bytes save() writes for a folder.
-    static QByteArray serialize(const QString &saved_path);
+    // The exact bytes save() writes for a folder; with no languages, the folder alone.
+    static QByteArray serialize(const QString &saved_path, const QStringList &subtitle_languages = {});
 };
 
 } // namespace kestrow

@@ -9,6 +9,7 @@
 #include "settings/AppSettings.h"
 #include "ui/FailureBar.h"
 #include "ui/Styles.h"
+#include "ui/SubtitleChoice.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -170,9 +171,11 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     root->setMaximumSize(Params::size(QStringLiteral("windowMaxSize")));
     root->resize(Params::size(QStringLiteral("windowSize")));
     build();
-    saved_path_var.set(AppSettings::load().saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH));
-    for (QComboBox *combo :
-         {download_type_combo, video_quality_combo, video_format_combo, audio_format_combo, audio_bitrate_combo})
+    const SettingsRecord settings = AppSettings::load();
+    saved_path_var.set(settings.saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH));
+    subtitle_languages = settings.subtitle_languages.value_or(QStringList());
+    for (QComboBox *combo : {download_type_combo, subtitles_combo, video_quality_combo, video_format_combo,
+                             audio_format_combo, audio_bitrate_combo})
         enable_combo_click_anywhere(combo);
     update_audio_ui();
 }
@@ -237,8 +240,24 @@ void DownloaderApp::build_type_row(QVBoxLayout *layout)
         = make_choice({QStringLiteral("Video"), QStringLiteral("Audio")}, QStringLiteral("Download Type"), 130);
     type_label->setBuddy(download_type_combo);
     type_line->addWidget(download_type_combo);
+    type_line->addSpacing(15);
+    type_line->addWidget(make_label(QStringLiteral("Subtitles:"), false));
+    subtitles_combo = make_choice({}, QStringLiteral("Subtitles"), 260);
+    subtitle_choice = new SubtitleChoice(subtitles_combo);
+    type_line->addWidget(subtitles_combo);
     type_line->addStretch(1);
-    add_row(layout, type_card, 10, 5, 5);
+    subtitles_note = make_label(QString(), false);
+    subtitles_note->setWordWrap(true);
+    subtitles_note->setContentsMargins(10, 3, 10, 0);
+    subtitles_note->setAccessibleName(QStringLiteral("Subtitles note"));
+    subtitles_note->hide();
+    auto *type_rows = new QVBoxLayout;
+    type_rows->setContentsMargins(0, 0, 0, 0);
+    type_rows->addWidget(type_card);
+    type_rows->addWidget(subtitles_note);
+    auto *type_block = new QWidget;
+    type_block->setLayout(type_rows);
+    add_row(layout, type_block, 10, 5, 5);
 }
 
 void DownloaderApp::build_option_cards(QVBoxLayout *layout)
@@ -359,6 +378,8 @@ void DownloaderApp::connect_actions()
     connect(paste_download_button, &QPushButton::clicked, this, &DownloaderApp::paste_and_download);
     connect(browse_button, &QPushButton::clicked, this, &DownloaderApp::browse_saved_path);
     connect(download_type_combo, &QComboBox::textActivated, this, &DownloaderApp::on_download_type_changed);
+    connect(audio_format_combo, &QComboBox::textActivated, this, &DownloaderApp::update_subtitles_note);
+    connect(subtitle_choice, &SubtitleChoice::changed, this, &DownloaderApp::on_subtitles_changed);
     connect(video_quality_combo, &QComboBox::textActivated, this, &DownloaderApp::on_video_quality_changed);
     connect(saved_path_entry, &QLineEdit::returnPressed, this, &DownloaderApp::save_saved_path);
     connect(cancel_button, &QPushButton::clicked, this, &DownloaderApp::cancel_job);
@@ -462,6 +483,32 @@ void DownloaderApp::update_audio_ui()
         video_frame->show();
     else
         audio_frame->show();
+    update_subtitles_note();
+}
+
+void DownloaderApp::on_subtitles_changed()
+{
+    subtitle_languages = subtitles::languages_of(subtitle_choice->chosen());
+    try {
+        AppSettings::save_subtitle_languages(subtitle_languages);
+    } catch (const std::exception &) {
+        // Remembered for this run; a settings folder that cannot be made stops nothing.
+    }
+    update_subtitles_note();
+}
+
+void DownloaderApp::update_subtitles_note()
+{
+    const bool video = download_type_var.get() == QStringLiteral("Video");
+    const std::optional<QString> output = video ? std::nullopt : std::optional(audio_format_var.get().toLower());
+    const bool beside = subtitles::placement_for(video ? QStringLiteral("video") : QStringLiteral("audio"), output)
+        == SubtitlePlacement::BesideAsSrt;
+    const QString holder = output == QStringLiteral("original")
+        ? QStringLiteral("the source's own audio")
+        : QStringLiteral("%1 files").arg(audio_format_var.get());
+    subtitles_note->setText(
+        QStringLiteral("The subtitles are saved beside the file as .srt files: %1 cannot hold them.").arg(holder));
+    subtitles_note->setVisible(beside && !subtitle_choice->chosen().isEmpty());
 }
 
 void DownloaderApp::save_saved_path()
@@ -770,6 +817,17 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
     for (const AudioFormatEntry &entry : std::as_const(audio_formats))
         lines << QStringLiteral("  ") + format_choice::audio_log_line(entry);
     log_lines(lines);
+
+    const QList<SubtitleTrack> offered = subtitles::offered_tracks(info);
+    subtitle_choice->set_tracks(offered, subtitles::tracks_in(offered, subtitle_languages));
+    QStringList names;
+    for (const SubtitleTrack &track : offered)
+        names << subtitles::track_label(track);
+    if (!names.isEmpty())
+        log(QStringLiteral("Subtitles offered: %1").arg(names.join(QStringLiteral(", "))));
+    for (const QString &language : subtitles::languages_missing(offered, subtitle_languages))
+        log(QStringLiteral("No %1 subtitles in this video.").arg(subtitles::language_name(language, language)));
+    update_subtitles_note();
 }
 
 void DownloaderApp::analysis_failed(const QString &error)
@@ -855,15 +913,17 @@ void DownloaderApp::start_download_after_analysis(const QString &url, const QStr
     set_progress(0, QStringLiteral("0%"));
     save_saved_path();
     const QString folder = saved_path_var.get().trimmed();
+    const QList<SubtitleTrack> tracks = subtitle_choice->chosen();
     start_worker([=, this](const auto &cancellation) {
-        download_worker(url, download_type, video_format, audio_format, audio_bitrate, folder, cancellation);
+        download_worker(url, download_type, video_format, audio_format, audio_bitrate, folder, cancellation, tracks);
     });
 }
 
 void DownloaderApp::download_worker(const QString &url, const QString &download_type,
                                     const std::optional<VideoFormatEntry> &video_format,
                                     const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
-                                    const QString &saved_path, const std::shared_ptr<Cancellation> &cancellation)
+                                    const QString &saved_path, const std::shared_ptr<Cancellation> &cancellation,
+                                    const QList<SubtitleTrack> &subtitle_tracks)
 {
     run_worker_body(
         [&] {
@@ -872,6 +932,7 @@ void DownloaderApp::download_worker(const QString &url, const QString &download_
                                       update_progress(percent, speed, eta);
                                   });
             let_it_install_the_engine(downloader, cancellation);
+            downloader.subtitles = subtitle_tracks;
             downloader.download(url, download_type.toLower(), video_format, audio_format, audio_bitrate, saved_path);
             post([this] { download_finished(); });
         },

@@ -36,6 +36,7 @@ class QWidget;
 namespace kestrow {
 
 class FailureBar;
+class SubtitleChoice;
 
 // The window: builds the controls, shows what jobs report and forwards the
 // user's actions. The jobs themselves run in the core on a worker thread.
@@ -77,7 +78,8 @@ public:
     void download_worker(const QString &url, const QString &download_type,
                          const std::optional<VideoFormatEntry> &video_format,
                          const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
-                         const QString &saved_path, const std::shared_ptr<Cancellation> &cancellation = {});
+                         const QString &saved_path, const std::shared_ptr<Cancellation> &cancellation = {},
+                         const QList<SubtitleTrack> &subtitle_tracks = {});
     void update_progress(double percent, const QString &speed = {}, const QString &eta = {}); // any thread
     void download_finished();
     void download_failed(const QString &error);
@@ -102,6 +104,10 @@ public:
 
     // What the failure bar's buttons do: each what its text says.
     void on_failure_action(FailureAction action);
+    // Subtitles: a tick changed, so the languages are remembered for the next video; the note
+    // beside the choice says where they go for the output on screen.
+    void on_subtitles_changed();
+    void update_subtitles_note();
 
     QWidget *root;
 
@@ -122,6 +128,10 @@ public:
     QLineEdit *saved_path_entry = nullptr;
     QPushButton *browse_button = nullptr;
     QComboBox *download_type_combo = nullptr;
+    QComboBox *subtitles_combo = nullptr;
+    SubtitleChoice *subtitle_choice = nullptr;
+    QLabel *subtitles_note = nullptr;
+    QStringList subtitle_languages; // remembered, as language tags
     QFrame *options_frame = nullptr;
     QFrame *video_frame = nullptr;
     QComboBox *video_quality_combo = nullptr;

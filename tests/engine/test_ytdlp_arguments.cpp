@@ -2,6 +2,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -76,6 +78,9 @@ private Q_SLOTS:
     void ca_bundle_only_when_it_exists();
     void output_template_data();
     void output_template();
+    void subtitle_keys_select_only_themselves_data();
+    void subtitle_keys_select_only_themselves();
+    void subtitles_where_they_go();
 
 private:
     QMap<QString, QSet<QString>> m_known; // by generation
@@ -137,6 +142,17 @@ void TestYtDlpArguments::every_option_is_known_to_both_generations_data()
     QTest::newRow("mp3 at 192") << EngineOperation::Download << Setup([](EngineOptions &o) {
         o.format = u"bestaudio/best"_s;
         o.postprocessors = {{AUDIO_EXTRACTION_KEY, u"mp3"_s, u"192"_s}};
+    }) << false;
+    QTest::newRow("subtitles embedded") << EngineOperation::Download << Setup([](EngineOptions &o) {
+        o.outtmpl = u"/dl/%(title)s.m4a"_s;
+        o.writesubtitles = o.writeautomaticsub = o.embedsubtitles = true;
+        o.subtitleslangs = {u"en"_s, u"de-orig"_s};
+        o.subtitlesformat = u"vtt/best"_s;
+    }) << true;
+    QTest::newRow("subtitles beside as srt") << EngineOperation::Download << Setup([](EngineOptions &o) {
+        o.writesubtitles = true;
+        o.subtitleslangs = {u"en"_s};
+        o.convertsubtitles = u"srt"_s;
     }) << false;
     QTest::newRow("quiet, no warnings, no hooks") << EngineOperation::Download << Setup([](EngineOptions &o) {
         o = EngineOptions();
@@ -283,6 +299,84 @@ void TestYtDlpArguments::output_template()
     const int path_length = limits.length_of(absolute_folder) + title_bytes + limits.length_of(longest);
     QVERIFY2(path_length <= limits.path_length, qPrintable(QString::number(path_length)));
     QVERIFY2(title_bytes >= least, qPrintable(QString::number(title_bytes)));
+}
+
+void TestYtDlpArguments::subtitle_keys_select_only_themselves_data()
+{
+    QTest::addColumn<QStringList>("chosen");
+    QTest::newRow("one of a family") << QStringList{u"en"_s};
+    QTest::newRow("a region and another language") << QStringList{u"en-GB"_s, u"de"_s};
+    QTest::newRow("a dot") << QStringList{u"zh.Hans"_s};
+    QTest::newRow("a plus") << QStringList{u"a+b"_s};
+    QTest::newRow("a leading dash") << QStringList{u"-x"_s};
+    QTest::newRow("the list's own word") << QStringList{u"all"_s};
+    QTest::newRow("another case") << QStringList{u"EN"_s};
+    QTest::newRow("brackets and a backslash") << QStringList{u"[a]"_s, u"b\\d"_s};
+}
+
+// The list as each engine generation reads it picks exactly the chosen keys out of all offered.
+void TestYtDlpArguments::subtitle_keys_select_only_themselves()
+{
+    KESTROW_SKIP_WITHOUT_REAL_ENGINE();
+    QFETCH(QStringList, chosen);
+    const QStringList offered{u"en"_s,      u"en-GB"_s, u"en-de"_s, u"de"_s, u"EN"_s,        u"zh.Hans"_s,
+                              u"zhXHans"_s, u"a+b"_s,   u"aab"_s,   u"-x"_s, u"x"_s,         u"all"_s,
+                              u"[a]"_s,     u"a"_s,     u"b\\d"_s,  u"b1"_s, u"live_chat"_s, u"en-orig"_s};
+    EngineOptions options = job_options();
+    options.writesubtitles = true;
+    options.subtitleslangs = chosen;
+    YtDlpCommandInput input;
+    input.urls = {u"http://127.0.0.1/x"_s};
+    const std::optional<QString> list = value_of(build_ytdlp_command(options, input).arguments, u"--sub-langs"_s);
+    QVERIFY(list);
+    const QString script = uR"(import json, sys
+if sys.argv[1]: sys.path.insert(0, sys.argv[1])
+from yt_dlp.utils import orderedSet_from_options
+keys = json.loads(sys.argv[3])
+# As the option parser splits the list.
+wanted = list(filter(None, map(str.strip, sys.argv[2].split(','))))
+print(json.dumps(list(orderedSet_from_options(wanted, {'all': keys}, use_regex=True))))
+)"_s;
+    const QString keys = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(offered)).toJson());
+    for (const QString &module : {QString(), qEnvironmentVariable("KESTROW_TEST_TOOLS") + u"/yt-dlp/yt-dlp-module"_s}) {
+        QProcess python;
+        python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, module, *list, keys});
+        QVERIFY(python.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(python.readAllStandardError()), QString());
+        const QJsonArray picked = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        QStringList picked_keys;
+        for (const QJsonValue &key : picked)
+            picked_keys << key.toString();
+        QCOMPARE(picked_keys, chosen);
+    }
+}
+
+void TestYtDlpArguments::subtitles_where_they_go()
+{
+    YtDlpCommandInput input;
+    input.urls = {u"http://127.0.0.1/x"_s};
+    EngineOptions options = job_options();
+    options.outtmpl = u"/dl/50% off/%(title)s.opus"_s;
+    options.subtitleslangs = {u"en"_s, u"de"_s};
+    // Not asked for: no subtitle option at all, so the engine chooses none itself.
+    QVERIFY(build_ytdlp_command(options, input).arguments.filter(QRegularExpression(u"sub"_s)).isEmpty());
+    options.writesubtitles = true;
+    options.convertsubtitles = u"srt"_s;
+    QStringList args = build_ytdlp_command(options, input).arguments;
+    QCOMPARE(value_of(args, u"--sub-langs"_s), std::optional(u"(?-i:en),(?-i:de)"_s));
+    QCOMPARE(value_of(args, u"--convert-subs"_s), std::optional(u"srt"_s));
+    QVERIFY(!args.contains(u"--write-auto-subs"_s) && !args.contains(u"--embed-subs"_s));
+    // The subtitles are named after the media's name and their own extension, not ".opus.en.vtt".
+    QVERIFY2(args.contains(u"subtitle:/dl/50%% off/%(title).206B.%(ext)s"_s), qPrintable(args.join(u" | "_s)));
+    options.convertsubtitles.reset();
+    options.embedsubtitles = true;
+    args = build_ytdlp_command(options, input).arguments;
+    // Embedded ones are not kept beside the file too.
+    QCOMPARE(args.mid(args.indexOf(u"--embed-subs"_s), 3),
+             (QStringList{u"--embed-subs"_s, u"--compat-options"_s, u"no-keep-subs"_s}));
+    // Keys no list entry can name exactly are left out; none left: nothing is asked for.
+    options.subtitleslangs = {u"en,de"_s, u" en"_s};
+    QVERIFY(build_ytdlp_command(options, input).arguments.filter(QRegularExpression(u"sub"_s)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestYtDlpArguments)

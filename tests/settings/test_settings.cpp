@@ -11,6 +11,8 @@
 using namespace kestrow;
 using kestrow::test::ScopedHome;
 
+Q_DECLARE_METATYPE(std::optional<QStringList>)
+
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ private Q_SLOTS:
     void settings_folder_that_cannot_be_made_fails();
     void folder_where_the_file_belongs_loads_the_default();
     void stale_temporaries_of_a_killed_save_go();
+    void subtitle_languages_data();
+    void subtitle_languages();
+    void folder_and_languages_keep_each_other();
 };
 
 static const QString REL = QStringLiteral("/Library/Application Support/Vantreel/settings.json");
@@ -137,6 +142,50 @@ void TestSettings::stale_temporaries_of_a_killed_save_go()
     QCOMPARE(left,
              (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.json.Zz0011"),
                           QStringLiteral("settings.json.old")}));
+}
+
+void TestSettings::subtitle_languages_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<std::optional<QStringList>>("expected");
+    QTest::newRow("a file of before: none") << QByteArray(R"({"saved_path": "/x"})") << std::optional<QStringList>();
+    QTest::newRow("languages") << QByteArray(R"({"saved_path": "/x", "subtitle_languages": ["de", "en-GB"]})")
+                               << std::optional(QStringList{QStringLiteral("de"), QStringLiteral("en-GB")});
+    QTest::newRow("not a list") << QByteArray(R"({"saved_path": "/x", "subtitle_languages": "de"})")
+                                << std::optional<QStringList>();
+    QTest::newRow("only what reads as a language")
+        << QByteArray(R"({"saved_path": "/x", "subtitle_languages": ["de", 7, "", "en.*", "de", "all,-fr"]})")
+        << std::optional(QStringList{QStringLiteral("de")});
+}
+
+void TestSettings::subtitle_languages()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(std::optional<QStringList>, expected);
+    ScopedHome home;
+    test::write_file(home.path() + REL, content);
+    const SettingsRecord record = AppSettings::load();
+    QCOMPARE(record.saved_path, std::optional<QString>(QStringLiteral("/x")));
+    QCOMPARE(record.subtitle_languages, expected);
+}
+
+void TestSettings::folder_and_languages_keep_each_other()
+{
+    ScopedHome home;
+    const QByteArray folder_only("{\n    \"saved_path\": \"~/Vídeos\"\n}");
+    test::write_file(home.path() + REL, folder_only);
+    QVERIFY(AppSettings::save_subtitle_languages({QStringLiteral("de"), QStringLiteral("en")}));
+    QCOMPARE(test::read_file(home.path() + REL),
+             QByteArray("{\n    \"saved_path\": \"~/Vídeos\",\n    \"subtitle_languages\": [\n        \"de\",\n"
+                        "        \"en\"\n    ]\n}"));
+    // Committing the folder keeps the languages.
+    QVERIFY(AppSettings::save({QStringLiteral("~/Films")}));
+    SettingsRecord record = AppSettings::load();
+    QCOMPARE(record.saved_path, std::optional<QString>(QStringLiteral("~/Films")));
+    QCOMPARE(record.subtitle_languages, std::optional(QStringList{QStringLiteral("de"), QStringLiteral("en")}));
+    // Forgetting them gives the file of before, byte for byte.
+    QVERIFY(AppSettings::save_subtitle_languages({}));
+    QCOMPARE(test::read_file(home.path() + REL), QByteArray("{\n    \"saved_path\": \"~/Films\"\n}"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -112,10 +112,11 @@ QString MediaServer::url(const QString &path) const
 QJsonObject probe_media(const QString &path)
 {
     QProcess probe;
-    probe.start(QStringLiteral("ffprobe"),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                 QStringLiteral("stream=codec_type,codec_name,height,bit_rate:format=bit_rate,duration"),
-                 QStringLiteral("-of"), QStringLiteral("json"), path});
+    probe.start(
+        QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+         QStringLiteral("stream=codec_type,codec_name,height,bit_rate:stream_tags=language:format=bit_rate,duration"),
+         QStringLiteral("-of"), QStringLiteral("json"), path});
     probe.waitForFinished(30000);
     return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
 }

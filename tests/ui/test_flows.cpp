@@ -2,15 +2,19 @@
 #include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "downloader/FormatChoice.h"
+#include "settings/AppSettings.h"
 #include "support/ScriptedEngine.h"
 #include "support/TestSupport.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FakeServices.h"
+#include "ui/SubtitleChoice.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -123,6 +127,7 @@ private Q_SLOTS:
     void paste_and_download();
     void settings_that_cannot_be_saved_do_not_stop_a_download();
     void slow_tool_test_run_holds_no_result();
+    void subtitle_choice_is_remembered_and_reaches_the_engine();
 };
 
 void TestFlows::analyze_fills_the_format_list_and_log()
@@ -595,6 +600,68 @@ void TestFlows::passing_states_end_with_the_job()
     QCOMPARE(app->progress_label->text(), label);
     QCOMPARE(app->progress_value(), 0.0);
     QVERIFY(!app->cancel_button->isEnabled());
+}
+
+void TestFlows::subtitle_choice_is_remembered_and_reaches_the_engine()
+{
+    const QJsonObject recorded = QJsonDocument::fromJson(test::read_file(qEnvironmentVariable("KESTROW_TEST_DATA")
+                                                                         + u"/subtitles/youtube-like.json"_s))
+                                     .object();
+    Flow flow;
+    for (const QString &key : {u"subtitles"_s, u"automatic_captions"_s})
+        flow.script.description.insert(key, recorded.value(key));
+    QVERIFY(flow.analyze(u"http://127.0.0.1/clip"_s));
+    DownloaderApp &app = *flow.app;
+    QComboBox *box = app.subtitles_combo;
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    QCOMPARE(items, (QStringList{u"English"_s, u"German"_s, u"Spanish (Latin America)"_s, u"English (automatic)"_s}));
+    QVERIFY(flow.log().contains(u"Subtitles offered: English, German, Spanish (Latin America), English (automatic)"_s));
+    // None by default, and nothing said about where none go.
+    QVERIFY(app.subtitle_choice->chosen().isEmpty());
+    QCOMPARE(box->lineEdit()->text(), u"None"_s);
+    QVERIFY(app.subtitles_note->isHidden());
+
+    // A click on an item ticks it and leaves the list open for another.
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(box->model()->index(1, 0)).center());
+    QVERIFY(list->isVisible());
+    box->hidePopup();
+    QCOMPARE(box->lineEdit()->text(), u"German"_s);
+    QCOMPARE(app.subtitle_choice->chosen().value(0).key, u"de"_s);
+    // MP3 cannot hold them: the window says so before anything starts; a video can.
+    QVERIFY(!app.subtitles_note->isHidden());
+    QVERIFY(app.subtitles_note->text().contains(u".srt"_s) && app.subtitles_note->text().contains(u"MP3"_s));
+    app.download_type_var.set(u"Video"_s);
+    app.on_download_type_changed(u"Video"_s);
+    QVERIFY(app.subtitles_note->isHidden());
+    app.download_type_var.set(u"Audio"_s);
+    app.on_download_type_changed(u"Audio"_s);
+    // Remembered as the language, beside the folder.
+    QCOMPARE(AppSettings::load().subtitle_languages, std::optional(QStringList{u"de"_s}));
+
+    QTest::mouseClick(app.download_button, Qt::LeftButton);
+    QVERIFY(flow.settle());
+    QCOMPARE(flow.script.opened_with->subtitleslangs, QStringList{u"de"_s});
+    QVERIFY(flow.script.opened_with->writesubtitles && !flow.script.opened_with->writeautomaticsub);
+    QCOMPARE(flow.script.opened_with->convertsubtitles, std::optional(u"srt"_s));
+
+    // The next window starts from German; a video without it says so and ticks nothing.
+    auto next_root = std::make_unique<QWidget>();
+    auto *next = new DownloaderApp(next_root.get(), std::make_unique<test::FakeServices>(flow.services));
+    next->url_var.set(u"http://127.0.0.1/other"_s);
+    next->start_analyze();
+    QVERIFY(QTest::qWaitFor([&] { return next->analyze_button->isEnabled(); }, 10000));
+    QTRY_COMPARE(next->subtitle_choice->chosen().value(0).key, u"de"_s);
+    flow.script.description.insert(u"subtitles"_s, QJsonDocument::fromJson(R"({"fr": [{"ext": "vtt"}]})").object());
+    next->url_var.set(u"http://127.0.0.1/third"_s);
+    next->start_analyze();
+    QVERIFY(QTest::qWaitFor([&] { return next->analyze_button->isEnabled(); }, 10000));
+    QTRY_VERIFY(next->log_text->toPlainText().contains(u"No German subtitles in this video."_s));
+    QVERIFY(next->subtitle_choice->chosen().isEmpty());
 }
 
 QTEST_MAIN(TestFlows)

@@ -213,7 +213,7 @@ void TestWindow::every_text_stands_out_from_its_background()
         for (QLineEdit *entry : {w.app->url_entry, w.app->saved_path_entry})
             check(entry, entry->rect().adjusted(3, 3, -3, -3), entry->accessibleName());
         for (QComboBox *combo : w.root->findChildren<QComboBox *>())
-            if (combo->isVisible() && !combo->currentText().isEmpty())
+            if (combo->isVisible() && combo->isEnabled() && !combo->currentText().isEmpty())
                 check(combo->lineEdit(), combo->lineEdit()->rect(), combo->accessibleName());
         for (QPushButton *button : w.root->findChildren<QPushButton *>())
             if (button->isEnabled())
