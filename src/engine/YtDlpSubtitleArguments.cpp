@@ -63,8 +63,7 @@ QStringList ytdlp_subtitle_arguments(const EngineOptions &options, const PathLim
         args << QStringLiteral("--convert-subs") << *options.convertsubtitles;
     if (options.outtmpl)
         args << QStringLiteral("--output")
-             << QStringLiteral("subtitle:")
-                + ytdlp_output_template(subtitle_template(*options.outtmpl), limits);
+             << QStringLiteral("subtitle:") + ytdlp_output_template(subtitle_template(*options.outtmpl), limits);
     return args;
 }
 
