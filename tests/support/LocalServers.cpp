@@ -16,9 +16,10 @@ int start_server(QProcess &process, const QString &script, const QString &root)
 {
     process.start(QStringLiteral("python3"),
                   {qEnvironmentVariable("KESTROW_TEST_SUPPORT") + QLatin1Char('/') + script, root});
-    if (!process.waitForStarted(10000))
+    // Generous: on a loaded machine Python alone can take seconds to start.
+    if (!process.waitForStarted(60000))
         return 0;
-    while (!process.canReadLine() && process.waitForReadyRead(10000)) { }
+    while (!process.canReadLine() && process.waitForReadyRead(60000)) { }
     return process.readLine().trimmed().toInt();
 }
 
