@@ -107,7 +107,14 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
         if (options.merge_output_format)
             args << QStringLiteral("--merge-output-format") << *options.merge_output_format;
         if (options.outtmpl) {
-            args << QStringLiteral("--output") << ytdlp_output_template(*options.outtmpl, input.max_file_name_bytes);
+            // The engine finds nothing there to resume, take for done or write over: the
+            // folder is the job's own.
+            const QString outtmpl = input.work_folder.isEmpty()
+                ? *options.outtmpl
+                : options.outtmpl->mid(ytdlp_template_folder(*options.outtmpl).size());
+            if (!input.work_folder.isEmpty())
+                args << QStringLiteral("--paths") << QStringLiteral("home:") + input.work_folder;
+            args << QStringLiteral("--output") << ytdlp_output_template(outtmpl, input.max_file_name_bytes);
             // yt-dlp cuts the title to N bytes before it swaps these characters for
             // three-byte look-alikes; swapping them first keeps the cut exact.
             if (options.outtmpl->contains(TITLE_FIELD)) {
@@ -119,10 +126,7 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
         for (const PostprocessorStep &step : options.postprocessors) {
             if (step.key != AUDIO_EXTRACTION_KEY)
                 continue;
-            // A file under the converted name that appeared while this job ran (another
-            // instance's of the same title) is never written over.
-            args << QStringLiteral("--extract-audio") << QStringLiteral("--no-post-overwrites")
-                 << QStringLiteral("--audio-format") << step.preferredcodec;
+            args << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << step.preferredcodec;
             if (step.preferredquality)
                 args << QStringLiteral("--audio-quality") << *step.preferredquality;
         }

@@ -21,6 +21,9 @@ struct YtDlpCommandInput
     // A folder holding the JavaScript runtimes under their plain names ("deno"), empty for none.
     QString runtime_dir;
     QString deno_cache; // empty: Deno's own default
+    // Where the engine writes every file of a download, the finished ones too: the output
+    // template's file name goes there, its folder is where they are moved in the end.
+    QString work_folder;
     int max_file_name_bytes = 255;
 };
 
