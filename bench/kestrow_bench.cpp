@@ -342,6 +342,7 @@ int cancel(const QString &base, int runs, const QString &folder)
     for (const Stage &stage : stages) {
         std::vector<double> reported, cleaned;
         for (int run = 0; run < runs; ++run) {
+            ChildProcess::allow_starts(); // the last window ended every process as it went
             QWidget root;
             DownloaderApp app(&root, std::make_unique<NoDialogs>());
             app.saved_path_var.set(folder);
@@ -355,6 +356,11 @@ int cancel(const QString &base, int runs, const QString &folder)
             limit.start();
             while (!working(pattern) && limit.elapsed() < 120000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (!working(pattern)) {
+                std::fprintf(stderr, "%s: the stage never came\n%s\n", stage.name,
+                             qPrintable(app.log_text->toPlainText()));
+                return 1;
+            }
             QElapsedTimer clock;
             clock.start();
             app.cancel_job();

@@ -572,8 +572,13 @@ void TestYtDlpEngine::killed_program_leaves_the_folder_as_it_was()
     QCOMPARE(entries(folder).size(), before.size() + 1); // its own folder, and nothing else
     // A killed process reads as gone a moment before its files are closed: its folder is in
     // use until then.
-    QVERIFY(QTest::qWaitFor([&] { return remove_abandoned_jobs({folder}) == 1; }, 30000));
-    QCOMPARE(entries(folder), before);
+    // The job's folder goes with the sweep, and its cookie copy's folder in the temporary folder.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            remove_abandoned_jobs({folder});
+            return entries(folder) == before;
+        },
+        30000));
     QCOMPARE(test::read_file(folder + u"/"_s + file + u".part"_s), QByteArray("the user's own"));
     expect_whole_download(CancelCase{page, video, output, {}, file}, url, folder, file);
 }
