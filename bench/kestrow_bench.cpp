@@ -6,6 +6,8 @@
 //   kestrow_bench stall URL FOLDER          (needs DISPLAY)
 //   kestrow_bench formats COUNT             (the window's stall as an analysis of COUNT formats is shown)
 //   kestrow_bench cookies URL FOLDER MB     (one analysis with a cookies.txt of MB megabytes)
+//   kestrow_bench cancel BASE RUNS FOLDER   (Cancel at each stage of a download, in the window,
+//                                            until "Cancelled." is logged; FFmpeg at playback speed)
 // KESTROW_BENCH_ROOT names the project root the jobs run in (its cookies.txt and bin/),
 // so the checkout's own cookies.txt is never touched.
 #include "binaries/RunMode.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -368,6 +371,76 @@ int formats_stall(int count)
     return 0;
 }
 
+// Cancel pressed in the window at a stage of a download, as soon as the job's own folder
+// holds a file matching the stage's pattern: the median time until "Cancelled." is logged,
+// and until the job's folder is gone too.
+int cancel(const QString &base, int runs, const QString &folder)
+{
+    struct Stage
+    {
+        const char *name;
+        const char *page;
+        const char *type;
+        const char *output;
+        const char *pattern;
+    };
+    const Stage stages[] = {
+        {"fragments", "/slow/c/dash.html", "Video", "Original", "-Frag[1-8](\\.part)?$"},
+        {"merge", "/c/dash.html", "Video", "Original", "\\.temp\\.mp4$"},
+        {"mp3", "/c/dash.html", "Audio", "MP3", "128Kbps\\.mp3$"},
+    };
+    auto working = [&folder](const QRegularExpression &pattern) {
+        for (const QFileInfo &own : QDir(folder).entryInfoList({QStringLiteral(".kestrow-*")},
+                                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            for (const QFileInfo &file : QDir(own.filePath()).entryInfoList(QDir::Files | QDir::Hidden)) {
+                if (pattern.match(file.fileName()).hasMatch() && file.size() > 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    auto own_folders = [&folder] {
+        return QDir(folder).entryList({QStringLiteral(".kestrow-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    for (const Stage &stage : stages) {
+        std::vector<double> reported, cleaned;
+        for (int run = 0; run < runs; ++run) {
+            ChildProcess::allow_starts(); // the last window ended every process as it went
+            QWidget root;
+            DownloaderApp app(&root, std::make_unique<NoDialogs>());
+            app.saved_path_var.set(folder);
+            app.url_var.set(base + QLatin1String(stage.page));
+            app.download_type_var.set(QLatin1String(stage.type));
+            app.update_audio_ui();
+            app.audio_format_var.set(QLatin1String(stage.output));
+            app.start_download();
+            const QRegularExpression pattern(QLatin1String(stage.pattern));
+            QElapsedTimer limit;
+            limit.start();
+            while (!working(pattern) && limit.elapsed() < 120000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (!working(pattern)) {
+                std::fprintf(stderr, "%s: the stage never came\n%s\n", stage.name,
+                             qPrintable(app.log_text->toPlainText()));
+                return 1;
+            }
+            QElapsedTimer clock;
+            clock.start();
+            app.cancel_job();
+            while (!app.log_text->toPlainText().endsWith(QStringLiteral("Cancelled.")) && clock.elapsed() < 30000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            reported.push_back(clock.nsecsElapsed() / 1e6);
+            while (!own_folders().isEmpty() && clock.elapsed() < 30000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            cleaned.push_back(clock.nsecsElapsed() / 1e6);
+            while (!app.download_button->isEnabled())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        std::printf("cancel_%s_ms %.1f %.1f\n", stage.name, median(reported), median(cleaned));
+    }
+    return 0;
+}
+
 // A cookie file of about this many megabytes: entries for many sites, as a browser exports.
 QByteArray large_cookie_file(int megabytes)
 {
@@ -450,9 +523,12 @@ int main(int argc, char *argv[])
             return stall(args.value(2), args.value(3));
         if (mode == QStringLiteral("formats"))
             return formats_stall(args.value(2).toInt());
+        if (mode == QStringLiteral("cancel"))
+            return cancel(args.value(2), args.value(3).toInt(), args.value(4));
         if (mode == QStringLiteral("cookies"))
             return cookies(args.value(2), args.value(3), args.value(4).toInt());
-        std::fprintf(stderr, "usage: kestrow_bench analyze|one-of-each|download|startup|stall|formats|cookies ...\n");
+        std::fprintf(stderr,
+                     "usage: kestrow_bench analyze|one-of-each|download|startup|stall|formats|cookies|cancel ...\n");
         return 2;
     };
     const int status = run();

@@ -18,6 +18,7 @@ namespace {
 std::mutex g_mutex;
 std::set<ProcessGroup *> g_groups; // of running children
 bool g_refuse_starts = false;
+constexpr int CHECK_INTERVAL_MS = 100; // how often keep_running is asked
 
 // One program of a run: its process, its limit and what became of it.
 struct Child
@@ -25,6 +26,7 @@ struct Child
     const ChildProcess::Launch *launch = nullptr;
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     std::unique_ptr<QTimer> timer = std::make_unique<QTimer>();
+    std::unique_ptr<QTimer> check = std::make_unique<QTimer>();
     ChildProcess::Result result;
     bool started = false;
     bool timed_out = false;
@@ -78,11 +80,12 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
             process.setProcessEnvironment(*launch.environment);
         process.setProcessChannelMode(launch.merge_channels ? QProcess::MergedChannels : QProcess::SeparateChannels);
         process.setStandardInputFile(QProcess::nullDevice());
-        child.group = ProcessGroup::prepare(process, {launch.background, launch.shared_lock});
+        child.group = ProcessGroup::prepare(process, {launch.background, launch.shared_locks});
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&child] { child.drain(); });
         QObject::connect(&process, &QProcess::finished, &loop, [&child, &running, &loop] {
             child.timer->stop(); // ended in time, whatever the others do
+            child.check->stop();
             if (--running == 0)
                 loop.quit();
         });
@@ -111,6 +114,15 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
                 child.group->signal_end();
             });
             child.timer->start(launch.timeout_ms);
+        }
+        if (launch.keep_running) {
+            QObject::connect(child.check.get(), &QTimer::timeout, &loop, [&child] {
+                if (!child.launch->keep_running()) {
+                    child.check->stop();
+                    child.group->signal_end();
+                }
+            });
+            child.check->start(CHECK_INTERVAL_MS);
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -32,9 +33,12 @@ public:
         bool background = false; // lower priority, so it yields the processor to the job
         std::function<void(const QByteArray &)> on_stdout;
         std::function<void(const QByteArray &)> on_stderr;
-        // A PrivateFolder's lock (PrivateFolder::lock_handle) the program holds as well while it
-        // runs, so that its job's folder is in use until the program is gone; -1 for none.
-        qintptr shared_lock = -1;
+        // PrivateFolders' locks (PrivateFolder::lock_handle) the program holds as well while it
+        // runs, so that its job's folders are in use until the program is gone.
+        QList<qintptr> shared_locks;
+        // Asked every fraction of a second while the program runs: false ends it at once (its
+        // outcome is then Crashed). Empty: never asked.
+        std::function<bool()> keep_running;
         // The job's stop switch, if it has one.
         std::shared_ptr<Cancellation> cancellation;
     };

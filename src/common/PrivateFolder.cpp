@@ -11,20 +11,29 @@ namespace kestrow {
 
 namespace {
 
+// In the temporary folder; anywhere else the same name hidden.
 const QString PREFIX = QStringLiteral("kestrow-");
+
+QString prefix_in(const QString &parent)
+{
+    return parent.isEmpty() ? PREFIX : QLatin1Char('.') + PREFIX;
+}
 
 } // namespace
 
-PrivateFolder::PrivateFolder()
+PrivateFolder::PrivateFolder(const QString &parent) : m_hidden(!parent.isEmpty())
 {
-    QTemporaryDir dir(QDir::tempPath() + QLatin1Char('/') + PREFIX + QStringLiteral("XXXXXX"));
+    QTemporaryDir dir((parent.isEmpty() ? QDir::tempPath() : parent) + QLatin1Char('/') + prefix_in(parent)
+                      + QStringLiteral("XXXXXX"));
     if (!dir.isValid()) {
         m_error = dir.errorString();
         return;
     }
     dir.setAutoRemove(false); // removed in our own order
     m_path = dir.path();
-    if (!make_private()) {
+    // A download folder on a file system that keeps no owners (a FAT memory stick) cannot be
+    // made private; what a job works on there is the user's own media, never a secret.
+    if (!make_private() && !m_hidden) {
         m_error = QStringLiteral("could not make %1 private").arg(m_path);
         QDir(m_path).removeRecursively();
         return;
@@ -67,14 +76,16 @@ bool PrivateFolder::remove_contents(const QString &path)
     return removed;
 }
 
-int PrivateFolder::remove_abandoned(const std::function<void(const QString &)> &on_abandoned)
+int PrivateFolder::remove_abandoned(const QString &parent, const std::function<void(const QString &)> &on_abandoned)
 {
-    static const QRegularExpression made_by_us(QStringLiteral("^kestrow-[A-Za-z0-9]{6}$"));
-    const QDir temp(QDir::tempPath());
+    const QString prefix = prefix_in(parent);
+    const QRegularExpression made_by_us(QLatin1Char('^') + QRegularExpression::escape(prefix)
+                                        + QStringLiteral("[A-Za-z0-9]{6}$"));
+    const QDir folder(parent.isEmpty() ? QDir::tempPath() : parent);
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-LOCKLESS_AGE_SECONDS);
     int removed = 0;
     const QFileInfoList entries
-        = temp.entryInfoList({PREFIX + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        = folder.entryInfoList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo &entry : entries) {
         if (!is_ours(entry))
             continue;

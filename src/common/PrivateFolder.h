@@ -8,14 +8,17 @@ class QFileInfo;
 
 namespace kestrow {
 
-// A folder only its owner can enter, in the temporary folder, removed with the object.
-// While it lives it holds a lock that the system drops when the process dies, however
-// it dies, so the next start of the program can tell an abandoned folder (and the copy
-// of the user's cookies in it) from one that a running instance still uses.
+// A folder only its owner can enter, removed with the object: in the temporary folder, or
+// hidden inside another folder (a job's working files beside their download folder, so that
+// the finished file enters it by a rename). While it lives it holds a lock that the system
+// drops when the process dies, however it dies, so the next start of the program can tell an
+// abandoned folder (and the copy of the user's cookies in it) from one that a running
+// instance still uses.
 class PrivateFolder
 {
 public:
-    PrivateFolder();
+    // In parent; empty: the temporary folder.
+    explicit PrivateFolder(const QString &parent = {});
     ~PrivateFolder();
     PrivateFolder(const PrivateFolder &) = delete;
     PrivateFolder &operator=(const PrivateFolder &) = delete;
@@ -27,18 +30,20 @@ public:
     // The held lock, for a child program to hold as well (ChildProcess::Launch::shared_lock).
     qintptr lock_handle() const { return m_lock; }
 
-    // Removes the folders that instances which are no longer running left behind; returns
-    // how many. on_abandoned sees each such folder, whole, just before it goes. Folders in
-    // use, and anything not made by this class, are left alone; a folder of ours that lost
-    // its lock (a kill while it was being removed) goes once it is a few minutes old.
-    static int remove_abandoned(const std::function<void(const QString &folder)> &on_abandoned = {});
+    // Removes the folders in parent (empty: the temporary folder) that instances which are no
+    // longer running left behind; returns how many. on_abandoned sees each such folder, whole,
+    // just before it goes. Folders in use, and anything not made by this class, are left
+    // alone; a folder of ours that lost its lock (a kill while it was being removed) goes once
+    // it is a few minutes old.
+    static int remove_abandoned(const QString &parent = {},
+                                const std::function<void(const QString &folder)> &on_abandoned = {});
 
     static constexpr int LOCKLESS_AGE_SECONDS = 300;
     static inline const QString LOCK_NAME = QStringLiteral(".kestrow-instance.lock");
 
 private:
     // What each system does in its own file.
-    bool make_private(); // m_path: only this user may enter it
+    bool make_private(); // m_path: only this user may enter it, hidden where it is not in the temporary folder
     bool take_lock(); // on m_path; sets m_lock or m_error
     void drop_lock();
     static bool is_ours(const QFileInfo &entry); // owned by this user, not a link
@@ -50,6 +55,7 @@ private:
     static bool remove_contents(const QString &path); // all but the lock
 
     QString m_path;
+    bool m_hidden = false;
     qintptr m_lock = -1; // the system's handle of the held lock
     QString m_error;
 };

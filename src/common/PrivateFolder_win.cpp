@@ -53,7 +53,9 @@ QString system_message(DWORD code)
 bool PrivateFolder::make_private()
 {
     // Mode bits mean nothing here: the folder's access list names this user alone, and
-    // inherits nothing from the temporary folder around it.
+    // inherits nothing from the temporary folder around it. A leading dot hides nothing here.
+    if (m_hidden)
+        ::SetFileAttributesW(native(QDir::toNativeSeparators(m_path)), FILE_ATTRIBUTE_HIDDEN);
     PSID user = nullptr;
     const std::unique_ptr<char[]> owner = current_user(&user);
     if (!owner)

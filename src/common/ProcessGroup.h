@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QList>
 
 #include <memory>
 
@@ -18,7 +18,7 @@ public:
     struct Options
     {
         bool background = false; // at lower priority, so that it yields the processor to the job
-        qintptr shared_lock = -1; // a PrivateFolder's lock the program holds as well while it runs
+        QList<qintptr> shared_locks; // PrivateFolders' locks the program holds as well while it runs
     };
 
     // Made on a process before it starts: the process then starts in the group.

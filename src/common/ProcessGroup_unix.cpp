@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -69,6 +70,7 @@ struct Message
 };
 
 constexpr int MAX_GROUPS = 256;
+constexpr qsizetype MAX_SHARED_LOCKS = 4;
 
 // The signals meant for the program that must not take the guardian first: a Ctrl+C or a
 // hang-up reaches the whole process group, the guardian too.
@@ -363,14 +365,28 @@ std::shared_ptr<ProcessGroup> ProcessGroup::prepare(QProcess &process, const Opt
     auto system = std::make_unique<System>();
     system->process = &process;
     const bool background = options.background;
-    const int shared_lock = int(options.shared_lock);
+    std::array<int, MAX_SHARED_LOCKS> shared_locks;
+    shared_locks.fill(-1);
+    for (qsizetype i = 0; i < options.shared_locks.size() && i < MAX_SHARED_LOCKS; ++i)
+        shared_locks[size_t(i)] = int(options.shared_locks[i]);
+    const pid_t parent = ::getpid();
     // In the child between fork and exec: only calls that are safe there.
-    process.setChildProcessModifier([background, shared_lock] {
+    process.setChildProcessModifier([background, shared_locks, parent] {
         ::setpgid(0, 0);
-        // The job's lock goes with the program into its run, so that the job's folder reads as
+#ifdef __linux__
+        // Ended by the kernel should this program die, even when its guardian dies with it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127); // it died before that could take hold
+#else
+        (void)parent;
+#endif
+        // The job's locks go with the program into its run, so that the job's folders read as
         // in use for as long as the program lives, even past this one.
-        if (shared_lock >= 0)
-            ::fcntl(shared_lock, F_SETFD, 0);
+        for (const int lock : shared_locks) {
+            if (lock >= 0)
+                ::fcntl(lock, F_SETFD, 0);
+        }
         if (background) [[maybe_unused]]
             const int ignored = ::nice(10);
     });

@@ -152,7 +152,7 @@ QString Downloader::get_platform(const QString &url) const
 
 void Downloader::remove_what_earlier_runs_left()
 {
-    remove_abandoned_jobs();
+    remove_abandoned_jobs({expand_home(AppSettings::load().saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH))});
     AppSettings::remove_stale_temporaries();
     EngineStore(user_data_folder()).remove_abandoned_stages();
 }
@@ -331,13 +331,9 @@ template<typename Operation>
 auto Downloader::use_engine_once(const EngineOptions &options, const QString &cookie_file, Operation operation)
 {
     throw_if_cancelled();
+    // What a download that did not end well made goes with the instance: it never left the
+    // instance's own folder.
     const std::unique_ptr<EngineInstance> instance = engine_factory()(options, engine_tool());
-    // What a download that did not end well made goes, so that no half-made file is ever
-    // taken for a finished one by a later job.
-    auto remove_unfinished = [&] {
-        for (const QString &path : instance->remove_unfinished_files())
-            log(QStringLiteral("Removed unfinished file: %1").arg(display_path(path)));
-    };
     try {
         auto result = operation(*instance);
         save_cookies(*instance, cookie_file);
@@ -345,11 +341,9 @@ auto Downloader::use_engine_once(const EngineOptions &options, const QString &co
     } catch (const Cancelled &) {
         // The engine was ended before it could write its jar: nothing of it is kept.
         log(QStringLiteral("cookies.txt was left as it was, as the job was cancelled."));
-        remove_unfinished();
         throw;
     } catch (...) {
         save_cookies(*instance, cookie_file);
-        remove_unfinished();
         throw;
     }
 }
@@ -519,10 +513,17 @@ bool Downloader::download(const QString &url, const QString &download_type,
         log(subtitles::plan_line(subtitles, placement));
 
     log(QStringLiteral("Downloading..."));
-    use_engine(options, cookie_file, [&link](EngineInstance &engine) {
+    m_saved.clear();
+    use_engine(options, cookie_file, [&link, this](EngineInstance &engine) {
         const int status = engine.download({link});
         if (status != 0)
             throw Error(QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(status));
+        for (const SavedFile &file : engine.saved_files()) {
+            m_saved.insert(file.made, file.saved);
+            if (QFileInfo(file.made).fileName() != QFileInfo(file.saved).fileName())
+                log(QStringLiteral("%1 was taken: saved as %2")
+                        .arg(display_text(QFileInfo(file.made).fileName()), display_text(file.saved)));
+        }
         return status;
     });
     _log_final_file();
@@ -631,11 +632,14 @@ std::optional<QString> Downloader::_get_existing_filepath(const std::optional<QS
 
 void Downloader::_log_final_file()
 {
-    const std::optional<QString> path = _get_existing_filepath(final_filepath ? final_filepath : downloaded_filepath);
-    if (!path) {
-        log(QStringLiteral("Download completed, but the final file path could not be determined."));
-        return;
-    }
+    // The engine reported where it made the file; the file is where it was saved since.
+    std::optional<QString> reported = final_filepath ? final_filepath : downloaded_filepath;
+    if (reported && !m_saved.isEmpty())
+        reported = m_saved.value(QFileInfo(*reported).absoluteFilePath());
+    const std::optional<QString> path = _get_existing_filepath(reported);
+    // A job whose file is nowhere to be found did not complete, whatever the engine said.
+    if (!path)
+        throw Error(QStringLiteral("%1 reported success, but the file it made could not be found.").arg(ENGINE_NAME));
     final_filepath = *path;
     log(QStringLiteral("Download completed: %1").arg(display_text(*path)));
 }

@@ -7,6 +7,7 @@
 #include "update/EngineChoice.h"
 #include "update/EngineRelease.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
@@ -100,6 +101,7 @@ private:
     // The engine as the last prepare() found it, if it did.
     std::optional<EngineTool> engine_tool() const;
 
+    QHash<QString, QString> m_saved; // where the engine made each finished file: where it is now
     std::shared_ptr<PendingToolSetup> m_tools; // Deno, FFmpeg, engine; test runs may still be going on
     EngineChoice m_engine;
 };

@@ -28,9 +28,9 @@ void reset_engine_factory()
 
 namespace kestrow {
 
-int remove_abandoned_jobs()
+int remove_abandoned_jobs(const QStringList &download_folders)
 {
-    return YtDlpEngine::remove_abandoned();
+    return YtDlpEngine::remove_abandoned(download_folders);
 }
 
 } // namespace kestrow

@@ -41,6 +41,13 @@ struct PostprocessEvent
     std::optional<PostprocessInfo> info_dict;
 };
 
+// A finished file of a download: where the engine made it, and where it was saved.
+struct SavedFile
+{
+    QString made;
+    QString saved;
+};
+
 using ProgressHook = std::function<void(const ProgressEvent &)>;
 using PostprocessorHook = std::function<void(const PostprocessEvent &)>;
 
@@ -116,9 +123,9 @@ public:
     virtual bool has_cookie_jar() const = 0;
     // Writes the jar to path, keeping session and expired cookies.
     virtual void save_cookie_jar(const QString &path) = 0;
-    // After a failed or cancelled download: removes the files it made that did not exist
-    // before it; returns their paths.
-    virtual QStringList remove_unfinished_files() { return {}; }
+    // After a download that succeeded: where each file it finished was made, and the path it
+    // has in the download folder now. Empty for an engine that writes there itself.
+    virtual QList<SavedFile> saved_files() const { return {}; }
 };
 
 // The engine executable that tool discovery found.
@@ -136,8 +143,9 @@ using EngineFactory
 EngineFactory &engine_factory();
 void reset_engine_factory();
 
-// At start: removes what killed instances left, their private folders and the files their
-// jobs left unfinished. Returns how many folders went.
-int remove_abandoned_jobs();
+// At start: removes the private folders killed instances left, with the cookie copies and
+// the unfinished files in them, in the temporary folder and in these download folders.
+// Returns how many folders went.
+int remove_abandoned_jobs(const QStringList &download_folders = {});
 
 } // namespace kestrow

@@ -121,8 +121,20 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
             args << QStringLiteral("--format") << *options.format;
         if (options.merge_output_format)
             args << QStringLiteral("--merge-output-format") << *options.merge_output_format;
+        QString output;
         if (options.outtmpl) {
-            args << QStringLiteral("--output") << ytdlp_output_template(*options.outtmpl, input.path_limits);
+            // The engine finds nothing there to resume, take for done or write over: the
+            // folder is the job's own. The name is cut to fit there, the deeper of the two.
+            output
+                = ytdlp_output_template(input.work_folder.isEmpty() ? *options.outtmpl
+                                                                    : input.work_folder + QLatin1Char('/')
+                                                + options.outtmpl->mid(ytdlp_template_folder(*options.outtmpl).size()),
+                                        input.path_limits);
+            if (!input.work_folder.isEmpty()) {
+                args << QStringLiteral("--paths") << QStringLiteral("home:") + input.work_folder;
+                output = output.mid(ytdlp_template_folder(output).size());
+            }
+            args << QStringLiteral("--output") << output;
             // yt-dlp cuts the title to N bytes before it swaps these characters for
             // three-byte look-alikes; swapping them first keeps the cut exact.
             if (options.outtmpl->contains(TITLE_FIELD)) {
@@ -140,14 +152,12 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
         for (const PostprocessorStep &step : options.postprocessors) {
             if (step.key != AUDIO_EXTRACTION_KEY)
                 continue;
-            // A file under the converted name that appeared while this job ran (another
-            // instance's of the same title) is never written over.
-            args << QStringLiteral("--extract-audio") << QStringLiteral("--no-post-overwrites")
-                 << QStringLiteral("--audio-format") << step.preferredcodec;
+            args << QStringLiteral("--extract-audio") << QStringLiteral("--audio-format") << step.preferredcodec;
             if (step.preferredquality)
                 args << QStringLiteral("--audio-quality") << *step.preferredquality;
         }
-        args << ytdlp_subtitle_arguments(options, input.path_limits);
+        if (!output.isEmpty())
+            args << ytdlp_subtitle_arguments(options, output);
     }
     if (options.progress_hooks && !options.progress_hooks->empty()) {
         args << QStringLiteral("--progress") << QStringLiteral("--progress-template")

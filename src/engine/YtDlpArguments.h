@@ -23,6 +23,9 @@ struct YtDlpCommandInput
     QString runtime_dir;
     QString deno_cache; // empty: Deno's own default
     PathLimits path_limits; // what the saved file's name and path must keep within
+    // Where the engine writes every file of a download, the finished ones too: the output
+    // template's file name goes there, its folder is where they are moved in the end.
+    QString work_folder;
 };
 
 struct YtDlpCommand

@@ -6,6 +6,7 @@
 #include "common/Console.h"
 #include "common/DisplayText.h"
 #include "common/Error.h"
+#include "common/FileMove.h"
 #include "common/JsonMembers.h"
 #include "common/LockFailure.h"
 #include "common/PathLimits.h"
@@ -18,11 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 namespace kestrow {
 
@@ -40,7 +39,22 @@ std::optional<QString> record_text(const QJsonObject &object, const QString &key
     return text;
 }
 
-const QString JOURNAL_NAME = QStringLiteral("unfinished-files.json");
+// The download folder of an output template, absolute and clean.
+QString download_folder_of(const QString &outtmpl)
+{
+    const QString folder = ytdlp_template_folder(outtmpl);
+    return QDir::cleanPath(QDir().absoluteFilePath(folder.isEmpty() ? QStringLiteral(".") : folder));
+}
+
+// "Title 720p.mp4" as "Title 720p (2).mp4".
+QString numbered_name(const QString &name, int number)
+{
+    const QString suffix = QFileInfo(name).suffix();
+    const QString base = suffix.isEmpty() ? name : name.chopped(suffix.size() + 1);
+    return QStringLiteral("%1 (%2)").arg(base).arg(number) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+constexpr int MOST_NUMBERED_NAMES = 9999;
 
 QString random_marker()
 {
@@ -188,17 +202,38 @@ void YtDlpEngine::save_cookie_jar(const QString &path)
         throw Error(error);
 }
 
-QStringList YtDlpEngine::remove_unfinished_files()
+int YtDlpEngine::remove_abandoned(const QStringList &download_folders)
 {
-    return m_work_files ? m_work_files->remove_unfinished() : QStringList();
+    int removed = PrivateFolder::remove_abandoned();
+    for (const QString &folder : download_folders)
+        removed += PrivateFolder::remove_abandoned(folder);
+    return removed;
 }
 
-int YtDlpEngine::remove_abandoned()
+// Every file the engine finished goes into the download folder by a rename, under its own
+// name or, when that is taken by then (by the user, another instance, a file that was there
+// before), the first free "Name (2).ext".
+void YtDlpEngine::save_finished_files(const QString &folder)
 {
-    return PrivateFolder::remove_abandoned([](const QString &folder) {
-        for (const QString &path : YtDlpWorkFiles::remove_from_journal(folder + QLatin1Char('/') + JOURNAL_NAME))
-            Console::print(QStringLiteral("Removed a file a stopped download left unfinished: %1").arg(path));
-    });
+    const QFileInfoList made = QDir(m_work_dir->path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &file : made) {
+        if (file.fileName() == PrivateFolder::LOCK_NAME || file.isSymLink())
+            continue;
+        for (int number = 1;; ++number) {
+            if (number > MOST_NUMBERED_NAMES)
+                throw Error(QStringLiteral("No free name for %1 in %2").arg(file.fileName(), folder));
+            const QString name = number == 1 ? file.fileName() : numbered_name(file.fileName(), number);
+            const QString saved = folder + QLatin1Char('/') + name;
+            QString reason;
+            const MoveResult moved = move_without_replacing(file.filePath(), saved, &reason);
+            if (moved == MoveResult::Taken)
+                continue;
+            if (moved == MoveResult::Failed)
+                throw Error(QStringLiteral("Could not save %1 (%2)").arg(QDir::toNativeSeparators(saved), reason));
+            m_saved << SavedFile{file.absoluteFilePath(), saved};
+            break;
+        }
+    }
 }
 
 void YtDlpEngine::dispatch(const QJsonArray &record)
@@ -216,12 +251,6 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
         event.speed = number_member(progress, QStringLiteral("speed"));
         event.eta = number_member(progress, QStringLiteral("eta"));
         event.filename = record_text(progress, QStringLiteral("filename"));
-        if (m_work_files && event.filename) {
-            if (const std::optional<double> piece = number_member(progress, QStringLiteral("fragment_index")))
-                m_work_files->note_fragment(*event.filename, int(*piece));
-            else
-                m_work_files->note(*event.filename);
-        }
         for (const ProgressHook &hook : *m_options.progress_hooks)
             hook(event);
     } else if (kind == QStringLiteral("pp")) {
@@ -230,25 +259,9 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
         event.postprocessor = record_text(progress, QStringLiteral("postprocessor"));
         if (record.at(2).isObject())
             event.info_dict = PostprocessInfo{record_text(record.at(2).toObject(), QStringLiteral("filepath"))};
-        if (m_work_files && event.info_dict && event.info_dict->filepath)
-            m_work_files->note(*event.info_dict->filepath);
         for (const PostprocessorHook &hook : m_options.postprocessor_hooks)
             hook(event);
     }
-}
-
-void YtDlpEngine::note_announced_file(const QString &line)
-{
-    if (!m_work_files)
-        return;
-    static const QRegularExpression announced(QStringLiteral("^\\[download\\] Destination: (.+)$"
-                                                             "|^\\[Merger\\] Merging formats into \"(.+)\"$"
-                                                             "|^\\[ExtractAudio\\] Destination: (.+)$"));
-    const QRegularExpressionMatch match = announced.match(line);
-    if (!match.captured(3).isEmpty())
-        m_work_files->note_written(match.captured(3)); // FFmpeg writes it under that name
-    else if (match.hasMatch())
-        m_work_files->note(match.captured(1).isEmpty() ? match.captured(2) : match.captured(1));
 }
 
 YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QStringList &urls)
@@ -262,6 +275,8 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     input.runtime_dir = m_runtime_dir;
     input.deno_cache = m_tool.deno_cache;
     input.path_limits = path_limits();
+    if (m_work_dir)
+        input.work_folder = m_work_dir->path();
     const YtDlpCommand command = build_ytdlp_command(m_options, input);
 
     m_jar.reset(); // the jar is the engine's again
@@ -270,9 +285,8 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     auto on_record = [this](const QJsonArray &record) { dispatch(record); };
     EngineDiagnostics reason;
     reason.on_notice = m_options.job_log;
-    // Each stream a whole line at a time. The engine names each file it is about to write
-    // before it makes it: what a stop right after must still know to remove.
-    ConsoleLines out_lines([this](const QString &line) { note_announced_file(line); });
+    // Each stream a whole line at a time.
+    ConsoleLines out_lines;
     ConsoleLines err_lines;
     RecordScanner out_scanner(input.marker.toLatin1(), on_record,
                               [&](const QByteArray &text) { out_lines.feed(text); });
@@ -293,7 +307,17 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     };
     launch.on_stderr = [&](const QByteArray &bytes) { err_scanner.feed(bytes); };
     launch.cancellation = m_options.cancellation;
-    launch.shared_lock = m_private_dir.lock_handle();
+    launch.shared_locks = {m_private_dir.lock_handle()};
+    // A download folder deleted or moved away takes the job's own folder with it: the job
+    // stops at once, rather than go on writing into a file no one can reach.
+    bool folder_gone = false;
+    if (m_work_dir) {
+        launch.shared_locks << m_work_dir->lock_handle();
+        launch.keep_running = [this, &folder_gone] {
+            folder_gone = !QFileInfo(m_work_dir->file_path(PrivateFolder::LOCK_NAME)).isFile();
+            return !folder_gone;
+        };
+    }
     const ChildProcess::Result process = ChildProcess::run(launch);
     out_scanner.finish();
     err_scanner.finish();
@@ -311,6 +335,9 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     if (!reason.version().isEmpty())
         Console::print(QStringLiteral("%1 version: %2").arg(ENGINE_NAME, reason.version()));
 
+    if (folder_gone && process.outcome != ChildProcess::Outcome::Succeeded)
+        throw Error(QStringLiteral("The download folder was deleted or moved: %1")
+                        .arg(display_text(QDir::toNativeSeparators(download_folder_of(*m_options.outtmpl)))));
     switch (process.outcome) {
     case ChildProcess::Outcome::Cancelled:
         throw Cancelled();
@@ -363,23 +390,25 @@ QJsonObject YtDlpEngine::extract_info(const QString &url)
 
 int YtDlpEngine::download(const QStringList &urls)
 {
-    std::unique_ptr<QFileSystemWatcher> watcher;
+    m_saved.clear();
+    m_work_dir.reset();
+    QString folder;
     if (m_options.outtmpl) {
-        m_work_files = std::make_unique<YtDlpWorkFiles>(ytdlp_template_folder(*m_options.outtmpl),
-                                                        m_private_dir.file_path(JOURNAL_NAME));
-        // A file FFmpeg makes is known as this job's the moment it appears, so that a kill
-        // right after still finds it in the journal.
-        if (!m_work_files->folder().isEmpty()) {
-            watcher = std::make_unique<QFileSystemWatcher>(QStringList{m_work_files->folder()});
-            QObject::connect(watcher.get(), &QFileSystemWatcher::directoryChanged, watcher.get(),
-                             [this] { m_work_files->look(); });
-        }
+        // Every file of the download is made in a folder of the job's own, beside the download
+        // folder on the same volume, and only a whole file enters the download folder.
+        folder = download_folder_of(*m_options.outtmpl);
+        PrivateFolder::remove_abandoned(folder);
+        m_work_dir = std::make_unique<PrivateFolder>(folder);
+        if (!m_work_dir->is_valid())
+            throw Error(QStringLiteral("Could not create a private folder in %1: %2")
+                            .arg(display_text(QDir::toNativeSeparators(folder)), m_work_dir->error()));
     }
     const RunResult result = run(EngineOperation::Download, urls);
-    watcher.reset();
     // Without FFmpeg the engine leaves the picture and the sound apart and calls that success.
     if (result.exit_code != 0 || result.failure.kind == FailureKind::FfmpegMissing)
         fail_with_reason(result);
+    if (result.exit_code == 0 && m_work_dir)
+        save_finished_files(folder);
     return result.exit_code;
 }
 

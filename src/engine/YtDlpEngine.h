@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/EngineFailure.h"
 #include "engine/YtDlpArguments.h"
-#include "engine/YtDlpWorkFiles.h"
 
 #include <memory>
 
@@ -25,10 +24,11 @@ public:
     bool has_cookie_jar() const override;
     // This job's changes to the jar merged onto cookies.txt as it is now, under a lock.
     void save_cookie_jar(const QString &path) override;
-    QStringList remove_unfinished_files() override;
+    QList<SavedFile> saved_files() const override { return m_saved; }
 
-    // Private folders of killed instances, with the files their downloads left unfinished.
-    static int remove_abandoned();
+    // Private folders of killed instances, in the temporary folder and in these download
+    // folders, with the files their downloads left unfinished.
+    static int remove_abandoned(const QStringList &download_folders);
 
 private:
     YtDlpEngine(EngineOptions options, EngineTool tool);
@@ -46,7 +46,7 @@ private:
     void copy_cookies();
     void link_runtimes();
     void dispatch(const QJsonArray &record);
-    void note_announced_file(const QString &line);
+    void save_finished_files(const QString &folder);
     const std::optional<QByteArray> &complete_jar() const;
 
     EngineOptions m_options;
@@ -55,7 +55,8 @@ private:
     QString m_cookie_copy;
     QByteArray m_cookies_given; // what the engine's copy held at its start
     QString m_runtime_dir;
-    std::unique_ptr<YtDlpWorkFiles> m_work_files;
+    std::unique_ptr<PrivateFolder> m_work_dir; // a download's, in its download folder
+    QList<SavedFile> m_saved;
     bool m_jar_written = false; // the engine ended normally and so wrote its jar
     mutable std::optional<std::optional<QByteArray>> m_jar; // complete_jar(), once read
 };

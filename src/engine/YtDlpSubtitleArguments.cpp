@@ -37,7 +37,7 @@ QString ytdlp_key_pattern(const QString &key)
     return QStringLiteral("(?-i:%1)").arg(escaped);
 }
 
-QStringList ytdlp_subtitle_arguments(const EngineOptions &options, const PathLimits &limits)
+QStringList ytdlp_subtitle_arguments(const EngineOptions &options, const QString &output)
 {
     QStringList patterns;
     for (const QString &key : options.subtitleslangs) {
@@ -61,9 +61,7 @@ QStringList ytdlp_subtitle_arguments(const EngineOptions &options, const PathLim
     }
     if (options.convertsubtitles)
         args << QStringLiteral("--convert-subs") << *options.convertsubtitles;
-    if (options.outtmpl)
-        args << QStringLiteral("--output")
-             << QStringLiteral("subtitle:") + ytdlp_output_template(subtitle_template(*options.outtmpl), limits);
+    args << QStringLiteral("--output") << QStringLiteral("subtitle:") + subtitle_template(output);
     return args;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/PathLimits.h"
 #include "engine/Engine.h"
 
 #include <QString>
@@ -13,7 +12,8 @@ namespace kestrow {
 // for a key no entry can name (one holding the list's comma, or blank at an end).
 QString ytdlp_key_pattern(const QString &key);
 
-// The subtitle part of a download's command line; empty when no subtitles are asked for.
-QStringList ytdlp_subtitle_arguments(const EngineOptions &options, const PathLimits &limits);
+// The subtitle part of a download's command line, named after the media's output template
+// as the engine is given it; empty when no subtitles are asked for.
+QStringList ytdlp_subtitle_arguments(const EngineOptions &options, const QString &output);
 
 } // namespace kestrow

@@ -119,7 +119,7 @@ void TestPrivateFolder::lockless_folders_of_ours_go_once_old()
     make(u"kestrow-Zz0011"_s, 5); // being made right now
     make(u"kestrow-notours"_s, 3600); // not a name this class gives
     std::vector<QString> seen;
-    QCOMPARE(PrivateFolder::remove_abandoned([&](const QString &folder) { seen.push_back(folder); }), 1);
+    QCOMPARE(PrivateFolder::remove_abandoned({}, [&](const QString &folder) { seen.push_back(folder); }), 1);
     QCOMPARE(seen, std::vector<QString>{m_tmp->path() + u"/kestrow-aB3dE9"_s});
     QStringList left = QDir(m_tmp->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     left.sort();
@@ -242,19 +242,24 @@ void TestPrivateFolder::a_job_ends_with_the_program_though_its_guardian_died()
 
 void TestPrivateFolder::a_job_keeps_its_folder_in_use_while_it_lives()
 {
-    // With its guardian unable to act, a killed program's job lives on: its folder is in use
-    // till the job is gone.
+    // With its guardian unable to act, a killed program's job could live on: on Linux the
+    // kernel ends it with the program all the same; elsewhere its folder is in use till the
+    // job is gone.
     HeldJob held;
     QVERIFY(held.start());
     qint64 guardian = 0;
     QVERIFY(QTest::qWaitFor([&] { return (guardian = held.guardian()) > 0; }, 30000));
     ::kill(pid_t(guardian), SIGSTOP);
     held.kill_program();
+#ifdef Q_OS_LINUX
+    QVERIFY(QTest::qWaitFor(job_gone, 30000));
+#else
     QCOMPARE(PrivateFolder::remove_abandoned(), 0);
     QVERIFY(QFileInfo::exists(held.folder));
     for (const QString &line : test::processes_mentioning(u"sleep "_s + JOB_MARK))
         ::kill(pid_t(line.section(u":"_s, 0, 0).toLongLong()), SIGKILL);
     QVERIFY(QTest::qWaitFor(job_gone, 30000));
+#endif
     ::kill(pid_t(guardian), SIGKILL);
     QVERIFY(QTest::qWaitFor([&] { return PrivateFolder::remove_abandoned() == 1; }, 30000));
     QVERIFY(!QFileInfo::exists(held.folder));
@@ -351,7 +356,7 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
         ChildProcess::Launch launch;
         launch.program = QString::fromLocal8Bit(argv[2]);
-        launch.shared_lock = folder->lock_handle();
+        launch.shared_locks = {folder->lock_handle()};
         ChildProcess::run(launch);
         return 0;
     }
@@ -366,7 +371,7 @@ int main(int argc, char *argv[])
         ChildProcess::Launch launch;
         launch.program = u"sleep"_s;
         launch.arguments = {JOB_MARK};
-        launch.shared_lock = folder->lock_handle();
+        launch.shared_locks = {folder->lock_handle()};
         ChildProcess::run(launch);
         return 0;
     }
@@ -381,7 +386,7 @@ int main(int argc, char *argv[])
             ChildProcess::Launch launch;
             launch.program = u"sleep"_s;
             launch.arguments = {JOB_MARK};
-            launch.shared_lock = folder->lock_handle();
+            launch.shared_locks = {folder->lock_handle()};
             ChildProcess::run(launch);
         });
         const int code = app.exec();

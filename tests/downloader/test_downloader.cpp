@@ -330,6 +330,9 @@ void TestDownloader::jar_missing_or_unwritable()
     // costs one log line, never the job, and leaves the old file whole.
     KESTROW_SKIP_WITHOUT_SIZE_LIMIT();
     script.jar = QByteArray(4096, '#');
+    const QString made = sandbox.root() + u"/out/made.m4a"_s;
+    test::write_file(made, "whole");
+    script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, made}};
     recorder.lines.clear();
     bool ok = false;
     try {
@@ -547,10 +550,12 @@ void TestDownloader::notices_once_and_final_file()
     downloader._log_final_file();
     QCOMPARE(recorder.lines.last(), u"Download completed: "_s + merged);
 
+    // A job whose file is nowhere is a failure, never a completed download.
     Downloader lost = recorder.make();
     lost.downloaded_filepath = part; // never written
-    lost._log_final_file();
-    QCOMPARE(recorder.lines.last(), u"Download completed, but the final file path could not be determined."_s);
+    const qsizetype logged = recorder.lines.size();
+    QVERIFY_THROWS_EXCEPTION(Error, lost._log_final_file());
+    QCOMPARE(recorder.lines.size(), logged);
     QCOMPARE(Downloader::_get_existing_filepath(sandbox.root()), std::nullopt); // a folder is not a file
     QCOMPARE(Downloader::_get_existing_filepath(u""_s), std::nullopt);
 }

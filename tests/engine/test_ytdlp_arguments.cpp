@@ -76,6 +76,7 @@ private Q_SLOTS:
     void deno_reaches_every_generation_data();
     void deno_reaches_every_generation();
     void ca_bundle_only_when_it_exists();
+    void a_download_is_made_in_the_jobs_own_folder();
     void output_template_data();
     void output_template();
     void subtitle_keys_select_only_themselves_data();
@@ -177,6 +178,7 @@ void TestYtDlpArguments::every_option_is_known_to_both_generations()
     input.cookie_copy = options.cookiefile ? u"/tmp/c.txt"_s : QString();
     input.ca_bundle_exists = ca_bundle;
     input.runtime_dir = u"/tmp/k-1/runtimes"_s;
+    input.work_folder = u"/dl/.kestrow-aB3dE9"_s;
     const QStringList args = build_ytdlp_command(options, input).arguments;
     const QStringList before = args.mid(0, args.indexOf(u"--"_s));
     for (const QString &argument : before) {
@@ -237,6 +239,23 @@ void TestYtDlpArguments::ca_bundle_only_when_it_exists()
     command = build_ytdlp_command(job_options(), input);
     QVERIFY(!command.arguments.contains(u"--compat-options"_s));
     QVERIFY(command.environment.isEmpty());
+}
+
+void TestYtDlpArguments::a_download_is_made_in_the_jobs_own_folder()
+{
+    // The download folder itself is never the engine's: it gets the job's folder for every
+    // file, and the template keeps only the file name.
+    EngineOptions options = job_options();
+    options.outtmpl = u"/dl/50% off/%(title)s 720p.%(ext)s"_s;
+    options.postprocessors = {{AUDIO_EXTRACTION_KEY, u"mp3"_s, u"192"_s}};
+    YtDlpCommandInput input;
+    input.work_folder = u"/dl/50% off/.kestrow-aB3dE9"_s;
+    const QStringList args = build_ytdlp_command(options, input).arguments;
+    QCOMPARE(value_of(args, u"--paths"_s), std::optional(u"home:/dl/50% off/.kestrow-aB3dE9"_s));
+    const QString output = value_of(args, u"--output"_s).value_or(QString());
+    QVERIFY2(output.startsWith(u"%(title)."_s) && output.endsWith(u" 720p.%(ext)s"_s) && !output.contains(u"/"_s),
+             qPrintable(output));
+    QVERIFY(!args.contains(u"--no-post-overwrites"_s));
 }
 
 void TestYtDlpArguments::output_template_data()

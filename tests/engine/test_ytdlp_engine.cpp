@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <filesystem>
+
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
 
@@ -82,8 +84,12 @@ private Q_SLOTS:
     void long_folder_keeps_the_path_within_the_limit();
     void cancel_leaves_the_folder_as_it_was_data();
     void cancel_leaves_the_folder_as_it_was();
-    void failed_download_removes_what_it_made();
-    void killed_program_leaves_no_truncated_file();
+    void a_file_there_before_is_never_the_jobs_data();
+    void a_file_there_before_is_never_the_jobs();
+    void two_jobs_of_one_title_in_one_folder_data();
+    void two_jobs_of_one_title_in_one_folder();
+    void killed_program_leaves_the_folder_as_it_was_data();
+    void killed_program_leaves_the_folder_as_it_was();
 
 private:
     std::unique_ptr<test::MediaServer> m_server;
@@ -186,8 +192,8 @@ void TestYtDlpEngine::downloads()
         const double rate = probe.value(u"format"_s).toObject().value(u"bit_rate"_s).toString().toDouble();
         QVERIFY2(rate > 180000 && rate < 205000, qPrintable(QString::number(rate)));
     }
-    // Nothing but the file itself is left in the folder.
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{file});
+    // Nothing but the file itself is left in the folder, the job's own folder gone too.
+    QCOMPARE(test::entries(folder), QStringList{file});
 }
 
 void TestYtDlpEngine::cookies_set_by_the_server_are_saved()
@@ -408,15 +414,13 @@ void TestYtDlpEngine::long_folder_keeps_the_path_within_the_limit()
 
 namespace {
 
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
+using test::entries;
 
+// A file the running job is making, matching the pattern, with something in it.
 bool any_entry(const QString &folder, const QString &pattern)
 {
     const QRegularExpression wanted(pattern);
-    for (const QString &name : entries(folder)) {
+    for (const QString &name : test::working_files(folder)) {
         if (wanted.match(name).hasMatch() && QFileInfo(folder + u"/"_s + name).size() > 0)
             return true;
     }
@@ -451,6 +455,18 @@ void run_case(Downloader &downloader, const CancelCase &c, const QString &url, c
     }
     downloader.download(url, c.video ? u"video"_s : u"audio"_s, entry,
                         c.output.isEmpty() ? std::nullopt : std::optional(c.output), 128, folder);
+}
+
+// Runs the case to its end: it must save a whole clip as saved, in the folder.
+void expect_whole_download(const CancelCase &c, const QString &url, const QString &folder, const QString &saved)
+{
+    test::BackgroundJob job([&](Downloader &d) { run_case(d, c, url, folder); });
+    QVERIFY(job.wait());
+    QCOMPARE(job.outcome(), u"done"_s);
+    const QString path = folder + u"/"_s + saved;
+    QCOMPARE(job.lines().last(), u"Download completed: "_s + path);
+    const double seconds = duration_of(path);
+    QVERIFY2(seconds > 3.8 && seconds < 4.3, qPrintable(QString::number(seconds)));
 }
 
 } // namespace
@@ -533,95 +549,245 @@ void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was()
         QVERIFY(job.lines().contains(u"cookies.txt was left as it was, as the job was cancelled."_s));
         QVERIFY(!job.lines().contains(u"Cookie jar is not available."_s));
         QCOMPARE(test::read_file(sandbox.cookie_file()), cookies);
-        if (!file.isEmpty())
-            QVERIFY(!job.lines().filter(u"Removed unfinished file: "_s + folder).isEmpty());
     }
     if (file.isEmpty())
         return;
     QFile::remove(folder + u"/"_s + appears);
     // The same job again makes a whole file.
-    test::BackgroundJob again([&](Downloader &d) { run_case(d, c, url, folder); });
-    QVERIFY(again.wait());
-    QCOMPARE(again.outcome(), u"done"_s);
-    const QString path = folder + u"/"_s + file;
-    QCOMPARE(again.lines().last(), u"Download completed: "_s + path);
-    const double seconds = duration_of(path);
-    QVERIFY2(seconds > 3.8 && seconds < 4.3, qPrintable(QString::number(seconds)));
+    expect_whole_download(c, url, folder, file);
 }
 
-void TestYtDlpEngine::failed_download_removes_what_it_made()
+void TestYtDlpEngine::a_file_there_before_is_never_the_jobs_data()
 {
-    // A source the conversion cannot read was there before: the failed job removes only what
-    // it made itself.
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("there"); // a file of the user's under a name the job uses
+    QTest::addColumn<QString>("link"); // "symbolic" or "hard": there is a link to a file elsewhere
+    QTest::addColumn<QString>("saved"); // what the job saves
+    QTest::newRow("MP3 under the final name")
+        << false << u"mp3"_s << u"Local Test Clip 128Kbps.mp3"_s << "" << u"Local Test Clip 128Kbps (2).mp3"_s;
+    QTest::newRow("the conversion's source name")
+        << false << u"mp3"_s << u"Local Test Clip 128Kbps.m4a"_s << "" << u"Local Test Clip 128Kbps.mp3"_s;
+    QTest::newRow("merge under the final name")
+        << true << "" << u"Local Test Clip 720p.mp4"_s << "" << u"Local Test Clip 720p (2).mp4"_s;
+    QTest::newRow("a stream's working name")
+        << true << "" << u"Local Test Clip 720p.f1.mp4.part"_s << "" << u"Local Test Clip 720p.mp4"_s;
+    QTest::newRow("symbolic link under the working name")
+        << false << u"original"_s << u"Local Test Clip.m4a.part"_s << u"symbolic"_s << u"Local Test Clip.m4a"_s;
+    QTest::newRow("hard link under the working name")
+        << false << u"original"_s << u"Local Test Clip.m4a.part"_s << u"hard"_s << u"Local Test Clip.m4a"_s;
+}
+
+void TestYtDlpEngine::a_file_there_before_is_never_the_jobs()
+{
+    // Nothing of the job is resumed from, taken for done from, or written through a name that
+    // was there before it: the job makes its own whole file, and the user's stays as it was.
+    QFETCH(bool, video);
+    QFETCH(QString, output);
+    QFETCH(QString, there);
+    QFETCH(QString, link);
+    QFETCH(QString, saved);
     test::Sandbox sandbox(true);
     const QString folder = sandbox.root() + u"/out"_s;
-    const QString source = folder + u"/Local Test Clip 128Kbps.m4a"_s;
-    test::write_file(source, "not audio at all");
-    QStringList lines;
-    Downloader downloader([&](const QString &m) { lines << m; });
-    try {
-        downloader.download(m_server->url(u"/c/dash.html"_s), u"audio"_s, std::nullopt, u"mp3"_s, 128, folder);
-        QFAIL("converting a broken source should fail");
-    } catch (const Error &) {
-    }
-    QCOMPARE(entries(folder), QStringList{QFileInfo(source).fileName()});
-    QCOMPARE(test::read_file(source), QByteArray("not audio at all"));
+    const QString elsewhere = sandbox.root() + u"/elsewhere"_s;
+    test::write_file(elsewhere, "the user's own");
+    QDir().mkpath(folder);
+    const QString planted = folder + u"/"_s + there;
+    if (link == u"symbolic"_s)
+        QVERIFY(QFile::link(elsewhere, planted));
+    else if (link == u"hard"_s) {
+        std::error_code error;
+        std::filesystem::create_hard_link(elsewhere.toStdString(), planted.toStdString(), error);
+        QVERIFY2(!error, error.message().c_str());
+    } else
+        test::write_file(planted, "the user's own");
+    const QStringList before = entries(folder);
+    const CancelCase c{u"/c/dash.html"_s, video, output, {}, saved};
+    expect_whole_download(c, m_server->url(c.page), folder, saved);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList expected = QStringList(before) << saved;
+    expected.sort();
+    QCOMPARE(entries(folder), expected);
+    QCOMPARE(test::read_file(planted), QByteArray("the user's own"));
+    QCOMPARE(test::read_file(elsewhere), QByteArray("the user's own"));
 }
 
-void TestYtDlpEngine::killed_program_leaves_no_truncated_file()
+void TestYtDlpEngine::two_jobs_of_one_title_in_one_folder_data()
 {
-    // A real program, killed with SIGKILL while FFmpeg writes the MP3.
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("cancel_first"); // the slow one is cancelled while the other finishes
+    for (const bool cancel : {false, true}) {
+        const char *how = cancel ? "one cancelled" : "both finish";
+        QTest::addRow("original, %s", how) << false << u"original"_s << u"Slow Test Clip.m4a"_s << cancel;
+        QTest::addRow("MP3, %s", how) << false << u"mp3"_s << u"Slow Test Clip 128Kbps.mp3"_s << cancel;
+        QTest::addRow("merge, %s", how) << true << "" << u"Slow Test Clip 720p.mp4"_s << cancel;
+    }
+}
+
+void TestYtDlpEngine::two_jobs_of_one_title_in_one_folder()
+{
+    // Two jobs (two instances, as far as the folder can tell) of one title into one folder:
+    // neither takes, cuts or removes the other's file, and each ends with its own whole file.
+    QFETCH(bool, video);
+    QFETCH(QString, output);
+    QFETCH(QString, file);
+    QFETCH(bool, cancel_first);
+    test::Sandbox sandbox(true);
+    const QString folder = sandbox.root() + u"/out"_s;
+    const CancelCase c{u"/c/slow.html"_s, video, output, {}, file};
+    const QString url = m_server->url(c.page);
+    test::BackgroundJob first([&](Downloader &d) { run_case(d, c, url, folder); });
+    QVERIFY(QTest::qWaitFor([&] { return !test::working_files(folder).isEmpty(); }, 60000));
+    test::BackgroundJob second([&](Downloader &d) { run_case(d, c, url, folder); });
+    if (cancel_first) {
+        QVERIFY(QTest::qWaitFor([&] { return test::working_files(folder).size() >= 2; }, 60000));
+        first.cancel();
+    }
+    QVERIFY(first.wait(240000));
+    QVERIFY(second.wait(240000));
+    QStringList saved;
+    for (const test::BackgroundJob *job : {&first, &second}) {
+        if (job == &first && cancel_first) {
+            QCOMPARE(job->outcome(), u"cancelled"_s);
+            continue;
+        }
+        QCOMPARE(job->outcome(), u"done"_s);
+        saved << job->lines().last().mid(u"Download completed: "_s.size());
+    }
+    QStringList expected{folder + u"/"_s + file};
+    if (!cancel_first)
+        expected << folder + u"/"_s
+                + QString(file).replace(u"."_s + QFileInfo(file).suffix(), u" (2)."_s + QFileInfo(file).suffix());
+    saved.sort();
+    expected.sort();
+    QCOMPARE(saved, expected);
+    for (const QString &path : saved) {
+        const double seconds = duration_of(path);
+        QVERIFY2(seconds > 3.8 && seconds < 4.3, qPrintable(path + u": "_s + QString::number(seconds)));
+    }
+    QStringList names;
+    for (const QString &path : saved)
+        names << QFileInfo(path).fileName();
+    names.sort();
+    QCOMPARE(entries(folder), names);
+}
+
+namespace {
+
+// The program of ours killed_program_leaves_the_folder_as_it_was runs, and its guardian.
+QList<qint64> program_and_guardian(qint64 program)
+{
+    QList<qint64> pids{program};
+    const QString exe = QFileInfo(u"/proc/%1/exe"_s.arg(program)).symLinkTarget();
+    for (const QString &pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        const QByteArray stat = test::read_file(u"/proc/"_s + pid + u"/stat"_s);
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toLongLong() == program
+            && QFileInfo(u"/proc/"_s + pid + u"/exe"_s).symLinkTarget() == exe)
+            pids << pid.toLongLong();
+    }
+    return pids;
+}
+
+} // namespace
+
+void TestYtDlpEngine::killed_program_leaves_the_folder_as_it_was_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("stop_when"); // a non-empty working file matches it
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("guardian_too"); // killed in the same instant
+    QTest::newRow("fragmented download") << u"/c/slow.html"_s << true << "" << u"-Frag[1-8](\\.part)?$"_s
+                                         << u"Slow Test Clip 720p.mp4"_s << false;
+    QTest::newRow("merge") << u"/c/dash.html"_s << true << "" << u"\\.temp\\.mp4$"_s << u"Local Test Clip 720p.mp4"_s
+                           << false;
+    QTest::newRow("MP3 conversion") << u"/c/dash.html"_s << false << u"mp3"_s << u"128Kbps\\.mp3$"_s
+                                    << u"Local Test Clip 128Kbps.mp3"_s << false;
+    QTest::newRow("MP3 conversion, guardian too")
+        << u"/c/dash.html"_s << false << u"mp3"_s << u"128Kbps\\.mp3$"_s << u"Local Test Clip 128Kbps.mp3"_s << true;
+}
+
+void TestYtDlpEngine::killed_program_leaves_the_folder_as_it_was()
+{
+    // A real program, killed with SIGKILL at a stage of its job: the download folder stays byte
+    // for byte as it was, but for the job's own folder, which the next start removes; the same
+    // job then makes a whole file rather than take a cut one for done.
+    QFETCH(QString, page);
+    QFETCH(bool, video);
+    QFETCH(QString, output);
+    QFETCH(QString, stop_when);
+    QFETCH(QString, file);
+    QFETCH(bool, guardian_too);
     test::Sandbox sandbox(true);
     test::place_playback_speed_ffmpeg(sandbox.root() + u"/bin"_s);
     const QString folder = sandbox.root() + u"/out"_s;
-    const QString url = m_server->url(u"/c/dash.html"_s);
+    test::write_file(folder + u"/"_s + file + u".part"_s, "the user's own");
+    const QStringList before = entries(folder);
+    const QString url = m_server->url(page);
     QProcess program;
     program.setProgram(QCoreApplication::applicationFilePath());
-    program.setArguments({u"--download-mp3"_s, sandbox.root(), url, folder});
+    program.setArguments({u"--download"_s, sandbox.root(), url, folder, video ? u"video"_s : u"audio"_s, output});
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start();
     QVERIFY(program.waitForStarted());
-    QVERIFY2(QTest::qWaitFor([&] { return any_entry(folder, u"128Kbps\\.mp3$"_s); }, 60000),
-             qPrintable(entries(folder).join(u", "_s)));
-    program.kill();
+    QVERIFY2(QTest::qWaitFor([&] { return any_entry(folder, stop_when); }, 60000),
+             qPrintable(test::working_files(folder).join(u", "_s)));
+    const QList<qint64> killed
+        = guardian_too ? program_and_guardian(program.processId()) : QList<qint64>{program.processId()};
+    QCOMPARE(killed.size(), guardian_too ? 2 : 1);
+    for (const qint64 pid : killed)
+        test::kill_now(pid);
     QVERIFY(program.waitForFinished());
-    // Its job ends with it: nothing goes on writing into the folder.
+    // Its engine ends with it, the guardian or not; nothing goes on writing into the folder.
+    QVERIFY2(QTest::qWaitFor([&] { return test::processes_mentioning(url).isEmpty(); }, 30000),
+             qPrintable(test::processes_mentioning(url).join(u"\n"_s)));
     QVERIFY2(QTest::qWaitFor([&] { return test::processes_mentioning(folder).isEmpty(); }, 30000),
              qPrintable(test::processes_mentioning(folder).join(u"\n"_s)));
-    QVERIFY(!entries(folder).isEmpty());
-
-    // The next start removes what the killed job left unfinished, and the same job then
-    // makes a whole file rather than taking the cut one for done.
+    QCOMPARE(entries(folder).size(), before.size() + 1); // its own folder, and nothing else
     // A killed process reads as gone a moment before its files are closed: its folder is in
     // use until then.
-    QVERIFY(QTest::qWaitFor([] { return remove_abandoned_jobs() == 1; }, 30000));
-    QCOMPARE(entries(folder), QStringList());
-    test::BackgroundJob again([&](Downloader &d) { d.download(url, u"audio"_s, std::nullopt, u"mp3"_s, 128, folder); });
-    QVERIFY(again.wait());
-    QCOMPARE(again.outcome(), u"done"_s);
-    const double seconds = duration_of(folder + u"/Local Test Clip 128Kbps.mp3"_s);
-    QVERIFY2(seconds > 3.8 && seconds < 4.3, qPrintable(QString::number(seconds)));
+    // The job's folder goes with the sweep, and its cookie copy's folder in the temporary folder.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            remove_abandoned_jobs({folder});
+            return entries(folder) == before;
+        },
+        30000));
+    QCOMPARE(test::read_file(folder + u"/"_s + file + u".part"_s), QByteArray("the user's own"));
+    expect_whole_download(CancelCase{page, video, output, {}, file}, url, folder, file);
 }
 
-// The program that killed_program_leaves_no_truncated_file kills: one MP3 download.
-static int download_mp3(const QString &root, const QString &url, const QString &folder)
+// The program that killed_program_leaves_the_folder_as_it_was kills: one download.
+static int run_download(const QString &root, const QString &url, const QString &folder, const QString &type,
+                        const QString &output)
 {
     RunMode mode;
     mode.packaged = false;
     mode.project_root = root;
     mode.executable_dir = root;
     RunMode::set_current_for_tests(mode);
+    std::optional<VideoFormatEntry> entry;
+    if (type == u"video"_s) {
+        entry = VideoFormatEntry();
+        entry->height = 720;
+    }
     Downloader downloader;
-    downloader.download(url, u"audio"_s, std::nullopt, u"mp3"_s, 128, folder);
+    downloader.download(url, type, entry, output.isEmpty() ? std::nullopt : std::optional(output), 128, folder);
     return 0;
 }
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc == 5 && QByteArray(argv[1]) == "--download-mp3")
-        return download_mp3(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                            QString::fromLocal8Bit(argv[4]));
+    if (argc == 7 && QByteArray(argv[1]) == "--download")
+        return run_download(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                            QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]),
+                            QString::fromLocal8Bit(argv[6]));
     TestYtDlpEngine test;
     return QTest::qExec(&test, argc, argv);
 }

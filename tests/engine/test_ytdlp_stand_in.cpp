@@ -35,6 +35,10 @@ private Q_SLOTS:
     void warnings_that_matter_are_logged_once();
     void overlapping_jobs_keep_each_others_cookies();
     void cancel_ends_what_the_engine_started();
+    void finished_file_enters_under_a_free_name_data();
+    void finished_file_enters_under_a_free_name();
+    void stopped_download_leaves_the_folder_as_it_was_data();
+    void stopped_download_leaves_the_folder_as_it_was();
 
 private:
     std::optional<test::ScopedTemp> m_tmp;
@@ -98,8 +102,9 @@ void TestYtDlpStandIn::engine_that_misbehaves_data()
     QTest::newRow("cut-off JSON") << QJsonArray{out("{\"title\": \"a")} << false
                                   << u"yt-dlp gave no description of the link"_s;
     QTest::newRow("download crashes") << QJsonArray{die_by(u"KILL"_s)} << true << u"yt-dlp ended unexpectedly: "_s;
-    QTest::newRow("download garbage records")
-        << QJsonArray{out("@@KR-x@@[\"dl\",{bad}]\n\x01\xff")} << true << QString();
+    // Nothing made, yet status 0: never a completed download.
+    QTest::newRow("download garbage records") << QJsonArray{out("@@KR-x@@[\"dl\",{bad}]\n\x01\xff")} << true
+                                              << u"yt-dlp reported success, but the file it made could not be found."_s;
     QTest::newRow("download fails, says why")
         << QJsonArray{out("[download] Got fragment 1\n"), err("ERROR: fragment 2 not found, unable to continue\n"),
                       exit_with(1)}
@@ -246,9 +251,10 @@ void TestYtDlpStandIn::one_engine_start_per_job()
     }
     // Each start writes one line: the Deno its default lookup finds, the cache it is handed
     // and its arguments.
-    const QString engine = place_tool(
-        bin + u"/yt-dlp"_s,
-        {log_start(starts), err(header + "\n"), only_with(u"--dump-single-json"_s, out("{\"title\": \"Fake\"}\n"))});
+    const QString engine = place_tool(bin + u"/yt-dlp"_s,
+                                      {log_start(starts), err(header + "\n"),
+                                       only_with(u"--dump-single-json"_s, out("{\"title\": \"Fake\"}\n")),
+                                       only_with(u"--paths"_s, make_file(u"Fake.m4a"_s))});
 
     QStringList lines;
     QCOMPARE(Downloader([&](const QString &m) { lines << m; })
@@ -427,6 +433,90 @@ void TestYtDlpStandIn::cancel_ends_what_the_engine_started()
     QCOMPARE(job.outcome(), u"cancelled"_s);
     QVERIFY(!test::process_alive(engine));
     QVERIFY(QTest::qWaitFor([&] { return !test::process_alive(grandchild); }, 30000));
+}
+
+void TestYtDlpStandIn::finished_file_enters_under_a_free_name_data()
+{
+    QTest::addColumn<QStringList>("there"); // in the download folder before the job ends
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("free") << QStringList() << u"Fake.m4a"_s;
+    QTest::newRow("taken") << QStringList{u"Fake.m4a"_s} << u"Fake (2).m4a"_s;
+    QTest::newRow("taken twice") << QStringList{u"Fake.m4a"_s, u"Fake (2).m4a"_s} << u"Fake (3).m4a"_s;
+    QTest::newRow("a folder in the way") << QStringList{u"Fake.m4a/"_s} << u"Fake (2).m4a"_s;
+    QTest::newRow("only the working name taken") << QStringList{u"Fake.m4a.part"_s} << u"Fake.m4a"_s;
+}
+
+void TestYtDlpStandIn::finished_file_enters_under_a_free_name()
+{
+    // The name may be taken when the job ends, by the user, another instance or a file that was
+    // there before: the job's file takes the next free name, and nothing there changes.
+    QFETCH(QStringList, there);
+    QFETCH(QString, saved);
+    test::Sandbox sandbox;
+    const QString folder = sandbox.root() + u"/out"_s;
+    for (const QString &name : there) {
+        if (name.endsWith(u"/"_s))
+            QDir().mkpath(folder + u"/"_s + name);
+        else
+            test::write_file(folder + u"/"_s + name, "the user's own");
+    }
+    const QStringList before = test::entries(folder);
+    using namespace test::stand_in;
+    place_engine(sandbox, {make_file(u"Fake.m4a"_s)});
+    QStringList lines;
+    QCOMPARE(run_job(true, sandbox, &lines), QString());
+    const QString path = folder + u"/"_s + saved;
+    QCOMPARE(lines.last(), u"Download completed: "_s + path);
+    QCOMPARE(test::read_file(path), QByteArray("made by the job"));
+    QStringList expected = QStringList(before) << saved;
+    expected.sort();
+    QCOMPARE(test::entries(folder), expected); // its private folder gone, nothing else changed
+    for (const QString &name : there) {
+        if (!name.endsWith(u"/"_s))
+            QCOMPARE(test::read_file(folder + u"/"_s + name), QByteArray("the user's own"));
+    }
+    QCOMPARE(lines.contains(u"Fake.m4a was taken: saved as "_s + path), saved != u"Fake.m4a"_s);
+}
+
+void TestYtDlpStandIn::stopped_download_leaves_the_folder_as_it_was_data()
+{
+    QTest::addColumn<bool>("delete_folder"); // else cancelled
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("download folder deleted") << true;
+}
+
+void TestYtDlpStandIn::stopped_download_leaves_the_folder_as_it_was()
+{
+    QFETCH(bool, delete_folder);
+#ifdef Q_OS_WIN
+    if (delete_folder)
+        QSKIP("a folder with a file held open in it can be neither deleted nor moved here");
+#endif
+    test::Sandbox sandbox;
+    const QString folder = sandbox.root() + u"/out"_s;
+    test::write_file(folder + u"/Fake.m4a"_s, "the user's own");
+    using namespace test::stand_in;
+    const QString pid = sandbox.root() + u"/engine.pid"_s;
+    place_engine(sandbox, {write_pid(pid), make_file(u"Fake.m4a"_s), wait_for(sandbox.root() + u"/never"_s)});
+    test::BackgroundJob job([&](Downloader &d) {
+        d.download(u"http://127.0.0.1:1/x"_s, u"audio"_s, std::nullopt, u"original"_s, std::nullopt, folder);
+    });
+    QVERIFY(QTest::qWaitFor([&] { return !test::working_files(folder).isEmpty(); }, 60000));
+    const qint64 engine = test::read_file(pid).toLongLong();
+    QVERIFY(test::process_alive(engine));
+    if (delete_folder)
+        QVERIFY(QDir(folder).removeRecursively());
+    else
+        job.cancel();
+    // It stops at once with the reason, rather than run on into a folder no one can reach.
+    QVERIFY(job.wait());
+    QCOMPARE(job.outcome(),
+             delete_folder ? u"failed: The download folder was deleted or moved: "_s + QDir::toNativeSeparators(folder)
+                           : u"cancelled"_s);
+    QVERIFY(!test::process_alive(engine));
+    QCOMPARE(test::entries(folder), delete_folder ? QStringList() : QStringList{u"Fake.m4a"_s});
+    if (!delete_folder)
+        QCOMPARE(test::read_file(folder + u"/Fake.m4a"_s), QByteArray("the user's own"));
 }
 
 QTEST_GUILESS_MAIN(TestYtDlpStandIn)

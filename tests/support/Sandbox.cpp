@@ -202,4 +202,25 @@ QStringList BackgroundJob::lines() const
     return m_lines;
 }
 
+QStringList working_files(const QString &download_folder)
+{
+    QStringList files;
+    const QDir folder(download_folder);
+    for (const QString &own :
+         folder.entryList({QStringLiteral(".kestrow-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        for (const QString &name : QDir(folder.filePath(own)).entryList(QDir::Files | QDir::Hidden)) {
+            if (!name.startsWith(QStringLiteral(".kestrow-instance.lock")))
+                files << own + QLatin1Char('/') + name;
+        }
+    }
+    return files;
+}
+
+QStringList entries(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
 } // namespace kestrow::test

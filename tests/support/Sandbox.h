@@ -52,6 +52,12 @@ private:
     QList<std::optional<QByteArray>> m_old;
 };
 
+// The files a running download is making for a download folder, in its private folders there
+// (as "<private folder>/<name>").
+QStringList working_files(const QString &download_folder);
+// Every entry of a folder, hidden ones too, sorted.
+QStringList entries(const QString &folder);
+
 // Writes a file, creating its folder.
 void write_file(const QString &path, const QByteArray &bytes);
 QByteArray read_file(const QString &path);

@@ -123,6 +123,11 @@ QJsonObject log_start(const QString &path)
     return step("log_start", path);
 }
 
+QJsonObject make_file(const QString &name)
+{
+    return step("make_file", name);
+}
+
 QJsonObject only_with(const QString &argument, QJsonObject step)
 {
     step.insert(QLatin1String("if_arg"), argument);

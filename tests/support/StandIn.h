@@ -31,6 +31,8 @@ QJsonObject append_jar(const QByteArray &bytes);
 QJsonObject copy_jar(const QString &path);
 QJsonObject random_jar(int size);
 QJsonObject log_start(const QString &path);
+// Writes a small file of that name in the folder the download's files go to, and reports it.
+QJsonObject make_file(const QString &name);
 QJsonObject write_pid(const QString &path); // its process id, once it runs
 QJsonObject spawn(
     const QString &program); // a child of its own, left running // one line: the Deno on PATH, DENO_DIR, the arguments

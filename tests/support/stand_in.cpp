@@ -16,6 +16,8 @@
 //   touch (a path), wait_for (a path: until it exists), sleep_ms, exit (a code, else 0 after the last step), signal
 //   ("SEGV", "KILL"), write_pid (a path: its process id), spawn (a program: started, left running),
 //   log_start (a path)  appends "start deno=<Deno found on PATH> cache=<DENO_DIR> args=<args>"
+//   make_file (a name)  writes a small file of that name in the folder after --paths home:, and
+//                       reports it as a finished transfer
 
 #include <QCoreApplication>
 #include <QFile>
@@ -78,10 +80,28 @@ QString start_line(const QStringList &args)
         + QStringLiteral(" args=") + args.join(QLatin1Char(' ')) + QLatin1Char('\n');
 }
 
+// The value after an option, empty when it is not there.
+QString value_after(const QStringList &args, const QString &option)
+{
+    const qsizetype at = args.indexOf(option);
+    return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+}
+
+// A finished transfer of path, as the engine's progress record reports it.
+QByteArray finished_record(const QStringList &args, const QString &path)
+{
+    for (const QString &arg : args) {
+        if (arg.startsWith(QLatin1String("download:")))
+            return arg.mid(9, arg.indexOf(QLatin1Char('[')) - 9).toUtf8()
+                + "[\"dl\",{\"status\": \"finished\", \"filename\": "
+                + QJsonDocument(QJsonArray{path}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + "}]\n";
+    }
+    return {};
+}
+
 int run_steps(const QJsonArray &steps, const QStringList &args)
 {
-    const qsizetype cookies = args.indexOf(QStringLiteral("--cookies"));
-    const QString jar = cookies >= 0 && cookies + 1 < args.size() ? args[cookies + 1] : QString();
+    const QString jar = value_after(args, QStringLiteral("--cookies"));
     for (const QJsonValue &item : steps) {
         QJsonObject step = item.toObject();
         const QString needed = step.take(QLatin1String("if_arg")).toString();
@@ -116,6 +136,12 @@ int run_steps(const QJsonArray &steps, const QStringList &args)
             child->start(value.toString(), {});
             if (!child->waitForStarted(30000))
                 return 70;
+        } else if (kind == QLatin1String("make_file")) {
+            const QString path
+                = value_after(args, QStringLiteral("--paths")).mid(5) + QLatin1Char('/') + value.toString();
+            if (!write_file(path, "made by the job", QIODevice::WriteOnly | QIODevice::NewOnly))
+                return 70;
+            write_to(stdout, finished_record(args, path));
         } else if (kind == QLatin1String("log_start"))
             write_file(value.toString(), start_line(args).toUtf8(), QIODevice::Append);
         else if (kind == QLatin1String("sleep_ms"))

@@ -107,7 +107,7 @@ void TestEndToEnd::closing_during_a_download_ends_everything()
     e->app->download_type_var.set(u"Video"_s);
     e->app->start_download();
     // Wait until bytes are flowing through the slow route, however loaded the machine is.
-    QVERIFY(QTest::qWaitFor([&] { return !QDir(e->folder).entryList(QDir::Files).isEmpty(); }, 240000));
+    QVERIFY(QTest::qWaitFor([&] { return !test::working_files(e->folder).isEmpty(); }, 240000));
     QVERIFY(!test::processes_mentioning(e->folder).isEmpty());
     const QByteArray settings_before = test::read_file(settings);
     const QByteArray cookies = test::read_file(e->sandbox.cookie_file()); // as the analysis left it
@@ -121,8 +121,9 @@ void TestEndToEnd::closing_during_a_download_ends_everything()
     QCOMPARE(QDir(tmp.path()).entryList({u"kestrow-*"_s}, QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     QCOMPARE(test::read_file(e->sandbox.cookie_file()), cookies);
     QCOMPARE(test::read_file(settings), settings_before);
-    // Nothing half-made stays in the folder.
-    QCOMPARE(QDir(e->folder).entryList(QDir::Files), QStringList());
+    // Nothing half-made stays in the folder, the job's own folder with it.
+    QVERIFY2(QTest::qWaitFor([&] { return test::entries(e->folder).isEmpty(); }, 30000),
+             qPrintable(test::entries(e->folder).join(u", "_s)));
     e.reset();
 }
 
@@ -133,16 +134,15 @@ void TestEndToEnd::cancel_during_a_download()
     e.app->download_type_var.set(u"Video"_s);
     e.app->update_audio_ui();
     QTest::mouseClick(e.app->paste_download_button, Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return !QDir(e.folder).entryList(QDir::Files).isEmpty(); }, 240000));
+    QVERIFY(QTest::qWaitFor([&] { return !test::working_files(e.folder).isEmpty(); }, 240000));
     const QByteArray cookies = test::read_file(e.sandbox.cookie_file());
     QVERIFY(e.app->cancel_button->isEnabled());
     QTest::mouseClick(e.app->cancel_button, Qt::LeftButton);
     QVERIFY(e.idle());
     QCOMPARE(e.app->progress_label->text(), u"Cancelled"_s);
     QCOMPARE(e.log().last(), u"Cancelled."_s);
-    QVERIFY(!e.log().filter(u"Removed unfinished file: "_s).isEmpty());
     QVERIFY(e.services.boxes.isEmpty());
-    QCOMPARE(QDir(e.folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(test::entries(e.folder), QStringList());
     QCOMPARE(test::processes_mentioning(e.folder), QStringList());
     QCOMPARE(test::read_file(e.sandbox.cookie_file()), cookies);
 }

@@ -67,12 +67,16 @@ struct Flow
     Flow()
     {
         script.description = description(FORMATS);
+        // Every download ends with a file to show for it.
+        test::write_file(made(), "whole");
+        script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, made()}};
         script.install();
         // The scripted engine stands for an installed one: no job goes to get one.
         test::write_file(test::program_file(sandbox.root() + u"/bin/yt-dlp"_s), "scripted");
         app = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services));
         app->download_button->installEventFilter(&download_freed);
     }
+    QString made() const { return sandbox.root() + u"/made.mp3"_s; }
     QStringList log() const { return app->log_text->toPlainText().split(u"\n"_s, Qt::SkipEmptyParts); }
     bool buttons(bool enabled) const
     {
@@ -387,7 +391,7 @@ void TestFlows::settings_that_cannot_be_saved_do_not_stop_a_download()
     flow.app->saved_path_var.set(u"  "_s + flow.sandbox.root() + u"/typed  "_s);
     flow.app->start_download();
     QVERIFY(flow.settle());
-    QCOMPARE(flow.log().last(), u"Download completed, but the final file path could not be determined."_s);
+    QCOMPARE(flow.log().last(), u"Download completed: "_s + flow.made());
     QCOMPARE(flow.script.opened_with->outtmpl->left(flow.sandbox.root().size() + 7),
              flow.sandbox.root() + u"/typed/"_s);
 }

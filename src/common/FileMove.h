@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrow {
+
+enum class MoveResult { Moved, Taken, Failed };
+
+// Renames the file from to the path to in one step, never over anything: Taken when to is
+// there (a file, a folder, a link, made by anyone at any moment), Failed with the system's
+// reason otherwise. Both paths on one volume.
+MoveResult move_without_replacing(const QString &from, const QString &to, QString *reason = nullptr);
+
+} // namespace kestrow
