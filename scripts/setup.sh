@@ -24,6 +24,11 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# The system's apt, waiting (20 minutes at most) while another install holds dpkg's lock.
+system_apt() { # APT-GET ARGUMENT...
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1200 "$@"
+}
+
 install_packages() {
     local missing=() pkg
     for pkg in "${PACKAGES[@]}" "$@"; do
@@ -31,9 +36,8 @@ install_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing Debian packages: ${missing[*]}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq \
-        || fail "apt-get update failed; check the network and the package sources."
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
+    system_apt update -qq || fail "apt-get update failed; check the network and the package sources."
+    system_apt install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
         || fail "could not install: ${missing[*]}"
 }
 
@@ -228,7 +232,7 @@ install_arm64_packages() {
     if ! dpkg --print-foreign-architectures | grep -qx arm64; then
         echo "Adding arm64 to dpkg's architectures (multiarch)"
         as_root dpkg --add-architecture arm64
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq || fail "apt-get update failed"
+        system_apt update -qq || fail "apt-get update failed"
     fi
     install_packages "${ARM64_PACKAGES[@]}"
 }
