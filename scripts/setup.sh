@@ -41,28 +41,50 @@ install_packages() {
         || fail "could not install: ${missing[*]}"
 }
 
-deno_package() {
-    case "$(uname -m)" in
-        x86_64|amd64) echo "@deno/linux-x64-glibc" ;;
-        aarch64|arm64) echo "@deno/linux-arm64-glibc" ;;
-        *) fail "no Deno build for processor $(uname -m)" ;;
-    esac
+# One package of the npm registry, unpacked into DIR/package (DIR/.complete once whole). `npm pack`
+# fetches exactly the package named, with every npm (Debian 12's 9.2 too, which ignores the
+# --os and --cpu of `npm install`); the file's integrity is checked against the registry's record.
+fetch_npm_package() { # NAME@VERSION DIR
+    local spec="$1" dir="$2" want got file
+    [ -f "$dir/.complete" ] && return 0
+    command -v npm >/dev/null || install_packages nodejs npm
+    echo "Fetching $spec from the npm registry"
+    rm -rf "$dir.new" && mkdir -p "$dir.new"
+    want="$(npm view "$spec" dist.integrity 2>/dev/null)" && [ -n "$want" ] \
+        || fail "the npm registry gave no integrity for $spec; check the network"
+    (cd "$dir.new" && npm pack --silent --loglevel=error "$spec" >/dev/null) || fail "npm could not fetch $spec"
+    file="$(ls "$dir.new"/*.tgz 2>/dev/null | head -1)"
+    [ -n "$file" ] || fail "npm fetched no package file for $spec"
+    got="$(node -e 'const c = require("crypto"), fs = require("fs");
+        process.stdout.write("sha512-" + c.createHash("sha512").update(fs.readFileSync(process.argv[1])).digest("base64"))' "$file")"
+    [ "$got" = "$want" ] || fail "$spec does not match the registry's integrity ($got, expected $want)"
+    tar -xzf "$file" -C "$dir.new" --no-same-owner || fail "could not unpack $file"
+    rm -f "$file"
+    touch "$dir.new/.complete"
+    rm -rf "$dir" && mv "$dir.new" "$dir"
+}
+
+# Deno for a system and processor as npm names them (linux-x64-glibc, linux-arm64-glibc,
+# win32-x64), into DIR; sets DENO_BINARY.
+fetch_deno() { # PLATFORM DIR
+    fetch_npm_package "@deno/$1@$DENO_VERSION" "$2"
+    DENO_BINARY="$2/package/deno"
+    [ "${1%%-*}" = win32 ] && DENO_BINARY+=.exe
+    [ -f "$DENO_BINARY" ] || fail "the $1 Deno package brought no binary at $DENO_BINARY"
+    chmod +x "$DENO_BINARY"
 }
 
 install_deno() {
-    local prefix="$ROOT/.tools/npm" binary
-    binary="$prefix/node_modules/$(deno_package)/deno"
-    if [ ! -x "$binary" ] || ! "$binary" --version 2>/dev/null | grep -q "deno $DENO_VERSION"; then
-        command -v npm >/dev/null || install_packages nodejs npm
-        echo "Installing Deno $DENO_VERSION from the npm registry"
-        mkdir -p "$prefix"
-        # --ignore-scripts: the package's own post-install step is not needed, the binary ships in it.
-        npm install --prefix "$prefix" --no-audit --no-fund --ignore-scripts --loglevel=error \
-            "deno@$DENO_VERSION" >/dev/null || fail "npm could not install deno@$DENO_VERSION"
-        [ -x "$binary" ] || fail "the deno package brought no binary at $binary"
-    fi
+    local platform
+    case "$(uname -m)" in
+        x86_64|amd64) platform=linux-x64-glibc ;;
+        aarch64|arm64) platform=linux-arm64-glibc ;;
+        *) fail "no Deno build for processor $(uname -m)" ;;
+    esac
+    fetch_deno "$platform" "$ROOT/.tools/deno/$platform-$DENO_VERSION"
+    "$DENO_BINARY" --version 2>/dev/null | grep -q "deno $DENO_VERSION" || fail "the fetched Deno does not run: $DENO_BINARY"
     mkdir -p "$ROOT/bin"
-    ln -sfn "$binary" "$ROOT/bin/deno"
+    ln -sfn "$DENO_BINARY" "$ROOT/bin/deno"
 }
 
 # The archive address of this machine's own Debian release, from its apt sources.
@@ -243,6 +265,11 @@ emulator_is_current() {
     [ -n "$version" ] && [ "$(printf '%s\n%s\n' "$EMULATOR_MINIMUM" "$version" | sort -V | head -1)" = "$EMULATOR_MINIMUM" ]
 }
 
+# The emulator's name in binfmt_misc, after its path.
+emulator_registration() { # [EMULATOR]
+    echo "kestrow-aarch64-$(printf '%s' "${1:-$EMULATOR}" | sha256sum | cut -c1-12)"
+}
+
 # qemu-user for aarch64, registered with the kernel so that every arm64 program the tests
 # start (the engine's FFmpeg, the test binaries' own children) runs too. The F flag opens the
 # emulator at registration, so it also serves inside an arm64 chroot.
@@ -268,12 +295,15 @@ install_emulator() {
         [ -e "$entry" ] && grep -q enabled "$entry" && ! grep -qF "$EMULATOR" "$entry" \
             && { echo "Disabling the older aarch64 emulator registration $entry"; echo 0 | as_root tee "$entry" >/dev/null; }
     done
+    # Each checkout registers its own emulator under a name of its own (the newest registration
+    # serves first), so that no checkout's set-up takes away the one another's running tests use.
     # The F flag holds the file it was registered with open: a replaced emulator is registered again.
-    if [ -e "$binfmt/kestrow-aarch64" ] && { [ "$replaced" = 1 ] || ! grep -qF "interpreter $EMULATOR" "$binfmt/kestrow-aarch64"; }; then
-        echo -1 | as_root tee "$binfmt/kestrow-aarch64" >/dev/null
+    local entry="$binfmt/$(emulator_registration)"
+    if [ -e "$entry" ] && { [ "$replaced" = 1 ] || ! grep -qF "interpreter $EMULATOR" "$entry"; }; then
+        echo -1 | as_root tee "$entry" >/dev/null
     fi
-    if [ ! -e "$binfmt/kestrow-aarch64" ]; then
-        printf '%s' ":kestrow-aarch64:M::\x7fELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\xb7\x00:\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:$EMULATOR:FP" \
+    if [ ! -e "$entry" ]; then
+        printf '%s' ":${entry##*/}:M::\x7fELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\xb7\x00:\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:$EMULATOR:FP" \
             | as_root tee "$binfmt/register" >/dev/null || fail "could not register the aarch64 emulator"
     fi
     "$EMULATOR" --version | head -1
@@ -294,16 +324,8 @@ install_arm64_tools() {
     fi
     for tool in ffmpeg ffprobe; do ln -sfn "$ARM64_DIR/ffmpeg/usr/bin/$tool" "$ARM64_BIN/$tool"; done
     "$ARM64_BIN/ffmpeg" -version >/dev/null 2>&1 || fail "the arm64 FFmpeg does not run under the emulator"
-    local prefix="$ARM64_DIR/npm" binary
-    binary="$prefix/node_modules/@deno/linux-arm64-glibc/deno"
-    if [ ! -x "$binary" ] || ! "$binary" --version 2>/dev/null | grep -q "deno $DENO_VERSION"; then
-        echo "Installing Deno $DENO_VERSION for linux-arm64 from the npm registry"
-        mkdir -p "$prefix"
-        npm install --prefix "$prefix" --os=linux --cpu=arm64 --no-audit --no-fund --ignore-scripts --loglevel=error \
-            "deno@$DENO_VERSION" >/dev/null || fail "npm could not install Deno for linux-arm64"
-        [ -x "$binary" ] || fail "the linux-arm64 deno package brought no binary at $binary"
-    fi
-    ln -sfn "$binary" "$ARM64_BIN/deno"
+    fetch_deno linux-arm64-glibc "$ARM64_DIR/deno/linux-arm64-glibc-$DENO_VERSION"
+    ln -sfn "$DENO_BINARY" "$ARM64_BIN/deno"
     ln -sfn "$ENGINE_DIR/yt-dlp" "$ARM64_BIN/yt-dlp"
     ln -sfn "$DENO_CACHE" "$ARM64_BIN/deno-cache"
 }
@@ -439,15 +461,8 @@ start_windows_wine() {
 
 # Deno for Windows from the npm registry, the version Linux runs; sets WINDOWS_DENO.
 install_windows_deno() {
-    local prefix="$WINDOWS_CACHE/deno-$DENO_VERSION"
-    WINDOWS_DENO="$prefix/node_modules/@deno/win32-x64/deno.exe"
-    [ -f "$WINDOWS_DENO" ] && return 0
-    command -v npm >/dev/null || install_packages nodejs npm
-    echo "Fetching Deno $DENO_VERSION for Windows from the npm registry"
-    rm -rf "$prefix" && mkdir -p "$prefix"
-    npm install --prefix "$prefix" --os=win32 --cpu=x64 --no-audit --no-fund --ignore-scripts --loglevel=error \
-        "deno@$DENO_VERSION" >/dev/null || fail "npm could not install Deno $DENO_VERSION for Windows"
-    [ -f "$WINDOWS_DENO" ] || fail "the Windows deno package brought no deno.exe"
+    fetch_deno win32-x64 "$WINDOWS_CACHE/deno-win32-x64-$DENO_VERSION"
+    WINDOWS_DENO="$DENO_BINARY"
 }
 
 setup_windows() {
