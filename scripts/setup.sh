@@ -374,7 +374,7 @@ WINDOWS_BUILD_DIR="${KESTROW_WINDOWS_BUILD_DIR:-$ROOT/build-windows}"
 WINDOWS_RECIPES="$ROOT/scripts/windows"
 WINDOWS_TOOLCHAIN="$ROOT/cmake/x86_64-w64-mingw32.cmake"
 SHARED_TOOLCHAINS="$ROOT/../shared/toolchains"
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm wine wine64 dpkg-dev
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm wine wine64 fonts-wine dpkg-dev
                   libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev libassuan-mingw-w64-dev libksba-mingw-w64-dev
                   libnpth-mingw-w64-dev libz-mingw-w64-dev librsvg2-bin icoutils nsis zip unzip)
 
@@ -463,6 +463,10 @@ start_windows_wine() {
 install_windows_deno() {
     fetch_deno win32-x64 "$WINDOWS_CACHE/deno-win32-x64-$DENO_VERSION"
     WINDOWS_DENO="$DENO_BINARY"
+    # Its licence text is in the main package, not the platform one.
+    fetch_npm_package "deno@$DENO_VERSION" "$WINDOWS_CACHE/deno-$DENO_VERSION-main"
+    WINDOWS_DENO_LICENSE="$WINDOWS_CACHE/deno-$DENO_VERSION-main/package/LICENSE"
+    [ -f "$WINDOWS_DENO_LICENSE" ] || fail "the deno package brought no LICENSE"
 }
 
 setup_windows() {
@@ -523,7 +527,7 @@ package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
     stage="$out/$name"
     "$ROOT/packaging/windows/stage.sh" "$stage" "$release/app/kestrow.exe" "$WINDOWS_QT" "$WINDOWS_RUNTIME" \
         "$WINDOWS_FFMPEG" "$WINDOWS_GPGV" "$WINDOWS_DENO" "$DENO_CACHE" "$ROOT" \
-        "$WINDOWS_WINE_PREFIX/drive_c/windows/system32" || fail "the Windows program folder could not be laid out"
+        "$WINDOWS_WINE_PREFIX/drive_c/windows/system32" "$WINDOWS_DENO_LICENSE" || fail "the Windows program folder could not be laid out"
     # A downloaded engine is carried only once it holds as an update would take it.
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${WERROR[@]}" >/dev/null \
         && cmake --build "$BUILD_DIR" --target kestrow_carry_engine >/dev/null || fail "could not build the engine check"
@@ -538,7 +542,7 @@ package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
     build_windows --target kestrow_probe kestrow_stand_in
     "$ROOT/tests/packaging/test_windows_package.sh" "$out/$name-setup.exe" "$out/$name.zip" \
         "$WINDOWS_BUILD_DIR/tests/kestrow_probe.exe" "$WINDOWS_BUILD_DIR/tests/kestrow_stand_in.exe" "$name" \
-        "$BUILD_DIR/packaging/kestrow_carry_engine" \
+        "$BUILD_DIR/packaging/kestrow_carry_engine" "$WINDOWS_QT/plugins/platforms/qoffscreen.dll" \
         || fail "the Windows packages did not pass their checks"
     echo "$out/$name.zip"
     echo "$out/$name-setup.exe"
@@ -551,7 +555,10 @@ start_xvfb() { # SCREEN like 1280x1024x24
     local n
     for n in $(seq 110 160); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+        # A server of a root with another /tmp (a chroot) may answer through the abstract socket:
+        # none is taken, and ours has none, so that each root's displays stay its own.
+        xdpyinfo -display ":$n" >/dev/null 2>&1 && continue
+        Xvfb ":$n" -screen 0 "$1" -nolisten tcp -nolisten local >/dev/null 2>&1 &
         XVFB_PID=$!
         for _ in $(seq 100); do
             kill -0 "$XVFB_PID" 2>/dev/null || break
