@@ -469,13 +469,20 @@ install_windows_deno() {
     [ -f "$WINDOWS_DENO_LICENSE" ] || fail "the deno package brought no LICENSE"
 }
 
+# Every checkout of this machine shares the cache: one set-up at a time makes what is missing
+# there, the others wait and then find it made.
+lock_windows_cache() { mkdir -p "$WINDOWS_CACHE" && exec 9>"$WINDOWS_CACHE/.lock" && flock 9; }
+unlock_windows_cache() { exec 9>&-; }
+
 setup_windows() {
     install_packages "${WINDOWS_PACKAGES[@]}"
+    lock_windows_cache
     install_windows_qt
     install_windows_tool ffmpeg "$WINDOWS_RECIPES/build-ffmpeg.sh" lame opus ffmpeg
     WINDOWS_FFMPEG="$WINDOWS_TOOL_DIR"
     install_windows_tool gpgv "$WINDOWS_RECIPES/build-gpgv.sh" gnupg2
     WINDOWS_GPGV="$WINDOWS_TOOL_DIR"
+    unlock_windows_cache
     # The MinGW runtime the programs need beside Qt's DLLs.
     WINDOWS_RUNTIME="$WINDOWS_CACHE/mingw-runtime"
     mkdir -p "$WINDOWS_RUNTIME"
@@ -516,7 +523,9 @@ package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
     local out="$1" engine="${2:-}" release="$ROOT/build-release-windows" name stage
     setup_host
     setup_windows
+    lock_windows_cache
     install_windows_deno
+    unlock_windows_cache
     cmake -S "$ROOT" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DQT_HOST_PATH=/usr "${WERROR[@]}" >/dev/null \
