@@ -499,6 +499,11 @@ build_windows() {
         dlls+=("Z:${dir//\//\\}") # Wine's Z: drive is /
     done
     export KESTROW_WINE_DLLS="$(IFS=';'; echo "${dlls[*]}")"
+    # The offscreen platform's fonts: Wine's Tahoma alone, its desktop's face (in all of Wine's
+    # fonts Qt would take the first family, Courier).
+    mkdir -p "$WINDOWS_BUILD_DIR/fonts"
+    ln -sfn /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINDOWS_BUILD_DIR/fonts/"
+    export KESTROW_WINE_FONTS="Z:$WINDOWS_BUILD_DIR/fonts"
     cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DQT_HOST_PATH=/usr \
