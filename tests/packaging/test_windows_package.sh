@@ -145,9 +145,8 @@ kill -0 "$running" 2>/dev/null || fail "the installed program ended at once: $(c
 status=0
 wine "$SETUP" /S < /dev/null > /dev/null 2>&1 || status=$?
 [ "$status" != 0 ] || fail "the installer ran over the running program"
-installed_win="$(win "$INSTALLED")"
 status=0
-wine "$INSTALLED/uninstall.exe" /S "_?=${installed_win//\//\\}" < /dev/null > /dev/null 2>&1 || status=$?
+wine "$INSTALLED/uninstall.exe" /S "_?=${installed_root//\//\\}" < /dev/null > /dev/null 2>&1 || status=$?
 [ "$status" != 0 ] || fail "the uninstaller ran with the program running"
 for file in kestrow.exe Qt6Core.dll uninstall.exe LICENSES.txt; do
     [ -e "$INSTALLED/$file" ] || fail "$file was removed while the program ran"
