@@ -24,6 +24,11 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# The system's apt, waiting (20 minutes at most) while another install holds dpkg's lock.
+system_apt() { # APT-GET ARGUMENT...
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1200 "$@"
+}
+
 install_packages() {
     local missing=() pkg
     for pkg in "${PACKAGES[@]}" "$@"; do
@@ -31,34 +36,55 @@ install_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing Debian packages: ${missing[*]}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq \
-        || fail "apt-get update failed; check the network and the package sources."
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
+    system_apt update -qq || fail "apt-get update failed; check the network and the package sources."
+    system_apt install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
         || fail "could not install: ${missing[*]}"
 }
 
-deno_package() {
-    case "$(uname -m)" in
-        x86_64|amd64) echo "@deno/linux-x64-glibc" ;;
-        aarch64|arm64) echo "@deno/linux-arm64-glibc" ;;
-        *) fail "no Deno build for processor $(uname -m)" ;;
-    esac
+# One package of the npm registry, unpacked into DIR/package (DIR/.complete once whole). `npm pack`
+# fetches exactly the package named, with every npm (Debian 12's 9.2 too, which ignores the
+# --os and --cpu of `npm install`); the file's integrity is checked against the registry's record.
+fetch_npm_package() { # NAME@VERSION DIR
+    local spec="$1" dir="$2" want got file
+    [ -f "$dir/.complete" ] && return 0
+    command -v npm >/dev/null || install_packages nodejs npm
+    echo "Fetching $spec from the npm registry"
+    rm -rf "$dir.new" && mkdir -p "$dir.new"
+    want="$(npm view "$spec" dist.integrity 2>/dev/null)" && [ -n "$want" ] \
+        || fail "the npm registry gave no integrity for $spec; check the network"
+    (cd "$dir.new" && npm pack --silent --loglevel=error "$spec" >/dev/null) || fail "npm could not fetch $spec"
+    file="$(ls "$dir.new"/*.tgz 2>/dev/null | head -1)"
+    [ -n "$file" ] || fail "npm fetched no package file for $spec"
+    got="$(node -e 'const c = require("crypto"), fs = require("fs");
+        process.stdout.write("sha512-" + c.createHash("sha512").update(fs.readFileSync(process.argv[1])).digest("base64"))' "$file")"
+    [ "$got" = "$want" ] || fail "$spec does not match the registry's integrity ($got, expected $want)"
+    tar -xzf "$file" -C "$dir.new" --no-same-owner || fail "could not unpack $file"
+    rm -f "$file"
+    touch "$dir.new/.complete"
+    rm -rf "$dir" && mv "$dir.new" "$dir"
+}
+
+# Deno for a system and processor as npm names them (linux-x64-glibc, linux-arm64-glibc,
+# win32-x64), into DIR; sets DENO_BINARY.
+fetch_deno() { # PLATFORM DIR
+    fetch_npm_package "@deno/$1@$DENO_VERSION" "$2"
+    DENO_BINARY="$2/package/deno"
+    [ "${1%%-*}" = win32 ] && DENO_BINARY+=.exe
+    [ -f "$DENO_BINARY" ] || fail "the $1 Deno package brought no binary at $DENO_BINARY"
+    chmod +x "$DENO_BINARY"
 }
 
 install_deno() {
-    local prefix="$ROOT/.tools/npm" binary
-    binary="$prefix/node_modules/$(deno_package)/deno"
-    if [ ! -x "$binary" ] || ! "$binary" --version 2>/dev/null | grep -q "deno $DENO_VERSION"; then
-        command -v npm >/dev/null || install_packages nodejs npm
-        echo "Installing Deno $DENO_VERSION from the npm registry"
-        mkdir -p "$prefix"
-        # --ignore-scripts: the package's own post-install step is not needed, the binary ships in it.
-        npm install --prefix "$prefix" --no-audit --no-fund --ignore-scripts --loglevel=error \
-            "deno@$DENO_VERSION" >/dev/null || fail "npm could not install deno@$DENO_VERSION"
-        [ -x "$binary" ] || fail "the deno package brought no binary at $binary"
-    fi
+    local platform
+    case "$(uname -m)" in
+        x86_64|amd64) platform=linux-x64-glibc ;;
+        aarch64|arm64) platform=linux-arm64-glibc ;;
+        *) fail "no Deno build for processor $(uname -m)" ;;
+    esac
+    fetch_deno "$platform" "$ROOT/.tools/deno/$platform-$DENO_VERSION"
+    "$DENO_BINARY" --version 2>/dev/null | grep -q "deno $DENO_VERSION" || fail "the fetched Deno does not run: $DENO_BINARY"
     mkdir -p "$ROOT/bin"
-    ln -sfn "$binary" "$ROOT/bin/deno"
+    ln -sfn "$DENO_BINARY" "$ROOT/bin/deno"
 }
 
 # The archive address of this machine's own Debian release, from its apt sources.
@@ -228,7 +254,7 @@ install_arm64_packages() {
     if ! dpkg --print-foreign-architectures | grep -qx arm64; then
         echo "Adding arm64 to dpkg's architectures (multiarch)"
         as_root dpkg --add-architecture arm64
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq || fail "apt-get update failed"
+        system_apt update -qq || fail "apt-get update failed"
     fi
     install_packages "${ARM64_PACKAGES[@]}"
 }
@@ -237,6 +263,11 @@ emulator_is_current() {
     local version
     version="$("$EMULATOR" --version 2>/dev/null | sed -n 's/^qemu-aarch64 version \([0-9.]*\).*/\1/p')"
     [ -n "$version" ] && [ "$(printf '%s\n%s\n' "$EMULATOR_MINIMUM" "$version" | sort -V | head -1)" = "$EMULATOR_MINIMUM" ]
+}
+
+# The emulator's name in binfmt_misc, after its path.
+emulator_registration() { # [EMULATOR]
+    echo "kestrow-aarch64-$(printf '%s' "${1:-$EMULATOR}" | sha256sum | cut -c1-12)"
 }
 
 # qemu-user for aarch64, registered with the kernel so that every arm64 program the tests
@@ -264,12 +295,15 @@ install_emulator() {
         [ -e "$entry" ] && grep -q enabled "$entry" && ! grep -qF "$EMULATOR" "$entry" \
             && { echo "Disabling the older aarch64 emulator registration $entry"; echo 0 | as_root tee "$entry" >/dev/null; }
     done
+    # Each checkout registers its own emulator under a name of its own (the newest registration
+    # serves first), so that no checkout's set-up takes away the one another's running tests use.
     # The F flag holds the file it was registered with open: a replaced emulator is registered again.
-    if [ -e "$binfmt/kestrow-aarch64" ] && { [ "$replaced" = 1 ] || ! grep -qF "interpreter $EMULATOR" "$binfmt/kestrow-aarch64"; }; then
-        echo -1 | as_root tee "$binfmt/kestrow-aarch64" >/dev/null
+    local entry="$binfmt/$(emulator_registration)"
+    if [ -e "$entry" ] && { [ "$replaced" = 1 ] || ! grep -qF "interpreter $EMULATOR" "$entry"; }; then
+        echo -1 | as_root tee "$entry" >/dev/null
     fi
-    if [ ! -e "$binfmt/kestrow-aarch64" ]; then
-        printf '%s' ":kestrow-aarch64:M::\x7fELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\xb7\x00:\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:$EMULATOR:FP" \
+    if [ ! -e "$entry" ]; then
+        printf '%s' ":${entry##*/}:M::\x7fELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\xb7\x00:\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:$EMULATOR:FP" \
             | as_root tee "$binfmt/register" >/dev/null || fail "could not register the aarch64 emulator"
     fi
     "$EMULATOR" --version | head -1
@@ -290,16 +324,8 @@ install_arm64_tools() {
     fi
     for tool in ffmpeg ffprobe; do ln -sfn "$ARM64_DIR/ffmpeg/usr/bin/$tool" "$ARM64_BIN/$tool"; done
     "$ARM64_BIN/ffmpeg" -version >/dev/null 2>&1 || fail "the arm64 FFmpeg does not run under the emulator"
-    local prefix="$ARM64_DIR/npm" binary
-    binary="$prefix/node_modules/@deno/linux-arm64-glibc/deno"
-    if [ ! -x "$binary" ] || ! "$binary" --version 2>/dev/null | grep -q "deno $DENO_VERSION"; then
-        echo "Installing Deno $DENO_VERSION for linux-arm64 from the npm registry"
-        mkdir -p "$prefix"
-        npm install --prefix "$prefix" --os=linux --cpu=arm64 --no-audit --no-fund --ignore-scripts --loglevel=error \
-            "deno@$DENO_VERSION" >/dev/null || fail "npm could not install Deno for linux-arm64"
-        [ -x "$binary" ] || fail "the linux-arm64 deno package brought no binary at $binary"
-    fi
-    ln -sfn "$binary" "$ARM64_BIN/deno"
+    fetch_deno linux-arm64-glibc "$ARM64_DIR/deno/linux-arm64-glibc-$DENO_VERSION"
+    ln -sfn "$DENO_BINARY" "$ARM64_BIN/deno"
     ln -sfn "$ENGINE_DIR/yt-dlp" "$ARM64_BIN/yt-dlp"
     ln -sfn "$DENO_CACHE" "$ARM64_BIN/deno-cache"
 }
@@ -348,7 +374,7 @@ WINDOWS_BUILD_DIR="${KESTROW_WINDOWS_BUILD_DIR:-$ROOT/build-windows}"
 WINDOWS_RECIPES="$ROOT/scripts/windows"
 WINDOWS_TOOLCHAIN="$ROOT/cmake/x86_64-w64-mingw32.cmake"
 SHARED_TOOLCHAINS="$ROOT/../shared/toolchains"
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm wine wine64 dpkg-dev
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm wine wine64 fonts-wine dpkg-dev
                   libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev libassuan-mingw-w64-dev libksba-mingw-w64-dev
                   libnpth-mingw-w64-dev libz-mingw-w64-dev librsvg2-bin icoutils nsis zip unzip)
 
@@ -435,24 +461,28 @@ start_windows_wine() {
 
 # Deno for Windows from the npm registry, the version Linux runs; sets WINDOWS_DENO.
 install_windows_deno() {
-    local prefix="$WINDOWS_CACHE/deno-$DENO_VERSION"
-    WINDOWS_DENO="$prefix/node_modules/@deno/win32-x64/deno.exe"
-    [ -f "$WINDOWS_DENO" ] && return 0
-    command -v npm >/dev/null || install_packages nodejs npm
-    echo "Fetching Deno $DENO_VERSION for Windows from the npm registry"
-    rm -rf "$prefix" && mkdir -p "$prefix"
-    npm install --prefix "$prefix" --os=win32 --cpu=x64 --no-audit --no-fund --ignore-scripts --loglevel=error \
-        "deno@$DENO_VERSION" >/dev/null || fail "npm could not install Deno $DENO_VERSION for Windows"
-    [ -f "$WINDOWS_DENO" ] || fail "the Windows deno package brought no deno.exe"
+    fetch_deno win32-x64 "$WINDOWS_CACHE/deno-win32-x64-$DENO_VERSION"
+    WINDOWS_DENO="$DENO_BINARY"
+    # Its licence text is in the main package, not the platform one.
+    fetch_npm_package "deno@$DENO_VERSION" "$WINDOWS_CACHE/deno-$DENO_VERSION-main"
+    WINDOWS_DENO_LICENSE="$WINDOWS_CACHE/deno-$DENO_VERSION-main/package/LICENSE"
+    [ -f "$WINDOWS_DENO_LICENSE" ] || fail "the deno package brought no LICENSE"
 }
+
+# Every checkout of this machine shares the cache: one set-up at a time makes what is missing
+# there, the others wait and then find it made.
+lock_windows_cache() { mkdir -p "$WINDOWS_CACHE" && exec 9>"$WINDOWS_CACHE/.lock" && flock 9; }
+unlock_windows_cache() { exec 9>&-; }
 
 setup_windows() {
     install_packages "${WINDOWS_PACKAGES[@]}"
+    lock_windows_cache
     install_windows_qt
     install_windows_tool ffmpeg "$WINDOWS_RECIPES/build-ffmpeg.sh" lame opus ffmpeg
     WINDOWS_FFMPEG="$WINDOWS_TOOL_DIR"
     install_windows_tool gpgv "$WINDOWS_RECIPES/build-gpgv.sh" gnupg2
     WINDOWS_GPGV="$WINDOWS_TOOL_DIR"
+    unlock_windows_cache
     # The MinGW runtime the programs need beside Qt's DLLs.
     WINDOWS_RUNTIME="$WINDOWS_CACHE/mingw-runtime"
     mkdir -p "$WINDOWS_RUNTIME"
@@ -469,6 +499,11 @@ build_windows() {
         dlls+=("Z:${dir//\//\\}") # Wine's Z: drive is /
     done
     export KESTROW_WINE_DLLS="$(IFS=';'; echo "${dlls[*]}")"
+    # The offscreen platform's fonts: Wine's Tahoma alone, its desktop's face (in all of Wine's
+    # fonts Qt would take the first family, Courier).
+    mkdir -p "$WINDOWS_BUILD_DIR/fonts"
+    ln -sfn /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINDOWS_BUILD_DIR/fonts/"
+    export KESTROW_WINE_FONTS="Z:$WINDOWS_BUILD_DIR/fonts"
     cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DQT_HOST_PATH=/usr \
@@ -493,7 +528,9 @@ package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
     local out="$1" engine="${2:-}" release="$ROOT/build-release-windows" name stage
     setup_host
     setup_windows
+    lock_windows_cache
     install_windows_deno
+    unlock_windows_cache
     cmake -S "$ROOT" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DQT_HOST_PATH=/usr "${WERROR[@]}" >/dev/null \
@@ -504,7 +541,7 @@ package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
     stage="$out/$name"
     "$ROOT/packaging/windows/stage.sh" "$stage" "$release/app/kestrow.exe" "$WINDOWS_QT" "$WINDOWS_RUNTIME" \
         "$WINDOWS_FFMPEG" "$WINDOWS_GPGV" "$WINDOWS_DENO" "$DENO_CACHE" "$ROOT" \
-        "$WINDOWS_WINE_PREFIX/drive_c/windows/system32" || fail "the Windows program folder could not be laid out"
+        "$WINDOWS_WINE_PREFIX/drive_c/windows/system32" "$WINDOWS_DENO_LICENSE" || fail "the Windows program folder could not be laid out"
     # A downloaded engine is carried only once it holds as an update would take it.
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${WERROR[@]}" >/dev/null \
         && cmake --build "$BUILD_DIR" --target kestrow_carry_engine >/dev/null || fail "could not build the engine check"
@@ -519,7 +556,7 @@ package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
     build_windows --target kestrow_probe kestrow_stand_in
     "$ROOT/tests/packaging/test_windows_package.sh" "$out/$name-setup.exe" "$out/$name.zip" \
         "$WINDOWS_BUILD_DIR/tests/kestrow_probe.exe" "$WINDOWS_BUILD_DIR/tests/kestrow_stand_in.exe" "$name" \
-        "$BUILD_DIR/packaging/kestrow_carry_engine" \
+        "$BUILD_DIR/packaging/kestrow_carry_engine" "$WINDOWS_QT/plugins/platforms/qoffscreen.dll" \
         || fail "the Windows packages did not pass their checks"
     echo "$out/$name.zip"
     echo "$out/$name-setup.exe"
@@ -532,7 +569,10 @@ start_xvfb() { # SCREEN like 1280x1024x24
     local n
     for n in $(seq 110 160); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+        # A server of a root with another /tmp (a chroot) may answer through the abstract socket:
+        # none is taken, and ours has none, so that each root's displays stay its own.
+        xdpyinfo -display ":$n" >/dev/null 2>&1 && continue
+        Xvfb ":$n" -screen 0 "$1" -nolisten tcp -nolisten local >/dev/null 2>&1 &
         XVFB_PID=$!
         for _ in $(seq 100); do
             kill -0 "$XVFB_PID" 2>/dev/null || break

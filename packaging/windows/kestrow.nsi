@@ -5,6 +5,7 @@ Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
+!include LogicLib.nsh
 
 !define NAME "Kestrow"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrow"
@@ -29,8 +30,30 @@ VIAddVersionKey "FileDescription" "${NAME} installer"
 VIAddVersionKey "CompanyName" "Dorvel"
 VIAddVersionKey "LegalCopyright" "The Kestrow developers"
 
+; A running Kestrow holds its program file: Windows will not open it for writing then. Until it is
+; closed, the user is asked to close it; silently (/S), or when the user cancels, nothing is
+; changed and the exit code is 2.
+!macro WAIT_UNTIL_KESTROW_IS_CLOSED
+    ${Do}
+        ${IfNot} ${FileExists} "$INSTDIR\kestrow.exe"
+            ${Break}
+        ${EndIf}
+        ClearErrors
+        FileOpen $0 "$INSTDIR\kestrow.exe" a
+        ${IfNot} ${Errors}
+            FileClose $0
+            ${Break}
+        ${EndIf}
+        ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Kestrow is running. Close it, then choose Retry." /SD IDCANCEL IDRETRY`
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
+    ${Loop}
+!macroend
+
 Section "Kestrow"
     SetShellVarContext current
+    !insertmacro WAIT_UNTIL_KESTROW_IS_CLOSED
     SetOutPath "$INSTDIR"
     File /r "${STAGE}\*.*"
     ; The installed copy keeps the user's cookies in the user's data folder, as the .deb does.
@@ -53,6 +76,7 @@ SectionEnd
 
 Section "Uninstall"
     SetShellVarContext current
+    !insertmacro WAIT_UNTIL_KESTROW_IS_CLOSED
     Delete "$SMPROGRAMS\Kestrow.lnk"
     ; The program folder only: what it installed. The user's settings, cookies and updated
     ; engines are kept where they are.

@@ -3,14 +3,15 @@
 # these and the tools import (read from their import tables, recursively, so no list kept by
 # hand can fall behind), the tools under the names the program looks for, the cookie file
 # with only its header, and the licences of everything carried.
-#   stage.sh OUT KESTROW_EXE QT_PREFIX RUNTIME_DIR FFMPEG_DIR GPGV_DIR DENO_EXE DENO_CACHE SOURCE SYSTEM32
+#   stage.sh OUT KESTROW_EXE QT_PREFIX RUNTIME_DIR FFMPEG_DIR GPGV_DIR DENO_EXE DENO_CACHE SOURCE SYSTEM32 DENO_LICENSE
 set -euo pipefail
 OUT="$1" EXE="$2" QT="$3" RUNTIME="$4" FFMPEG="$5" GPGV="$6" DENO="$7" DENO_CACHE="$8" SOURCE="$9" SYSTEM32="${10}"
+DENO_LICENSE="${11}"
 fail() { echo "stage.sh: $*" >&2; exit 1; }
 rm -rf "$OUT" && mkdir -p "$OUT"
 cp "$EXE" "$OUT/kestrow.exe"
-# The window on the desktop, offscreen for a run without one, the native style, HTTPS.
-for plugin in platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll \
+# The window on the desktop, the native style, HTTPS.
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll \
               tls/qschannelbackend.dll tls/qcertonlybackend.dll; do
     mkdir -p "$OUT/$(dirname "$plugin")"
     cp "$QT/plugins/$plugin" "$OUT/$plugin"
@@ -50,6 +51,9 @@ while [ "${#queue[@]}" -gt 0 ]; do
     done < <(imports "$pe")
 done
 
+# Qt's and MinGW's DLLs come with their symbols (libstdc++ is 24 MB, 2 MB without).
+find "$OUT" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+
 # The licences: the program's, then each carried part's, as Debian ships them.
 {
     echo "Kestrow and everything it carries, with their licences."
@@ -62,5 +66,6 @@ done
         printf '\n\n==== %s ====\n\n' "$package"
         cat "$file"
     done
-    printf '\n\n==== Deno (npm @deno/win32-x64) ====\n\nMIT License, Copyright 2018-2025 the Deno authors.\n'
+    printf '\n\n==== Deno (npm @deno/win32-x64) ====\n\n'
+    cat "$DENO_LICENSE"
 } > "$OUT/LICENSES.txt"

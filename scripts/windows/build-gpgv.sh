@@ -6,7 +6,8 @@ set -euo pipefail
 sources="$1" prefix="$2"
 host=x86_64-w64-mingw32 sys=/usr/x86_64-w64-mingw32
 cd "$sources"/gnupg2-*/
-LDFLAGS="-Xlinker --no-insert-timestamp -static" CFLAGS="-g -Os" ./configure --host $host \
+# configure finds the gnupg libraries through gpgrt-config: MinGW's own, not whichever the host has.
+GPGRT_CONFIG=$sys/bin/gpgrt-config LDFLAGS="-Xlinker --no-insert-timestamp -static" CFLAGS="-g -Os" ./configure --host $host \
     --disable-gpgtar --disable-bzip2 --disable-gpgsm --disable-scdaemon --disable-dirmngr --disable-doc \
     --disable-tofu --disable-exec --disable-ldap --disable-gnutls --disable-sqlite --disable-libdns \
     --with-libgpg-error-prefix=$sys --with-libgcrypt-prefix=$sys --with-libassuan-prefix=$sys \

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Windows packages under Wine: the installer installs silently for the user, the installed
 # program starts and its probe finds the carried FFmpeg, Deno and gpgv and test-runs them, the
-# uninstaller leaves no program file; the portable zip, unpacked into a folder whose name has
-# spaces and non-ASCII letters, finds the same beside it.
-#   test_windows_package.sh SETUP.exe PORTABLE.zip PROBE.exe STAND_IN.exe NAME CARRY_ENGINE
+# uninstaller leaves no program file, and neither changes anything while the program runs; the
+# portable zip, unpacked into a folder whose name has spaces and non-ASCII letters, finds the same
+# beside it. The packages carry no offscreen platform: the check brings Qt's for its own run.
+#   test_windows_package.sh SETUP.exe PORTABLE.zip PROBE.exe STAND_IN.exe NAME CARRY_ENGINE QOFFSCREEN.dll
 set -euo pipefail
-SETUP="$1" ZIP="$2" PROBE="$3" STAND_IN="$4" NAME="$5" CARRY="$6"
+SETUP="$1" ZIP="$2" PROBE="$3" STAND_IN="$4" NAME="$5" CARRY="$6" OFFSCREEN="$7"
 SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
 TMP="$(mktemp -d)"
 # A Wine prefix of its own, as a new user's machine: made at first use, gone afterwards.
@@ -65,6 +66,9 @@ check_tools() { # FOLDER PROBE_OUTPUT
 # The installer, silently, for this user only.
 rm -rf "$INSTALLED" "$SETTINGS"
 wine "$SETUP" /S < /dev/null > "$TMP/setup.out" 2>&1 || fail "the installer failed: $(cat "$TMP/setup.out")"
+[ ! -e "$INSTALLED/platforms/qoffscreen.dll" ] || fail "the installed program carries the offscreen platform"
+sed -n '/^==== Deno/,$p' "$INSTALLED/LICENSES.txt" | grep -q 'Permission is hereby granted' \
+    || fail "LICENSES.txt does not give Deno's licence text"
 for file in kestrow.exe Qt6Core.dll platforms/qwindows.dll tls/qschannelbackend.dll ffmpeg-win64.exe \
             ffprobe-win64.exe deno.exe gpgv.exe deno-cache/npm LICENSES.txt kestrow.system-install uninstall.exe; do
     [ -e "$INSTALLED/$file" ] || fail "the installer did not install $file"
@@ -136,12 +140,30 @@ grep -q 'not signed by the yt-dlp signing key' "$TMP/carry.err" || fail "the eng
 pass "the package step refuses an engine the yt-dlp key did not sign"
 
 # The installed program itself starts, offscreen: it has read its settings once its window is up.
+mkdir -p "$TMP/platforms" && cp "$OFFSCREEN" "$TMP/platforms/"
 started="$(date +%s%N)"
-(cd "$TMP" && WINEQT_QPA_PLATFORM=offscreen wine "$INSTALLED/kestrow.exe" < /dev/null > "$TMP/run.out" 2>&1) &
+(cd "$TMP" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_PLATFORM_PLUGIN_PATH="$(win "$TMP/platforms")" wine "$INSTALLED/kestrow.exe" < /dev/null > "$TMP/run.out" 2>&1) &
 running=$!
 wait_until '[ -d "$SETTINGS" ]' || fail "the installed program did not start: $(cat "$TMP/run.out")"
 took=$(( ($(date +%s%N) - started) / 1000000 ))
 kill -0 "$running" 2>/dev/null || fail "the installed program ended at once: $(cat "$TMP/run.out")"
+
+# While it runs, the installer and the uninstaller change nothing and, silently, fail. The
+# uninstaller runs in place (_?=), as a deployment tool runs it to learn its exit code; without
+# it, it hands over to a copy of itself and returns at once.
+status=0
+wine "$SETUP" /S < /dev/null > /dev/null 2>&1 || status=$?
+[ "$status" != 0 ] || fail "the installer ran over the running program"
+status=0
+wine "$INSTALLED/uninstall.exe" /S "_?=${installed_root//\//\\}" < /dev/null > /dev/null 2>&1 || status=$?
+[ "$status" != 0 ] || fail "the uninstaller ran with the program running"
+for file in kestrow.exe Qt6Core.dll uninstall.exe LICENSES.txt; do
+    [ -e "$INSTALLED/$file" ] || fail "$file was removed while the program ran"
+done
+[ -f "$USER_DIR/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kestrow.lnk" ] || fail "the Start menu entry was removed"
+kill -0 "$running" 2>/dev/null || fail "the program ended during the installer's or the uninstaller's run"
+pass "with the program running, the installer and the uninstaller fail (exit $status) and change nothing"
+
 wine taskkill /f /im kestrow.exe < /dev/null > /dev/null 2>&1 || true
 wait "$running" || true
 pass "the installed program starts (its settings read $took ms after the start, under Wine; not a target)"

@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -122,6 +124,7 @@ private Q_SLOTS:
     void bad_settings_start_with_the_default();
     void settings_folder_that_cannot_be_made_stops_start_up();
     void boxes_show_outside_text_as_it_is();
+    void fields_draw_their_text();
 };
 
 void TestWindow::start_state()
@@ -424,6 +427,29 @@ void TestWindow::boxes_show_outside_text_as_it_is()
             services->show_warning(&parent, u"Download"_s, text);
         QCOMPARE(format, std::optional(Qt::PlainText));
         QCOMPARE(shown, text);
+    }
+}
+
+// Each field shows its text: a field drawn with it differs from the same field drawn empty in
+// more than a few pixels (a font with no letters draws none).
+void TestWindow::fields_draw_their_text()
+{
+    Window w;
+    DownloaderApp &app = *w.app;
+    app.download_type_combo->setCurrentIndex(0);
+    for (QLineEdit *field : {app.url_entry, app.saved_path_entry, app.download_type_combo->lineEdit(),
+                             app.video_quality_combo->lineEdit()}) {
+        const QString text = field->text().isEmpty() ? u"https://example.invalid/watch?v=abc"_s : field->text();
+        field->setText(QString());
+        const QImage empty = field->grab().toImage();
+        field->setText(text);
+        const QImage drawn = field->grab().toImage();
+        QCOMPARE(drawn.size(), empty.size());
+        int changed = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                changed += drawn.pixel(x, y) != empty.pixel(x, y);
+        QVERIFY2(changed > 20, qPrintable(field->accessibleName() + u": no text drawn for "_s + text));
     }
 }
 
