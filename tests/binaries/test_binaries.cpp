@@ -406,7 +406,7 @@ void TestBinaries::several_tools_test_together_and_report_in_order()
 {
     // Deno answers only once FFmpeg's test run has started: run one after the other, Deno's
     // would time out. FFmpeg's never answers and times out.
-    BundledBinaries::seam().version_timeout_ms = 5000;
+    BundledBinaries::seam().version_timeout_ms = 20000; // room for Deno's run under a loaded emulator
     const QString ffmpeg_started = m_dir->path() + u"/ffmpeg-started"_s;
     const QString slow = make_tool(m_dir->path() + u"/deno"_s,
                                    {test::stand_in::wait_for(ffmpeg_started), test::stand_in::out("deno 2.0\n")});

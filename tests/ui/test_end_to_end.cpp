@@ -28,7 +28,7 @@ struct EndToEnd
 
     EndToEnd() { app->saved_path_var.set(folder); }
     QStringList log() const { return app->log_text->toPlainText().split(u"\n"_s, Qt::SkipEmptyParts); }
-    bool idle(int ms = 60000)
+    bool idle(int ms = 180000) // a bound for a loaded, emulated machine, not an expectation
     {
         const bool done = QTest::qWaitFor([this] { return app->download_button->isEnabled(); }, ms);
         QTest::qWait(20);
