@@ -528,8 +528,17 @@ bool Downloader::download(const QString &url, const QString &download_type,
     });
     _log_final_file();
     if (!subtitles.isEmpty()) {
+        // Each subtitle file as it was saved, or as converted to .srt and saved; one that is
+        // neither is gone with the job's folder.
+        QStringList fetched;
+        for (const QString &made : std::as_const(subtitle_files)) {
+            const QFileInfo info(made);
+            const QString srt
+                = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".srt");
+            fetched << m_saved.value(info.absoluteFilePath(), m_saved.value(srt, made));
+        }
         for (const QString &line :
-             subtitles::result_lines(subtitles, subtitle_files, final_filepath, placement, subtitles_embedded))
+             subtitles::result_lines(subtitles, fetched, final_filepath, placement, subtitles_embedded))
             log(line);
     }
     report_progress(100);

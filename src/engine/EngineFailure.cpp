@@ -309,7 +309,7 @@ QString tool_repair_hint()
 {
     if (RunMode::current().packaged)
         return say("Reinstall the program to get it back.");
-    return say("Run scripts/setup.sh in the program's folder to get it back.");
+    return say("Run ./scripts/run in the program's folder to get it back.");
 }
 
 FailureReport own_failure(FailureKind kind, const QString &detail)

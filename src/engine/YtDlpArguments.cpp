@@ -156,8 +156,7 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
             if (step.preferredquality)
                 args << QStringLiteral("--audio-quality") << *step.preferredquality;
         }
-        if (!output.isEmpty())
-            args << ytdlp_subtitle_arguments(options, output);
+        args << ytdlp_subtitle_arguments(options, output);
     }
     if (options.progress_hooks && !options.progress_hooks->empty()) {
         args << QStringLiteral("--progress") << QStringLiteral("--progress-template")

@@ -61,7 +61,8 @@ QStringList ytdlp_subtitle_arguments(const EngineOptions &options, const QString
     }
     if (options.convertsubtitles)
         args << QStringLiteral("--convert-subs") << *options.convertsubtitles;
-    args << QStringLiteral("--output") << QStringLiteral("subtitle:") + subtitle_template(output);
+    if (!output.isEmpty())
+        args << QStringLiteral("--output") << QStringLiteral("subtitle:") + subtitle_template(output);
     return args;
 }
 

@@ -13,7 +13,8 @@ namespace kestrow {
 QString ytdlp_key_pattern(const QString &key);
 
 // The subtitle part of a download's command line, named after the media's output template
-// as the engine is given it; empty when no subtitles are asked for.
+// as the engine is given it (empty: the engine's default name); empty when no subtitles are
+// asked for.
 QStringList ytdlp_subtitle_arguments(const EngineOptions &options, const QString &output);
 
 } // namespace kestrow

@@ -559,8 +559,11 @@ void DownloaderApp::set_job_buttons_enabled(bool enabled)
     m_escape->setEnabled(!enabled);
     if (!enabled) // a new job: the last one's failure is no longer the news
         failure_bar->clear();
-    if (enabled && m_resting)
-        set_progress(m_resting->first, m_resting->second);
+    if (enabled && m_resting) {
+        // A copy: set_progress drops the resting state before it reads the label.
+        const auto [fraction, label] = *m_resting;
+        set_progress(fraction, label);
+    }
 }
 
 void DownloaderApp::cancel_job()

@@ -288,7 +288,7 @@ void TestEngineFailure::repair_hint_follows_the_run_mode()
     checkout.packaged = false;
     RunMode::set_current_for_tests(checkout);
     const FailureReport unpackaged = read(NO_RUNTIME + NOT_OFFERED);
-    QVERIFY2(unpackaged.sentence.contains(u"Deno"_s) && unpackaged.sentence.contains(u"scripts/setup.sh"_s),
+    QVERIFY2(unpackaged.sentence.contains(u"Deno"_s) && unpackaged.sentence.contains(u"./scripts/run"_s),
              qPrintable(unpackaged.sentence));
     RunMode::set_current_for_tests(std::nullopt);
 }

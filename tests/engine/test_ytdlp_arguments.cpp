@@ -386,7 +386,9 @@ void TestYtDlpArguments::subtitles_where_they_go()
     QCOMPARE(value_of(args, u"--convert-subs"_s), std::optional(u"srt"_s));
     QVERIFY(!args.contains(u"--write-auto-subs"_s) && !args.contains(u"--embed-subs"_s));
     // The subtitles are named after the media's name and their own extension, not ".opus.en.vtt".
-    QVERIFY2(args.contains(u"subtitle:/dl/50%% off/%(title).206B.%(ext)s"_s), qPrintable(args.join(u" | "_s)));
+    QString media = *value_of(args, u"--output"_s);
+    QVERIFY2(media.startsWith(u"/dl/50%% off/%(title)."_s) && media.endsWith(u"B.opus"_s), qPrintable(media));
+    QVERIFY2(args.contains(u"subtitle:"_s + media.replace(u".opus"_s, u".%(ext)s"_s)), qPrintable(args.join(u" | "_s)));
     options.convertsubtitles.reset();
     options.embedsubtitles = true;
     args = build_ytdlp_command(options, input).arguments;
