@@ -262,11 +262,6 @@ void TestSubtitleDownloads::cancel_while_a_subtitle_is_fetched()
     QStringList left = files_in(folder);
     for (const QString &name : before)
         left.removeOne(name);
-    // A subtitle file fetched whole between two looks at the folder is not yet known as the
-    // job's: that waits for the job's files to be made in a folder of its own.
-    if (!left.isEmpty() && left.filter(QRegularExpression(u"\\.en\\.vtt$"_s)) == left)
-        QSKIP(qPrintable(u"the finished subtitle file stays until jobs work in a folder of their own: "_s
-                         + left.join(u", "_s)));
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u", "_s) + u" | "_s + job.lines().join(u"\n"_s)));
 }
 
