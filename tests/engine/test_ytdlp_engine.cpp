@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
@@ -282,8 +283,20 @@ void TestYtDlpEngine::failures_told_plainly()
     // A page of the site's with no video on it.
     test::write_file(qEnvironmentVariable("KESTROW_TEST_MEDIA") + u"/c/no-video.html"_s,
                      "<!DOCTYPE html><html><head><title>Nothing</title></head><body><p>text</p></body></html>\n");
-    if (setting == u"disk full"_s) // the transfer's working file writes to a device that is always full
-        QVERIFY(QFile::link(u"/dev/full"_s, folder + u"/Local Test Clip 360p.mp4.part"_s));
+    // A folder on a file system with no room for the clip: the job never writes through a
+    // name that was there before, so a link to /dev/full would not do.
+    bool mounted = false;
+    const auto unmount = qScopeGuard([&] {
+        if (mounted)
+            QProcess::execute(u"umount"_s, {u"-l"_s, folder});
+    });
+    if (setting == u"disk full"_s) {
+        mounted
+            = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=16k"_s, u"kestrow-full"_s, folder})
+            == 0;
+        if (!mounted)
+            QSKIP("a full disk is a small file system here, which only root can mount");
+    }
     const QString url = page == u"refused"_s ? u"http://127.0.0.1:1/clip.html"_s : m_server->url(page);
     const QStringList words = job.split(u' ');
     std::optional<FailureReport> report;

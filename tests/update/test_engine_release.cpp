@@ -226,9 +226,11 @@ private Q_SLOTS:
         const QString version = u"2030.01.01"_s;
         const EngineStore store(data.path());
         const QString engines = store.engines_folder();
-        if (layout == u"store link"_s)
+        if (layout == u"store link"_s) {
             QVERIFY(QFile::link(outside.path(), engines));
-        else
+            if (!QFileInfo(engines).isSymLink())
+                QSKIP("QFile::link makes a shortcut on this system, not a link");
+        } else
             QVERIFY(QDir().mkpath(engines));
         const QString made = layout == u"link"_s ? outside.path() : engines + u"/"_s + version;
         QVERIFY(QDir().mkpath(made));
