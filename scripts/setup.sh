@@ -45,19 +45,19 @@ install_packages() {
 # fetches exactly the package named, with every npm (Debian 12's 9.2 too, which ignores the
 # --os and --cpu of `npm install`); the file's integrity is checked against the registry's record.
 fetch_npm_package() { # NAME@VERSION DIR
-    local spec="$1" dir="$2" want got file
+    local name="$1" dir="$2" want got file
     [ -f "$dir/.complete" ] && return 0
     command -v npm >/dev/null || install_packages nodejs npm
-    echo "Fetching $spec from the npm registry"
+    echo "Fetching $name from the npm registry"
     rm -rf "$dir.new" && mkdir -p "$dir.new"
-    want="$(npm view "$spec" dist.integrity 2>/dev/null)" && [ -n "$want" ] \
-        || fail "the npm registry gave no integrity for $spec; check the network"
-    (cd "$dir.new" && npm pack --silent --loglevel=error "$spec" >/dev/null) || fail "npm could not fetch $spec"
+    want="$(npm view "$name" dist.integrity 2>/dev/null)" && [ -n "$want" ] \
+        || fail "the npm registry gave no integrity for $name; check the network"
+    (cd "$dir.new" && npm pack --silent --loglevel=error "$name" >/dev/null) || fail "npm could not fetch $name"
     file="$(ls "$dir.new"/*.tgz 2>/dev/null | head -1)"
-    [ -n "$file" ] || fail "npm fetched no package file for $spec"
+    [ -n "$file" ] || fail "npm fetched no package file for $name"
     got="$(node -e 'const c = require("crypto"), fs = require("fs");
         process.stdout.write("sha512-" + c.createHash("sha512").update(fs.readFileSync(process.argv[1])).digest("base64"))' "$file")"
-    [ "$got" = "$want" ] || fail "$spec does not match the registry's integrity ($got, expected $want)"
+    [ "$got" = "$want" ] || fail "$name does not match the registry's integrity ($got, expected $want)"
     tar -xzf "$file" -C "$dir.new" --no-same-owner || fail "could not unpack $file"
     rm -f "$file"
     touch "$dir.new/.complete"
