@@ -130,7 +130,7 @@ EngineOptions job_options()
     return options;
 }
 
-int analyze(const QString &url, int runs, const QString &folder)
+int analyze(const QString &url, int runs, const QString &folder, const char *name = "analyze")
 {
     const auto ours = [&] {
         Downloader downloader([](const QString &) {});
@@ -141,9 +141,10 @@ int analyze(const QString &url, int runs, const QString &folder)
     };
     EngineOptions options = job_options();
     options.skip_download = true;
+    options.flat_playlist = true;
     options.progress_hooks.reset();
     const BareJob bare = bare_job(options, EngineOperation::Describe, url, folder);
-    compare("analyze", runs, ours, [&] { run_bare(bare); });
+    compare(name, runs, ours, [&] { run_bare(bare); });
     return 0;
 }
 
@@ -255,6 +256,7 @@ public:
     {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
     }
+    bool confirm(QWidget *, const QString &, const QString &) override { return false; }
     std::optional<QString> clipboard_text() override { return {}; }
 };
 
@@ -513,6 +515,8 @@ int main(int argc, char *argv[])
     const auto run = [&]() -> int {
         if (mode == QStringLiteral("analyze"))
             return analyze(args.value(2), args.value(3).toInt(), args.value(4));
+        if (mode == QStringLiteral("analyze-list")) // a list's flat analysis
+            return analyze(args.value(2), args.value(3).toInt(), args.value(4), "analyze_list");
         if (mode == QStringLiteral("one-of-each"))
             return one_of_each(args.value(2), args.value(3));
         if (mode == QStringLiteral("download"))
@@ -528,7 +532,8 @@ int main(int argc, char *argv[])
         if (mode == QStringLiteral("cookies"))
             return cookies(args.value(2), args.value(3), args.value(4).toInt());
         std::fprintf(stderr,
-                     "usage: kestrow_bench analyze|one-of-each|download|startup|stall|formats|cookies|cancel ...\n");
+                     "usage: kestrow_bench "
+                     "analyze|analyze-list|one-of-each|download|startup|stall|formats|cookies|cancel ...\n");
         return 2;
     };
     const int status = run();

@@ -2,6 +2,7 @@
 
 #include "binaries/BundledBinaries.h"
 #include "downloader/FormatEntries.h"
+#include "downloader/Playlist.h"
 #include "downloader/Subtitles.h"
 #include "engine/Engine.h"
 #include "update/EngineChoice.h"
@@ -22,6 +23,8 @@ namespace kestrow {
 
 using ProgressCallback = std::function<void(double percent, const QString &speed, const QString &eta)>;
 using MediaInfo = QJsonObject;
+using PlaylistProgressCallback
+    = std::function<void(const PlaylistProgress &progress, const QString &speed, const QString &eta)>;
 
 // One job, an analysis or a download, on the job's worker thread.
 class Downloader
@@ -58,11 +61,18 @@ public:
     static QList<VideoFormatEntry> get_video_formats(const MediaInfo &info);
     static QList<AudioFormatEntry> get_audio_formats(const MediaInfo &info);
     static std::optional<int> get_best_audio_bitrate(const MediaInfo &info);
+    // The whole list a link to one of its videos belongs to, as its flat description tells it.
+    std::optional<Playlist> analyze_playlist(const QString &list_link);
 
     // Download
     bool download(const QString &url, const QString &download_type, const std::optional<VideoFormatEntry> &video_format,
                   const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
                   const QString &saved_path);
+    // One job for the items asked for (all when empty), each by the same rule, saved into a
+    // folder named for the list inside saved_path. A failed item does not stop the others.
+    PlaylistOutcome download_playlist(const Playlist &playlist, const QList<int> &indices, const QString &download_type,
+                                      std::optional<int> video_height, const std::optional<QString> &audio_format,
+                                      std::optional<int> audio_bitrate, const QString &saved_path);
     void progress_hook(const ProgressEvent &data);
     void postprocessor_hook(const PostprocessEvent &data);
     static QString _speed_str(std::optional<double> speed);
@@ -72,6 +82,8 @@ public:
 
     LogCallback log_callback;
     ProgressCallback progress_callback;
+    // A playlist job's reports, in place of progress_callback.
+    PlaylistProgressCallback playlist_progress_callback;
     // The job's stop switch, when the caller can stop it.
     std::shared_ptr<Cancellation> cancellation;
     // Where a job gets its engine from when none is installed: the current release, through
@@ -89,7 +101,13 @@ public:
 
 private:
     void install_engine_for_first_use();
+    // The format, conversion and file name a download of that type gets, into folder.
+    void choose_media(EngineOptions &options, const QString &download_type,
+                      const std::optional<VideoFormatEntry> &video_format, const std::optional<QString> &audio_format,
+                      std::optional<int> audio_bitrate, const QString &folder);
     void report_progress(double percent, const QString &speed = {}, const QString &eta = {}) const;
+    void report_item_progress(std::optional<int> position, double percent, const QString &speed = {},
+                              const QString &eta = {}) const;
     void throw_if_cancelled() const;
     // Opens an instance, runs the one operation, writes the cookies back either way.
     template<typename Operation>
@@ -104,6 +122,7 @@ private:
     QHash<QString, QString> m_saved; // where the engine made each finished file: where it is now
     std::shared_ptr<PendingToolSetup> m_tools; // Deno, FFmpeg, engine; test runs may still be going on
     EngineChoice m_engine;
+    PlaylistTracker *m_playlist = nullptr; // while a playlist job runs
 };
 
 } // namespace kestrow

@@ -26,6 +26,9 @@ struct ProgressEvent
     std::optional<double> speed;
     std::optional<double> eta;
     std::optional<QString> filename;
+    // Inside a playlist: the item's place among those asked for, counted from 1. Side files
+    // (subtitles, thumbnails) have none.
+    std::optional<int> playlist_position;
 };
 
 struct PostprocessInfo
@@ -48,7 +51,24 @@ struct SavedFile
     QString saved;
 };
 
+// What a playlist download says about its items, in the order it goes through them.
+struct PlaylistItemEvent
+{
+    enum class Kind {
+        Started, // position of count
+        Saved, // the item's file is in its place
+        AlreadySaved, // the download archive has it: not fetched again
+        Failed, // reason: the engine's words; position: the item it was at, as far as known
+    };
+    Kind kind = Kind::Started;
+    int position = 0; // among the items asked for, from 1
+    int count = 0; // Started: how many were asked for
+    QString reason; // Failed: in plain words where the kind is known, else the engine's
+    QString file; // Saved: the item's file where it was saved
+};
+
 using ProgressHook = std::function<void(const ProgressEvent &)>;
+using PlaylistItemHook = std::function<void(const PlaylistItemEvent &)>;
 using PostprocessorHook = std::function<void(const PostprocessEvent &)>;
 
 struct PostprocessorStep
@@ -81,6 +101,14 @@ struct EngineOptions
     bool quiet = false;
     bool no_warnings = false;
     bool noplaylist = false;
+    // Describing: a playlist's items as the list names them, with no request per item.
+    bool flat_playlist = false;
+    // Downloading a playlist: the items asked for ("1-3,7"), none for all of them.
+    std::optional<QString> playlist_items;
+    // A file that lists the items saved, which later runs then skip.
+    std::optional<QString> download_archive;
+    std::optional<int> concurrent_fragments;
+    PlaylistItemHook playlist_item_hook;
     QString ca_certs;
     QMap<QString, JsRuntimeSettings> js_runtimes;
     std::optional<QString> ffmpeg_location;

@@ -3,6 +3,7 @@
 #include "engine/YtDlpSubtitleArguments.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace kestrow {
 
@@ -31,6 +32,15 @@ const QString DEVICE_NAME
                      "|LPT[1-9\u00B9\u00B2\u00B3]))(?=[\\s\\x00-\\x1f\\x7f]*%1)");
 
 } // namespace
+
+QString windows_safe_name(const QString &name)
+{
+    QString safe = name;
+    for (const auto &[pattern, replacement] : FILE_NAME_LOOKALIKES)
+        safe.replace(QRegularExpression(pattern), replacement);
+    static const QRegularExpression device(DEVICE_NAME.arg(QStringLiteral("(?:\\.|$)")));
+    return safe.replace(device, QStringLiteral("\\1_"));
+}
 
 QString ytdlp_template_folder(const QString &outtmpl)
 {
@@ -116,7 +126,15 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
 
     if (input.operation == EngineOperation::Describe || options.skip_download) {
         args << QStringLiteral("--dump-single-json");
+        if (options.flat_playlist)
+            args << QStringLiteral("--flat-playlist");
     } else {
+        if (options.playlist_items)
+            args << QStringLiteral("--playlist-items") << *options.playlist_items;
+        if (options.download_archive)
+            args << QStringLiteral("--download-archive") << *options.download_archive;
+        if (options.concurrent_fragments)
+            args << QStringLiteral("--concurrent-fragments") << QString::number(*options.concurrent_fragments);
         if (options.format)
             args << QStringLiteral("--format") << *options.format;
         if (options.merge_output_format)
@@ -161,13 +179,14 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
     if (options.progress_hooks && !options.progress_hooks->empty()) {
         args << QStringLiteral("--progress") << QStringLiteral("--progress-template")
              << QStringLiteral("download:%1[\"dl\",%(progress.{status,downloaded_bytes,total_bytes,"
-                               "total_bytes_estimate,speed,eta,filename,fragment_index})j]")
+                               "total_bytes_estimate,speed,eta,filename,fragment_index})j,"
+                               "%(info.{playlist_autonumber})j]")
                     .arg(input.marker);
     }
     if (!options.postprocessor_hooks.empty()) {
         args << QStringLiteral("--progress-template")
              << QStringLiteral("postprocess:%1[\"pp\",%(progress.{status,postprocessor})j,"
-                               "%(info.{filepath})j]")
+                               "%(info.{filepath,playlist_autonumber})j]")
                     .arg(input.marker);
     }
     // Nothing after this can be read as an option, whatever a link starts with.

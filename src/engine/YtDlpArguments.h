@@ -41,6 +41,10 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
 // The environment yt-dlp runs in: the program's own with the command's additions.
 QProcessEnvironment ytdlp_environment(const YtDlpCommand &command);
 
+// A name with the characters some system refuses swapped for the look-alikes the engine
+// writes in file names, and a Windows device's word marked, as the engine's title gets.
+QString windows_safe_name(const QString &name);
+
 // The folder part of an output template, its last separator included; empty for none.
 QString ytdlp_template_folder(const QString &outtmpl);
 

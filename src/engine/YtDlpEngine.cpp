@@ -15,6 +15,7 @@
 #include "engine/EngineDiagnostics.h"
 #include "engine/EngineFailure.h"
 #include "engine/RecordScanner.h"
+#include "engine/YtDlpPlaylistOutput.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,26 +214,49 @@ int YtDlpEngine::remove_abandoned(const QStringList &download_folders)
 // Every file the engine finished goes into the download folder by a rename, under its own
 // name or, when that is taken by then (by the user, another instance, a file that was there
 // before), the first free "Name (2).ext".
-void YtDlpEngine::save_finished_files(const QString &folder)
+void YtDlpEngine::save_finished_files()
 {
     const QFileInfoList made = QDir(m_work_dir->path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &file : made) {
-        if (file.fileName() == PrivateFolder::LOCK_NAME || file.isSymLink())
+        if (file.fileName() != PrivateFolder::LOCK_NAME && !file.isSymLink())
+            save_file(file);
+    }
+}
+
+// A playlist item's file, and its side files ("Name.en.srt" beside "Name.mp3"), as soon as
+// the engine has put them in their place. Other items' files are named by their own index.
+QString YtDlpEngine::save_item_files(const QString &made)
+{
+    const QFileInfo media(made);
+    if (QFileInfo(media.absolutePath()).canonicalFilePath() != QFileInfo(m_work_dir->path()).canonicalFilePath()
+        || !media.isFile() || media.isSymLink())
+        return made;
+    const QString stem
+        = media.suffix().isEmpty() ? media.fileName() : media.fileName().chopped(media.suffix().size() + 1);
+    QString saved = save_file(media);
+    const QFileInfoList side = QDir(m_work_dir->path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &file : side) {
+        if (file.fileName().startsWith(stem + QLatin1Char('.')) && !file.isSymLink())
+            save_file(file);
+    }
+    return saved;
+}
+
+QString YtDlpEngine::save_file(const QFileInfo &file)
+{
+    for (int number = 1;; ++number) {
+        if (number > MOST_NUMBERED_NAMES)
+            throw Error(QStringLiteral("No free name for %1 in %2").arg(file.fileName(), m_save_folder));
+        const QString name = number == 1 ? file.fileName() : numbered_name(file.fileName(), number);
+        const QString saved = m_save_folder + QLatin1Char('/') + name;
+        QString reason;
+        const MoveResult moved = move_without_replacing(file.filePath(), saved, &reason);
+        if (moved == MoveResult::Taken)
             continue;
-        for (int number = 1;; ++number) {
-            if (number > MOST_NUMBERED_NAMES)
-                throw Error(QStringLiteral("No free name for %1 in %2").arg(file.fileName(), folder));
-            const QString name = number == 1 ? file.fileName() : numbered_name(file.fileName(), number);
-            const QString saved = folder + QLatin1Char('/') + name;
-            QString reason;
-            const MoveResult moved = move_without_replacing(file.filePath(), saved, &reason);
-            if (moved == MoveResult::Taken)
-                continue;
-            if (moved == MoveResult::Failed)
-                throw Error(QStringLiteral("Could not save %1 (%2)").arg(QDir::toNativeSeparators(saved), reason));
-            m_saved << SavedFile{file.absoluteFilePath(), saved};
-            break;
-        }
+        if (moved == MoveResult::Failed)
+            throw Error(QStringLiteral("Could not save %1 (%2)").arg(QDir::toNativeSeparators(saved), reason));
+        m_saved << SavedFile{file.absoluteFilePath(), saved};
+        return saved;
     }
 }
 
@@ -251,6 +275,9 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
         event.speed = number_member(progress, QStringLiteral("speed"));
         event.eta = number_member(progress, QStringLiteral("eta"));
         event.filename = record_text(progress, QStringLiteral("filename"));
+        if (const std::optional<double> position
+            = number_member(record.at(2).toObject(), QStringLiteral("playlist_autonumber")))
+            event.playlist_position = int(*position);
         for (const ProgressHook &hook : *m_options.progress_hooks)
             hook(event);
     } else if (kind == QStringLiteral("pp")) {
@@ -259,6 +286,9 @@ void YtDlpEngine::dispatch(const QJsonArray &record)
         event.postprocessor = record_text(progress, QStringLiteral("postprocessor"));
         if (record.at(2).isObject())
             event.info_dict = PostprocessInfo{record_text(record.at(2).toObject(), QStringLiteral("filepath"))};
+        if (m_playlist_output)
+            m_playlist_output->postprocess(event.status.value_or(QString()), event.postprocessor.value_or(QString()),
+                                           record.at(2).toObject());
         for (const PostprocessorHook &hook : m_options.postprocessor_hooks)
             hook(event);
     }
@@ -285,9 +315,31 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     auto on_record = [this](const QJsonArray &record) { dispatch(record); };
     EngineDiagnostics reason;
     reason.on_notice = m_options.job_log;
+    m_playlist_output.reset();
+    if (m_options.playlist_item_hook && !describing)
+        m_playlist_output = std::make_unique<YtDlpPlaylistOutput>([this](PlaylistItemEvent event) {
+            // A saved item leaves the job's folder at once: a cancel or failure later in the
+            // list then removes only what the items after it made.
+            if (event.kind == PlaylistItemEvent::Kind::Saved && m_work_dir && !event.file.isEmpty()) {
+                try {
+                    event.file = save_item_files(event.file);
+                } catch (const Error &error) {
+                    // The engine goes on with the next item; this one is told as failed.
+                    event.kind = PlaylistItemEvent::Kind::Failed;
+                    event.reason = error.message();
+                }
+            }
+            m_options.playlist_item_hook(event);
+        });
     // Each stream a whole line at a time.
-    ConsoleLines out_lines;
-    ConsoleLines err_lines;
+    ConsoleLines out_lines([this](const QString &line) {
+        if (m_playlist_output)
+            m_playlist_output->output_line(line);
+    });
+    ConsoleLines err_lines([this](const QString &line) {
+        if (m_playlist_output)
+            m_playlist_output->error_line(line);
+    });
     RecordScanner out_scanner(input.marker.toLatin1(), on_record,
                               [&](const QByteArray &text) { out_lines.feed(text); });
     RecordScanner err_scanner(input.marker.toLatin1(), on_record, [&](const QByteArray &text) {
@@ -392,12 +444,13 @@ int YtDlpEngine::download(const QStringList &urls)
 {
     m_saved.clear();
     m_work_dir.reset();
-    QString folder;
+    m_save_folder.clear();
     if (m_options.outtmpl) {
         // Every file of the download is made in a folder of the job's own, beside the download
         // folder on the same volume, and only a whole file enters the download folder.
-        folder = download_folder_of(*m_options.outtmpl);
+        const QString folder = download_folder_of(*m_options.outtmpl);
         PrivateFolder::remove_abandoned(folder);
+        m_save_folder = folder;
         m_work_dir = std::make_unique<PrivateFolder>(folder);
         if (!m_work_dir->is_valid())
             throw Error(QStringLiteral("Could not create a private folder in %1: %2")
@@ -408,7 +461,7 @@ int YtDlpEngine::download(const QStringList &urls)
     if (result.exit_code != 0 || result.failure.kind == FailureKind::FfmpegMissing)
         fail_with_reason(result);
     if (result.exit_code == 0 && m_work_dir)
-        save_finished_files(folder);
+        save_finished_files();
     return result.exit_code;
 }
 

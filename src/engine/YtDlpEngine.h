@@ -5,9 +5,13 @@
 #include "engine/EngineFailure.h"
 #include "engine/YtDlpArguments.h"
 
+#include <QFileInfo>
+
 #include <memory>
 
 namespace kestrow {
+
+class YtDlpPlaylistOutput;
 
 // The engine as the yt-dlp program, one child process per operation. The only
 // code that knows yt-dlp's command line and output.
@@ -46,7 +50,9 @@ private:
     void copy_cookies();
     void link_runtimes();
     void dispatch(const QJsonArray &record);
-    void save_finished_files(const QString &folder);
+    void save_finished_files();
+    QString save_item_files(const QString &made); // where the item's file was saved
+    QString save_file(const QFileInfo &file);
     const std::optional<QByteArray> &complete_jar() const;
 
     EngineOptions m_options;
@@ -56,7 +62,9 @@ private:
     QByteArray m_cookies_given; // what the engine's copy held at its start
     QString m_runtime_dir;
     std::unique_ptr<PrivateFolder> m_work_dir; // a download's, in its download folder
+    QString m_save_folder; // where the download's finished files go
     QList<SavedFile> m_saved;
+    std::unique_ptr<YtDlpPlaylistOutput> m_playlist_output; // a playlist download's item events
     bool m_jar_written = false; // the engine ended normally and so wrote its jar
     mutable std::optional<std::optional<QByteArray>> m_jar; // complete_jar(), once read
 };

@@ -8,6 +8,7 @@
 #include "params/Params.h"
 #include "settings/AppSettings.h"
 #include "ui/FailureBar.h"
+#include "ui/PlaylistPanel.h"
 #include "ui/Styles.h"
 #include "ui/SubtitleChoice.h"
 
@@ -202,6 +203,10 @@ void DownloaderApp::build()
 
     build_link_rows(layout);
     build_type_row(layout);
+    playlist_panel = new PlaylistPanel;
+    add_row(layout, playlist_panel, 10, 0, 5);
+    connect(playlist_panel, &PlaylistPanel::scope_changed, this, &DownloaderApp::update_audio_ui);
+    connect(playlist_panel, &PlaylistPanel::retry_requested, this, &DownloaderApp::retry_failed);
     build_option_cards(layout);
     build_job_row(layout);
     build_progress_row(layout);
@@ -479,6 +484,11 @@ void DownloaderApp::update_audio_ui()
 {
     video_frame->hide();
     audio_frame->hide();
+    // A list's items are not known one by one: its own height rule stands for the Format field.
+    const bool list = playlist_panel->chosen_list() != nullptr;
+    playlist_panel->height_combo->setVisible(list && download_type_var.get() == QStringLiteral("Video"));
+    if (list && download_type_var.get() == QStringLiteral("Video"))
+        return;
     if (download_type_var.get() == QStringLiteral("Video"))
         video_frame->show();
     else
@@ -720,6 +730,11 @@ std::optional<QString> DownloaderApp::take_link(const QString &box_title)
         return std::nullopt;
     }
     const QString canonical = Downloader::normalize_url(url);
+    // The list a link to one of its videos names goes with the video's canonical link.
+    if (const std::optional<QString> list = playlist_link_of(url))
+        m_list_link.emplace(canonical, *list);
+    else if (m_list_link && m_list_link->first != canonical)
+        m_list_link.reset();
     url_var.set(canonical);
     return canonical;
 }
@@ -740,6 +755,8 @@ std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString
                                                                    const std::shared_ptr<Cancellation> &cancellation)
 {
     Analysis analysis;
+    const std::optional<QString> list_link
+        = m_list_link && m_list_link->first == url ? std::optional(m_list_link->second) : std::nullopt;
     const bool done = run_worker_body(
         [&] {
             Downloader downloader([this](const QString &message) { log(message); });
@@ -748,6 +765,18 @@ std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString
             analysis.video_formats = Downloader::get_video_formats(analysis.info);
             analysis.audio_formats = Downloader::get_audio_formats(analysis.info);
             analysis.source_bitrate = Downloader::get_best_audio_bitrate(analysis.info);
+            analysis.playlist = playlist_of(analysis.info, url);
+            if (!analysis.playlist && list_link) {
+                // The video is what was asked for; its list is only offered.
+                try {
+                    analysis.playlist = downloader.analyze_playlist(*list_link);
+                    analysis.one_video_of_list = analysis.playlist.has_value();
+                } catch (const Cancelled &) {
+                    throw;
+                } catch (const Error &error) {
+                    log(QStringLiteral("The playlist could not be analyzed: %1").arg(error.message()));
+                }
+            }
         },
         [this](const QString &message) { analysis_failed(message); });
     return done ? std::optional(std::move(analysis)) : std::nullopt;
@@ -757,6 +786,7 @@ void DownloaderApp::analyze_worker(const QString &url, const std::shared_ptr<Can
 {
     if (std::optional<Analysis> a = run_analysis(url, cancellation))
         post([this, url, a = std::move(*a)] {
+            playlist_panel->show_playlist(a.playlist, a.one_video_of_list);
             analysis_finished(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
         });
 }
@@ -883,6 +913,7 @@ void DownloaderApp::analyze_then_download_worker(const QString &url, const QStri
         return;
     // One task, so the buttons never come free between the analysis and the download.
     post([this, url, download_type, cancellation, a = std::move(*a)] {
+        playlist_panel->show_playlist(a.playlist, a.one_video_of_list);
         show_analysis(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
         // An analysis that finished as Cancel was pressed keeps its result, but no download follows.
         if (cancellation && cancellation->is_cancelled())
@@ -894,6 +925,10 @@ void DownloaderApp::analyze_then_download_worker(const QString &url, const QStri
 
 void DownloaderApp::start_download_after_analysis(const QString &url, const QString &download_type)
 {
+    if (const Playlist *list = playlist_panel->chosen_list()) {
+        start_playlist_download(*list, download_type);
+        return;
+    }
     std::optional<VideoFormatEntry> video_format;
     std::optional<QString> audio_format;
     std::optional<int> audio_bitrate;
@@ -950,11 +985,16 @@ void DownloaderApp::update_progress(double percent, const QString &speed, const 
     // at most one task on its way to show it.
     {
         std::lock_guard lock(m_progress_mutex);
-        m_latest_progress = {percent, speed, eta};
+        m_latest_progress = {percent, speed, eta, {}, {}};
         if (m_progress_posted)
             return;
         m_progress_posted = true;
     }
+    post_progress();
+}
+
+void DownloaderApp::post_progress()
+{
     post([this] {
         Progress latest;
         {
@@ -964,7 +1004,10 @@ void DownloaderApp::update_progress(double percent, const QString &speed, const 
         }
         if (m_cancellation && m_cancellation->is_cancelled())
             return; // "Cancelling..." stays until the job ends
-        set_progress(latest.percent / 100.0, format_choice::progress_label(latest.percent, latest.speed, latest.eta));
+        QString label = format_choice::progress_label(latest.percent, latest.speed, latest.eta);
+        if (!latest.item.isEmpty())
+            label = latest.item + QStringLiteral(" • ") + label;
+        set_progress(latest.overall.value_or(latest.percent) / 100.0, label);
     });
 }
 

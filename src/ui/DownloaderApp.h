@@ -37,6 +37,7 @@ namespace kestrow {
 
 class FailureBar;
 class SubtitleChoice;
+class PlaylistPanel;
 
 // The window: builds the controls, shows what jobs report and forwards the
 // user's actions. The jobs themselves run in the core on a worker thread.
@@ -83,6 +84,11 @@ public:
     void update_progress(double percent, const QString &speed = {}, const QString &eta = {}); // any thread
     void download_finished();
     void download_failed(const QString &error);
+    // A playlist job: the items the field names (or those given), each by the chosen rule.
+    void start_playlist_download(const Playlist &playlist, const QString &download_type,
+                                 const std::optional<QList<int>> &items = std::nullopt);
+    void playlist_finished(const PlaylistOutcome &outcome);
+    void retry_failed();
     static int get_recommended_bitrate(std::optional<int> source_bitrate);
     int get_selected_audio_bitrate() const;
 
@@ -139,6 +145,7 @@ public:
     QFrame *audio_frame = nullptr;
     QComboBox *audio_format_combo = nullptr;
     QComboBox *audio_bitrate_combo = nullptr;
+    PlaylistPanel *playlist_panel = nullptr;
     QPushButton *download_button = nullptr;
     QPushButton *paste_download_button = nullptr;
     QPushButton *cancel_button = nullptr;
@@ -161,12 +168,18 @@ private:
         QList<VideoFormatEntry> video_formats;
         QList<AudioFormatEntry> audio_formats;
         std::optional<int> source_bitrate;
+        std::optional<Playlist> playlist;
+        bool one_video_of_list = false;
     };
     struct Progress
     {
         double percent = 0;
         QString speed, eta;
+        QString item; // "Item 2 of 5" in a playlist job
+        std::optional<double> overall; // a playlist's bar, when it is not percent
     };
+    void update_playlist_progress(const PlaylistProgress &progress, const QString &speed, const QString &eta);
+    void post_progress(); // shows the newest report, at most one task on its way
 
     void build();
     // One per row of the window, top to bottom, then the values and the actions.
@@ -203,6 +216,15 @@ private:
     std::shared_ptr<Cancellation> m_cancellation; // the running job's
     QShortcut *m_escape = nullptr;
     QList<QComboBox *> m_click_anywhere;
+    // The list the canonical link in the field came from: (that link, the list's link).
+    std::optional<std::pair<QString, QString>> m_list_link;
+    // The last playlist job, for "Retry failed".
+    struct PlaylistRequest
+    {
+        Playlist playlist;
+        QString download_type;
+    };
+    std::optional<PlaylistRequest> m_last_playlist_job;
 
     std::mutex m_progress_mutex;
     Progress m_latest_progress;

@@ -36,6 +36,13 @@ public:
     {
         show(parent, QMessageBox::Critical, title, text);
     }
+    bool confirm(QWidget *parent, const QString &title, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
     // Box texts quote links and the engine's words: shown as they are, never as markup.
     static void show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
     {

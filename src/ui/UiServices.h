@@ -25,6 +25,8 @@ public:
     }
     virtual void show_warning(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void show_error(QWidget *parent, const QString &title, const QString &text) = 0;
+    // true when the user says yes
+    virtual bool confirm(QWidget *parent, const QString &title, const QString &text) = 0;
     // nullopt when the clipboard holds no text
     virtual std::optional<QString> clipboard_text() = 0;
 

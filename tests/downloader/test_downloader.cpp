@@ -332,7 +332,7 @@ void TestDownloader::jar_missing_or_unwritable()
     script.jar = QByteArray(4096, '#');
     const QString made = sandbox.root() + u"/out/made.m4a"_s;
     test::write_file(made, "whole");
-    script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, made}};
+    script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, made, {}}};
     recorder.lines.clear();
     bool ok = false;
     try {

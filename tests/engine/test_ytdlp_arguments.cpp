@@ -155,6 +155,19 @@ void TestYtDlpArguments::every_option_is_known_to_both_generations_data()
         o.subtitleslangs = {u"en"_s};
         o.convertsubtitles = u"srt"_s;
     }) << false;
+    QTest::newRow("flat description of a list") << EngineOperation::Describe << Setup([](EngineOptions &o) {
+        o.skip_download = true;
+        o.flat_playlist = true;
+        o.noplaylist = false;
+        o.progress_hooks.reset();
+    }) << false;
+    QTest::newRow("some items of a list") << EngineOperation::Download << Setup([](EngineOptions &o) {
+        o.noplaylist = false;
+        o.playlist_items = u"1-3,7"_s;
+        o.download_archive = u"/data/playlist-archives/x.txt"_s;
+        o.concurrent_fragments = 4;
+        o.outtmpl = u"/dl/Talks/%(playlist_index)02d - %(title)s.%(ext)s"_s;
+    }) << false;
     QTest::newRow("quiet, no warnings, no hooks") << EngineOperation::Download << Setup([](EngineOptions &o) {
         o = EngineOptions();
         o.quiet = true;
@@ -342,6 +355,7 @@ void TestYtDlpArguments::subtitle_keys_select_only_themselves()
                               u"zhXHans"_s, u"a+b"_s,   u"aab"_s,   u"-x"_s, u"x"_s,         u"all"_s,
                               u"[a]"_s,     u"a"_s,     u"b\\d"_s,  u"b1"_s, u"live_chat"_s, u"en-orig"_s};
     EngineOptions options = job_options();
+    options.outtmpl = u"/dl/%(title)s.mp4"_s;
     options.writesubtitles = true;
     options.subtitleslangs = chosen;
     YtDlpCommandInput input;

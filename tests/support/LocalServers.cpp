@@ -43,6 +43,16 @@ MediaServer::~MediaServer()
     stop_server(m_process);
 }
 
+QStringList MediaServer::take_requests()
+{
+    // The server prints each path as it is asked for, before it answers.
+    while (m_process.waitForReadyRead(200)) { }
+    QStringList paths;
+    while (m_process.canReadLine())
+        paths << QString::fromUtf8(m_process.readLine()).trimmed();
+    return paths;
+}
+
 ReleaseServer::ReleaseServer()
 {
     m_port = start_server(m_process, QStringLiteral("release_server.py"), m_root.path());

@@ -18,6 +18,8 @@ public:
     ~MediaServer();
     bool started() const { return m_port > 0; }
     QString url(const QString &path) const; // path like "/c/dash.html"
+    // Every path asked for since the last call, in order.
+    QStringList take_requests();
 
 private:
     QProcess m_process;

@@ -18,13 +18,19 @@ public:
     {
     }
 
-    QJsonObject extract_info(const QString &) override
+    QJsonObject extract_info(const QString &url) override
     {
+        const size_t asked = size_t(m_script.described++);
+        m_script.links << url;
         play();
-        return m_script.description;
+        return asked < m_script.descriptions.size() ? m_script.descriptions[asked] : m_script.description;
     }
-    int download(const QStringList &) override
+    int download(const QStringList &urls) override
     {
+        m_script.links << urls;
+        if (m_options.playlist_item_hook)
+            for (const PlaylistItemEvent &event : m_script.item_events)
+                m_options.playlist_item_hook(event);
         play();
         return m_script.status;
     }

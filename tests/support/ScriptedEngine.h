@@ -22,6 +22,12 @@ struct EngineScript
     int runs_until_cancelled = 0;
     int status = 0;
     QJsonObject description;
+    // The n-th description asked for (from 0), where given; the others get description.
+    std::vector<QJsonObject> descriptions;
+    // What a download tells of a playlist's items, before its status.
+    std::vector<PlaylistItemEvent> item_events;
+    QStringList links; // every link the engines were handed, in order
+    int described = 0;
     std::optional<QString> failure;
     std::optional<QByteArray> jar
         = QByteArray("# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tsess\ts1\n");

@@ -3,7 +3,7 @@
 # streams, one AAC audio stream and a muxed 360p mp4, and HTML pages that point at it.
 set -euo pipefail
 OUT="$1"
-STAMP="$OUT/.complete-v3"
+STAMP="$OUT/.complete-v4"
 [ -f "$STAMP" ] && exit 0
 rm -rf "$OUT"
 mkdir -p "$OUT/c/dash"
@@ -31,4 +31,29 @@ page dash.html "Local Test Clip" "__BASE__/c/dash/manifest-muxed.mpd"
 page slow.html "Slow Test Clip" "__BASE__/slow/c/dash/manifest-muxed.mpd"
 # A title far past the file-name limit, full of characters that file names cannot hold.
 page long.html "$(printf 'Ä/%.0s' $(seq 150))" "__BASE__/c/dash/manifest-muxed.mpd"
+# Playlists: RSS feeds of a small clip, which the engine reads as lists on every generation.
+mkdir -p "$OUT/p"
+cd "$OUT/p"
+q -f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=frequency=440:duration=2 \
+  -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest -movflags +faststart clip.mp4
+for n in $(seq 5); do ln -f clip.mp4 "clip$n.mp4"; done
+feed() { # name item-count url-of-item-N...
+  local name=$1 count=$2; shift 2
+  {
+    echo '<?xml version="1.0" encoding="UTF-8"?><rss version="2.0"><channel><title>Fixture feed</title>'
+    for n in $(seq "$count"); do
+      echo "<item><title>Episode $n</title><guid>ep$n</guid><enclosure url=\"$(item_url "$n")\" type=\"video/mp4\"/></item>"
+    done
+    echo '</channel></rss>'
+  } > "$name"
+}
+item_url() { echo "__BASE__/p/clip$1.mp4"; }
+feed feed5.xml 5
+item_url() { [ "$1" = 3 ] && echo "__BASE__/status/404/p/clip3.mp4" || echo "__BASE__/p/clip$1.mp4"; }
+feed feed5-404.xml 5
+# Item 3 comes slowly enough for a cancel to land in the middle of it.
+item_url() { [ "$1" -ge 3 ] && echo "__BASE__/trickle/4000/p/clip$1.mp4" || echo "__BASE__/p/clip$1.mp4"; }
+feed feed5-slow.xml 5
+item_url() { echo "__BASE__/p/clip$(( ($1 - 1) % 5 + 1 )).mp4"; }
+feed feed500.xml 500
 touch "$STAMP"

@@ -6,7 +6,9 @@ Routes, each followed by a path below the media folder:
   /status/NNN     answers with that status
   /stall/...      answers nothing for a minute, as a stuck site does
   /titled?t=T     a page for the muxed clip whose title is T
-In .html files __BASE__ becomes this server's address. Ends when standard input closes.
+  /trickle/N/...  throttled to N bytes per second
+In .html and .xml files __BASE__ becomes this server's address. Each request's path is
+printed on standard output, one a line, after the port. Ends when standard input closes.
 """
 import html
 import http.server
@@ -27,9 +29,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
-    def do_GET(self):
+    def do_HEAD(self):
+        self.do_GET(with_body=False)
+
+    def do_GET(self, with_body=True):
+        print(self.path, flush=True)
         path = self.path.split("?", 1)[0]
         slow = cookie = False
+        rate = SLOW_RATE
         if path.startswith("/setcookie/"):
             cookie, path = True, path[len("/setcookie"):]
         if path.startswith("/status/"):
@@ -40,7 +47,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if cookie:
                 self.send_header("Set-Cookie", "sess=s1; Path=/")
             self.end_headers()
-            self.wfile.write(body)
+            if with_body:
+                self.wfile.write(body)
             return
         if path == "/titled":
             title = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)["t"][0]
@@ -53,23 +61,27 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Type", "text/html; charset=utf-8")
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
-            self.wfile.write(body)
+            if with_body:
+                self.wfile.write(body)
             return
         if path.startswith("/stall/"):
             time.sleep(60)
             return
         if path.startswith("/slow/"):
             slow, path = True, path[len("/slow"):]
+        elif path.startswith("/trickle/"):
+            parts = path.split("/", 3)
+            slow, rate, path = True, int(parts[2]), "/" + parts[3]
         full = os.path.realpath(os.path.join(ROOT, path.lstrip("/")))
         if not full.startswith(ROOT + os.sep) or not os.path.isfile(full):
             self.send_error(404)
             return
         with open(full, "rb") as f:
             data = f.read()
-        if full.endswith(".html"):
+        if full.endswith(".html") or full.endswith(".xml"):
             base = "http://127.0.0.1:%d" % self.server.server_address[1]
             data = data.replace(b"__BASE__", base.encode())
-            ctype = "text/html; charset=utf-8"
+            ctype = "application/rss+xml" if full.endswith(".xml") else "text/html; charset=utf-8"
         elif full.endswith(".mpd"):
             ctype = "application/dash+xml"
         else:
@@ -81,10 +93,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Set-Cookie", "sess=s1; Path=/")
             self.send_header("Set-Cookie", "persist=p1; Path=/; Max-Age=86400")
         self.end_headers()
+        if not with_body:
+            return
         if not slow:
             self.wfile.write(data)
             return
-        step = max(1, SLOW_RATE // 20)
+        step = max(1, rate // 20)
         for i in range(0, len(data), step):
             self.wfile.write(data[i:i + step])
             self.wfile.flush()

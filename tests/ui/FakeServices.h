@@ -17,6 +17,7 @@ struct FakeServicesState
     QString last_start_dir;
     QString last_chooser_title;
     std::optional<QString> clipboard;
+    bool confirm_answer = true;
     std::function<void()> on_box; // runs as each box opens, to see the window behind it
 };
 
@@ -48,6 +49,13 @@ public:
         m_state.boxes << QStringLiteral("error|%1|%2").arg(title, text);
         if (m_state.on_box)
             m_state.on_box();
+    }
+    bool confirm(QWidget *, const QString &title, const QString &text) override
+    {
+        m_state.boxes << QStringLiteral("question|%1|%2").arg(title, text);
+        if (m_state.on_box)
+            m_state.on_box();
+        return m_state.confirm_answer;
     }
     std::optional<QString> clipboard_text() override { return m_state.clipboard; }
 

@@ -69,7 +69,7 @@ struct Flow
         script.description = description(FORMATS);
         // Every download ends with a file to show for it.
         test::write_file(made(), "whole");
-        script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, made()}};
+        script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, made(), {}}};
         script.install();
         // The scripted engine stands for an installed one: no job goes to get one.
         test::write_file(test::program_file(sandbox.root() + u"/bin/yt-dlp"_s), "scripted");
@@ -485,7 +485,7 @@ void TestFlows::download_done_as_cancel_is_pressed_keeps_its_result()
     Flow f;
     QVERIFY(f.analyze(u"https://www.youtube.com/watch?v=abc"_s));
     const QString file = f.sandbox.root() + u"/out/Clip 128Kbps.mp3"_s;
-    f.script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, file}};
+    f.script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, file, {}}};
     f.script.during = [&f, file] {
         test::write_file(file, "whole");
         f.script.opened_with->cancellation->cancel();
@@ -550,7 +550,7 @@ void TestFlows::progress_after_cancel_leaves_cancelling()
     QCOMPARE(seen, u"Cancelling..."_s);
     // The next job shows its progress again.
     f.script.during = {};
-    f.script.events = {ProgressEvent{u"downloading"_s, 200, {}, 100, {}, {}, {}}};
+    f.script.events = {ProgressEvent{u"downloading"_s, 200, {}, 100, {}, {}, {}, {}}};
     f.script.status = 2;
     f.app->start_download();
     QVERIFY(f.settle());

@@ -1,0 +1,99 @@
+// The window's playlist jobs: started from the playlist row, reported item by item.
+#include "common/Cancellation.h"
+#include "ui/DownloaderApp.h"
+#include "ui/PlaylistPanel.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace kestrow {
+
+namespace {
+// Above this many items a download asks first: a list can hold thousands.
+constexpr int CONFIRM_ABOVE_ITEMS = 100;
+} // namespace
+
+void DownloaderApp::start_playlist_download(const Playlist &playlist, const QString &download_type,
+                                            const std::optional<QList<int>> &items)
+{
+    QList<int> indices;
+    if (items) {
+        indices = *items;
+    } else {
+        const ItemRange range = parse_item_range(playlist_panel->items_text(), playlist.count);
+        if (!range.error.isEmpty()) {
+            set_progress(0, QStringLiteral("0%"));
+            m_services->show_warning(root, QStringLiteral("Download"), range.error);
+            set_job_buttons_enabled(true);
+            return;
+        }
+        indices = range.indices;
+    }
+    if (indices.size() > CONFIRM_ABOVE_ITEMS
+        && !m_services->confirm(root, QStringLiteral("Download"),
+                                QStringLiteral("This will download %1 items of \"%2\". Go ahead?")
+                                    .arg(indices.size())
+                                    .arg(playlist.title))) {
+        set_progress(0, QStringLiteral("0%"));
+        set_job_buttons_enabled(true);
+        return;
+    }
+    const bool video = download_type == QStringLiteral("Video");
+    const std::optional<int> height = video ? std::optional(playlist_panel->video_height()) : std::nullopt;
+    const std::optional<QString> audio_format = video ? std::nullopt : std::optional(audio_format_var.get().toLower());
+    // No item is analysed before it downloads: "Auto" keeps the source's bitrate unknown.
+    const std::optional<int> audio_bitrate = video ? std::nullopt : std::optional(get_selected_audio_bitrate());
+    m_last_playlist_job = PlaylistRequest{playlist, download_type};
+    playlist_panel->set_failed({});
+    set_job_buttons_enabled(false);
+    set_progress(0, QStringLiteral("0%"));
+    save_saved_path();
+    const QString folder = saved_path_var.get().trimmed();
+    start_worker([=, this](const std::shared_ptr<Cancellation> &cancellation) {
+        run_worker_body(
+            [&] {
+                Downloader downloader([this](const QString &message) { log(message); });
+                downloader.playlist_progress_callback
+                    = [this](const PlaylistProgress &progress, const QString &speed, const QString &eta) {
+                          update_playlist_progress(progress, speed, eta);
+                      };
+                let_it_install_the_engine(downloader, cancellation);
+                const PlaylistOutcome outcome = downloader.download_playlist(
+                    playlist, indices, download_type.toLower(), height, audio_format, audio_bitrate, folder);
+                post([this, outcome] { playlist_finished(outcome); });
+            },
+            [this](const QString &message) { download_failed(message); });
+    });
+}
+
+void DownloaderApp::update_playlist_progress(const PlaylistProgress &progress, const QString &speed, const QString &eta)
+{
+    {
+        std::lock_guard lock(m_progress_mutex);
+        m_latest_progress
+            = {progress.item_percent, speed, eta,
+               QStringLiteral("Item %1 of %2").arg(progress.position).arg(progress.count), progress.overall_percent};
+        if (m_progress_posted)
+            return;
+        m_progress_posted = true;
+    }
+    post_progress();
+}
+
+void DownloaderApp::playlist_finished(const PlaylistOutcome &outcome)
+{
+    set_job_buttons_enabled(true);
+    set_progress(outcome.failed.isEmpty() ? 1.0 : double(outcome.saved + outcome.already_saved) / outcome.asked,
+                 outcome.summary());
+    playlist_panel->set_failed(outcome.failed_indices());
+}
+
+void DownloaderApp::retry_failed()
+{
+    if (!m_last_playlist_job || playlist_panel->failed().isEmpty() || !download_button->isEnabled())
+        return;
+    const PlaylistRequest job = *m_last_playlist_job;
+    start_playlist_download(job.playlist, job.download_type, playlist_panel->failed());
+}
+
+} // namespace kestrow

@@ -1,0 +1,120 @@
+#include "ui/PlaylistPanel.h"
+
+#include "ui/Styles.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kestrow {
+
+PlaylistPanel::PlaylistPanel()
+{
+    styles::apply(this, styles::Look::CardFilled);
+    auto *line = new QHBoxLayout(this);
+    line->setContentsMargins(10, 8, 10, 8);
+    line->setSpacing(5);
+    title_label = new QLabel;
+    title_label->setTextFormat(Qt::PlainText);
+    styles::apply(title_label, styles::Look::Label);
+    line->addWidget(title_label, 1);
+
+    scope_combo = new QComboBox;
+    styles::apply(scope_combo, styles::Look::Choice);
+    scope_combo->setAccessibleName(QStringLiteral("Download scope"));
+    scope_combo->setFixedHeight(32);
+    line->addWidget(scope_combo);
+
+    auto *items_label = new QLabel(QStringLiteral("Items:"));
+    styles::apply(items_label, styles::Look::Label);
+    line->addWidget(items_label);
+    items_entry = new QLineEdit(QStringLiteral("all"));
+    styles::apply(items_entry, styles::Look::Entry);
+    items_entry->setFixedHeight(32);
+    items_entry->setFixedWidth(110);
+    items_entry->setAccessibleName(QStringLiteral("Items"));
+    items_entry->setToolTip(QStringLiteral("\"all\", or numbers and ranges such as 1-10,15"));
+    line->addWidget(items_entry);
+
+    height_combo = new QComboBox;
+    styles::apply(height_combo, styles::Look::Choice);
+    height_combo->setAccessibleName(QStringLiteral("Resolution for every item"));
+    height_combo->setFixedHeight(32);
+    for (const int height : playlist_heights())
+        height_combo->addItem(QStringLiteral("%1p or lower").arg(height), height);
+    line->addWidget(height_combo);
+    // The look draws its arrow over the text's room: the longest text gets room of its own.
+    height_combo->setMinimumWidth(height_combo->fontMetrics().horizontalAdvance(height_combo->itemText(0)) + 48);
+
+    retry_button = new QPushButton(QStringLiteral("Retry failed"));
+    styles::apply(retry_button, styles::Look::LightButton);
+    retry_button->setFixedHeight(32);
+    retry_button->setAccessibleName(QStringLiteral("Retry failed"));
+    line->addWidget(retry_button);
+
+    connect(scope_combo, &QComboBox::currentIndexChanged, this, [this] {
+        update_fields();
+        Q_EMIT scope_changed();
+    });
+    connect(retry_button, &QPushButton::clicked, this, &PlaylistPanel::retry_requested);
+    show_playlist(std::nullopt, false);
+}
+
+void PlaylistPanel::show_playlist(const std::optional<Playlist> &playlist, bool one_video_of_it)
+{
+    m_playlist = playlist;
+    m_one_video = one_video_of_it;
+    m_failed.clear();
+    scope_combo->blockSignals(true);
+    scope_combo->clear();
+    if (playlist) {
+        scope_combo->addItem(QStringLiteral("This video"), int(Scope::ThisVideo));
+        scope_combo->addItem(QStringLiteral("Whole playlist (%1 items)").arg(playlist->count), int(Scope::WholeList));
+        scope_combo->setCurrentIndex(one_video_of_it ? 0 : 1);
+        scope_combo->setMinimumWidth(scope_combo->fontMetrics().horizontalAdvance(scope_combo->itemText(1)) + 48);
+        const QString title = playlist->title.isEmpty() ? QStringLiteral("Untitled") : playlist->title;
+        title_label->setText(QStringLiteral("Playlist: %1 (%2 items)").arg(title).arg(playlist->count));
+    }
+    scope_combo->blockSignals(false);
+    items_entry->setText(QStringLiteral("all"));
+    update_fields();
+    Q_EMIT scope_changed();
+}
+
+const Playlist *PlaylistPanel::chosen_list() const
+{
+    if (!m_playlist || Scope(scope_combo->currentData().toInt()) != Scope::WholeList)
+        return nullptr;
+    return &*m_playlist;
+}
+
+QString PlaylistPanel::items_text() const
+{
+    return items_entry->text();
+}
+
+int PlaylistPanel::video_height() const
+{
+    return height_combo->currentData().toInt();
+}
+
+void PlaylistPanel::set_failed(const QList<int> &indices)
+{
+    m_failed = indices;
+    update_fields();
+}
+
+void PlaylistPanel::update_fields()
+{
+    setVisible(m_playlist.has_value());
+    // The choice is there only for a link to one video of the list.
+    scope_combo->setVisible(m_one_video);
+    const bool whole = chosen_list() != nullptr;
+    items_entry->setEnabled(whole);
+    height_combo->setEnabled(whole);
+    retry_button->setVisible(whole && !m_failed.isEmpty());
+}
+
+} // namespace kestrow

@@ -1,0 +1,214 @@
+// Playlist jobs with the real yt-dlp on RSS feeds served from 127.0.0.1.
+#include "common/Cancellation.h"
+#include "downloader/Downloader.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace kestrow;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// What the jobs' own folders inside folder hold while they work.
+QStringList job_files(const QString &folder)
+{
+    QStringList names;
+    for (const QString &job : QDir(folder).entryList({u".kestrow-*"_s}, QDir::Dirs | QDir::Hidden))
+        names << entries(folder + u"/"_s + job);
+    return names;
+}
+
+QStringList episodes(std::initializer_list<int> numbers)
+{
+    QStringList names;
+    for (const int n : numbers)
+        names << u"%1 - Episode %2.mp4"_s.arg(n, 2, 10, QLatin1Char('0')).arg(n);
+    return names;
+}
+
+} // namespace
+
+class TestPlaylistDownloads : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void analysis_is_one_request_for_the_whole_list();
+    void failed_item_is_named_and_retried_alone();
+    void range_saves_only_those_items();
+    void single_video_lands_in_the_download_folder();
+    void cancel_keeps_the_finished_items_and_the_rerun_skips_them();
+
+private:
+    Playlist analyze(const QString &path);
+    std::unique_ptr<test::MediaServer> m_server;
+};
+
+void TestPlaylistDownloads::initTestCase()
+{
+    KESTROW_SKIP_WITHOUT_REAL_ENGINE();
+    m_server = std::make_unique<test::MediaServer>();
+    QVERIFY(m_server->started());
+}
+
+Playlist TestPlaylistDownloads::analyze(const QString &path)
+{
+    QStringList lines;
+    Downloader downloader([&lines](const QString &m) { lines << m; });
+    const QString link = m_server->url(path);
+    const std::optional<Playlist> playlist = playlist_of(downloader.analyze(link), link);
+    if (!playlist)
+        qWarning("no playlist: %s", qPrintable(lines.join(u"\n"_s)));
+    return playlist.value_or(Playlist{});
+}
+
+void TestPlaylistDownloads::analysis_is_one_request_for_the_whole_list()
+{
+    test::Sandbox sandbox(true);
+    m_server->take_requests();
+    const Playlist playlist = analyze(u"/p/feed500.xml"_s);
+    QCOMPARE(m_server->take_requests(), QStringList{u"/p/feed500.xml"_s});
+    QCOMPARE(playlist.title, u"Fixture feed"_s);
+    QCOMPARE(playlist.count, 500);
+    QCOMPARE(playlist.entries.size(), 500);
+    QCOMPARE(playlist.title_of(1), u"Episode 1"_s);
+    QCOMPARE(playlist.title_of(500), u"Episode 500"_s);
+}
+
+void TestPlaylistDownloads::failed_item_is_named_and_retried_alone()
+{
+    test::Sandbox sandbox(true);
+    const QString saved = sandbox.root() + u"/out"_s;
+    const Playlist playlist = analyze(u"/p/feed5-404.xml"_s);
+    QCOMPARE(playlist.count, 5);
+    QStringList lines;
+    Downloader downloader([&lines](const QString &m) { lines << m; });
+    QList<PlaylistProgress> reports;
+    downloader.playlist_progress_callback
+        = [&reports](const PlaylistProgress &p, const QString &, const QString &) { reports << p; };
+    const PlaylistOutcome outcome
+        = downloader.download_playlist(playlist, {}, u"video"_s, 360, std::nullopt, std::nullopt, saved);
+    const QString folder = saved + u"/Fixture feed"_s;
+    QCOMPARE(outcome.folder, folder);
+    // Nothing but the list's folder in the download folder, and nothing of the program's in it.
+    QCOMPARE(entries(saved), QStringList{u"Fixture feed"_s});
+    QCOMPARE(entries(folder), episodes({1, 2, 4, 5}));
+    QCOMPARE(outcome.saved, 4);
+    QCOMPARE(outcome.failed.size(), 1);
+    QCOMPARE(outcome.failed[0].index, 3);
+    QCOMPARE(outcome.failed[0].title, u"Episode 3"_s);
+    QVERIFY2(outcome.failed[0].reason.contains(u"404"_s), qPrintable(outcome.failed[0].reason));
+    QVERIFY(!outcome.failed[0].reason.contains(u"yt-dlp -U"_s));
+    QVERIFY2(lines.contains(u"Item 3 \"Episode 3\" failed: "_s + outcome.failed[0].reason),
+             qPrintable(lines.join(u"\n"_s)));
+    QCOMPARE(lines.last(), u"Saved 4 of 5 items. Failed: 3."_s);
+    // Each item's own percentage, the bar never back and never full before the last item.
+    QVERIFY(!reports.isEmpty());
+    for (qsizetype i = 0; i < reports.size(); ++i) {
+        QCOMPARE(reports[i].count, 5);
+        if (i > 0)
+            QVERIFY(reports[i].overall_percent >= reports[i - 1].overall_percent);
+        if (reports[i].position < 5)
+            QVERIFY(reports[i].overall_percent < 100.0 * reports[i].position / 5 + 1e-9);
+    }
+
+    m_server->take_requests();
+    const PlaylistOutcome retry = downloader.download_playlist(playlist, outcome.failed_indices(), u"video"_s, 360,
+                                                               std::nullopt, std::nullopt, saved);
+    QCOMPARE(retry.asked, 1);
+    QCOMPARE(retry.failed_indices(), QList<int>{3});
+    // The engine was asked for the list and item 3, no other item.
+    const QStringList asked = m_server->take_requests().filter(u"clip"_s);
+    QVERIFY2(!asked.isEmpty() && asked.filter(u"clip3"_s) == asked, qPrintable(asked.join(u", "_s)));
+    QCOMPARE(entries(folder), episodes({1, 2, 4, 5}));
+}
+
+void TestPlaylistDownloads::range_saves_only_those_items()
+{
+    test::Sandbox sandbox(true);
+    const QString saved = sandbox.root() + u"/out"_s;
+    const Playlist playlist = analyze(u"/p/feed5.xml"_s);
+    const ItemRange range = parse_item_range(u"2, 4-5"_s, playlist.count);
+    QVERIFY(range.error.isEmpty());
+    QStringList lines;
+    Downloader downloader([&lines](const QString &m) { lines << m; });
+    const PlaylistOutcome outcome = downloader.download_playlist(playlist, range.indices, u"audio"_s, std::nullopt,
+                                                                 u"original"_s, std::nullopt, saved);
+    QCOMPARE(outcome.saved, 3);
+    QVERIFY(outcome.failed.isEmpty());
+    QStringList expected{u"02 - Episode 2.mp4"_s, u"04 - Episode 4.mp4"_s, u"05 - Episode 5.mp4"_s};
+    QCOMPARE(entries(saved + u"/Fixture feed"_s), expected);
+    QVERIFY(lines.contains(u"Item 1 of 3: Episode 2"_s));
+    QVERIFY(lines.contains(u"Item 3 of 3: Episode 5"_s));
+}
+
+void TestPlaylistDownloads::single_video_lands_in_the_download_folder()
+{
+    // The same program that now reads lists keeps a single video where it always went.
+    test::Sandbox sandbox(true);
+    const QString saved = sandbox.root() + u"/out"_s;
+    Downloader downloader;
+    const MediaInfo info = downloader.analyze(m_server->url(u"/c/dash.html"_s));
+    QVERIFY(!playlist_of(info, {}));
+    const QList<VideoFormatEntry> formats = Downloader::get_video_formats(info);
+    QVERIFY(!formats.isEmpty());
+    QVERIFY(downloader.download(m_server->url(u"/c/dash.html"_s), u"video"_s, formats.last(), std::nullopt,
+                                std::nullopt, saved));
+    QCOMPARE(entries(saved), QStringList{u"Local Test Clip 360p.mp4"_s});
+}
+
+void TestPlaylistDownloads::cancel_keeps_the_finished_items_and_the_rerun_skips_them()
+{
+    test::Sandbox sandbox(true);
+    const QString saved = sandbox.root() + u"/out"_s;
+    const QString folder = saved + u"/Fixture feed"_s;
+    test::write_file(folder + u"/notes.txt"_s, "the user's own");
+    test::write_file(folder + u"/03 - Episode 3.mp4.part.keep"_s, "also the user's");
+    const QByteArray cookies = test::read_file(sandbox.cookie_file());
+    const Playlist slow = analyze(u"/p/feed5-slow.xml"_s);
+    QCOMPARE(slow.count, 5);
+    {
+        test::BackgroundJob job(
+            [&](Downloader &d) { d.download_playlist(slow, {}, u"video"_s, 360, std::nullopt, std::nullopt, saved); });
+        // Items 1 and 2 are in the list's folder while item 3 is still being fetched.
+        QVERIFY2(QTest::qWaitFor([&] { return job_files(folder).contains(u"03 - Episode 3.mp4.part"_s); }, 60000),
+                 qPrintable(entries(folder).join(u", "_s) + u" | "_s + job.lines().join(u"\n"_s)));
+        QVERIFY2(entries(folder).contains(u"02 - Episode 2.mp4"_s), qPrintable(entries(folder).join(u", "_s)));
+        job.cancel();
+        QVERIFY(job.wait());
+        QCOMPARE(job.outcome(), u"cancelled"_s);
+        QStringList expected = episodes({1, 2}) << u"03 - Episode 3.mp4.part.keep"_s << u"notes.txt"_s;
+        expected.sort();
+        QCOMPARE(entries(folder), expected);
+        QCOMPARE(test::read_file(folder + u"/notes.txt"_s), QByteArray("the user's own"));
+        QCOMPARE(test::read_file(folder + u"/03 - Episode 3.mp4.part.keep"_s), QByteArray("also the user's"));
+        QCOMPARE(test::read_file(folder + u"/01 - Episode 1.mp4"_s),
+                 test::read_file(qEnvironmentVariable("KESTROW_TEST_MEDIA") + u"/p/clip1.mp4"_s));
+        QCOMPARE(test::read_file(sandbox.cookie_file()), cookies);
+    }
+    // The same list again (its fast twin: the same title and items) skips what is saved.
+    const Playlist fast = analyze(u"/p/feed5.xml"_s);
+    QStringList lines;
+    Downloader downloader([&lines](const QString &m) { lines << m; });
+    const PlaylistOutcome outcome
+        = downloader.download_playlist(fast, {}, u"video"_s, 360, std::nullopt, std::nullopt, saved);
+    QCOMPARE(outcome.already_saved, 2);
+    QCOMPARE(outcome.saved, 3);
+    QVERIFY2(lines.contains(u"Item 1 is already saved in this folder: skipped."_s), qPrintable(lines.join(u"\n"_s)));
+    QCOMPARE(lines.last(), u"Saved 3 of 5 items. 2 already saved in this folder, skipped."_s);
+    QStringList expected = episodes({1, 2, 3, 4, 5}) << u"03 - Episode 3.mp4.part.keep"_s << u"notes.txt"_s;
+    expected.sort();
+    QCOMPARE(entries(folder), expected);
+}
+
+QTEST_GUILESS_MAIN(TestPlaylistDownloads)
+#include "test_playlist_downloads.moc"
