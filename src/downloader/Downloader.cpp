@@ -153,7 +153,14 @@ QString Downloader::get_platform(const QString &url) const
 
 void Downloader::remove_what_earlier_runs_left()
 {
-    remove_abandoned_jobs({expand_home(AppSettings::load().saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH))});
+    // A list's job works inside the list's own folder, one level down.
+    const QString download_folder
+        = expand_home(AppSettings::load().saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH));
+    QStringList folders{download_folder};
+    for (const QFileInfo &sub :
+         QDir(download_folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        folders << sub.absoluteFilePath();
+    remove_abandoned_jobs(folders);
     AppSettings::remove_stale_temporaries();
     EngineStore(user_data_folder()).remove_abandoned_stages();
 }
@@ -480,6 +487,16 @@ std::optional<int> Downloader::get_best_audio_bitrate(const MediaInfo &info)
 
 // ---- Download
 
+namespace {
+
+QString taken_line(const QString &made, const QString &saved)
+{
+    return QStringLiteral("%1 was taken: saved as %2")
+        .arg(display_text(QFileInfo(made).fileName()), display_text(saved));
+}
+
+} // namespace
+
 bool Downloader::download(const QString &url, const QString &download_type,
                           const std::optional<VideoFormatEntry> &video_format,
                           const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
@@ -516,8 +533,7 @@ bool Downloader::download(const QString &url, const QString &download_type,
         for (const SavedFile &file : engine.saved_files()) {
             m_saved.insert(file.made, file.saved);
             if (QFileInfo(file.made).fileName() != QFileInfo(file.saved).fileName())
-                log(QStringLiteral("%1 was taken: saved as %2")
-                        .arg(display_text(QFileInfo(file.made).fileName()), display_text(file.saved)));
+                log(taken_line(file.made, file.saved));
         }
         return status;
     });
@@ -589,6 +605,8 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
                     .arg(asked.size())
                     .arg(display_text(playlist.title_of(index))));
             report_item_progress(event.position, 0);
+        } else if (event.kind == PlaylistItemEvent::Kind::Saved && !event.made.isEmpty()) {
+            log(taken_line(event.made, event.file));
         } else if (event.kind == PlaylistItemEvent::Kind::AlreadySaved) {
             log(QStringLiteral("Item %1 is already saved in this folder: skipped.").arg(index));
         }

@@ -65,6 +65,7 @@ struct PlaylistItemEvent
     int count = 0; // Started: how many were asked for
     QString reason; // Failed: in plain words where the kind is known, else the engine's
     QString file; // Saved: the item's file where it was saved
+    QString made; // Saved: the name the engine made it under, when that was taken in the folder
 };
 
 using ProgressHook = std::function<void(const ProgressEvent &)>;

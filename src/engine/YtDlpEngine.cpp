@@ -322,7 +322,10 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
             // list then removes only what the items after it made.
             if (event.kind == PlaylistItemEvent::Kind::Saved && m_work_dir && !event.file.isEmpty()) {
                 try {
-                    event.file = save_item_files(event.file);
+                    const QString made = event.file;
+                    event.file = save_item_files(made);
+                    if (QFileInfo(made).fileName() != QFileInfo(event.file).fileName())
+                        event.made = made;
                 } catch (const Error &error) {
                     // The engine goes on with the next item; this one is told as failed.
                     event.kind = PlaylistItemEvent::Kind::Failed;

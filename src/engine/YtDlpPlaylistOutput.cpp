@@ -12,7 +12,7 @@ void YtDlpPlaylistOutput::send(PlaylistItemEvent::Kind kind, int position, int c
                                const QString &file)
 {
     if (m_hook)
-        m_hook(PlaylistItemEvent{kind, position, count, reason, file});
+        m_hook(PlaylistItemEvent{kind, position, count, reason, file, {}});
 }
 
 void YtDlpPlaylistOutput::output_line(const QString &line)

@@ -1,11 +1,14 @@
 // Playlist jobs with the real yt-dlp on RSS feeds served from 127.0.0.1.
 #include "common/Cancellation.h"
 #include "downloader/Downloader.h"
+#include "settings/AppSettings.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <filesystem>
 
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
@@ -46,6 +49,7 @@ private Q_SLOTS:
     void failed_item_is_named_and_retried_alone();
     void range_saves_only_those_items();
     void single_video_lands_in_the_download_folder();
+    void start_up_sweep_reaches_the_list_folders();
     void cancel_keeps_the_finished_items_and_the_rerun_skips_them();
 
 private:
@@ -139,16 +143,45 @@ void TestPlaylistDownloads::range_saves_only_those_items()
     const Playlist playlist = analyze(u"/p/feed5.xml"_s);
     const ItemRange range = parse_item_range(u"2, 4-5"_s, playlist.count);
     QVERIFY(range.error.isEmpty());
+    // A file of that name that the list did not save: never written over.
+    const QString folder = saved + u"/Fixture feed"_s;
+    test::write_file(folder + u"/04 - Episode 4.mp4"_s, "the user's own");
     QStringList lines;
     Downloader downloader([&lines](const QString &m) { lines << m; });
     const PlaylistOutcome outcome = downloader.download_playlist(playlist, range.indices, u"audio"_s, std::nullopt,
                                                                  u"original"_s, std::nullopt, saved);
     QCOMPARE(outcome.saved, 3);
     QVERIFY(outcome.failed.isEmpty());
-    QStringList expected{u"02 - Episode 2.mp4"_s, u"04 - Episode 4.mp4"_s, u"05 - Episode 5.mp4"_s};
-    QCOMPARE(entries(saved + u"/Fixture feed"_s), expected);
+    QStringList expected{u"02 - Episode 2.mp4"_s, u"04 - Episode 4 (2).mp4"_s, u"04 - Episode 4.mp4"_s,
+                         u"05 - Episode 5.mp4"_s};
+    QCOMPARE(entries(folder), expected);
+    QCOMPARE(test::read_file(folder + u"/04 - Episode 4.mp4"_s), QByteArray("the user's own"));
     QVERIFY(lines.contains(u"Item 1 of 3: Episode 2"_s));
     QVERIFY(lines.contains(u"Item 3 of 3: Episode 5"_s));
+    QVERIFY2(lines.contains(u"04 - Episode 4.mp4 was taken: saved as "_s + folder + u"/04 - Episode 4 (2).mp4"_s),
+             qPrintable(lines.join(u"\n"_s)));
+}
+
+void TestPlaylistDownloads::start_up_sweep_reaches_the_list_folders()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a folder's time cannot be set back here (MinGW's last_write_time refuses folders)");
+#endif
+    // What a killed list job left: its folder in the list's folder, unlocked and an hour old.
+    test::Sandbox sandbox(true);
+    const QString saved = sandbox.root() + u"/out"_s;
+    const QString left = saved + u"/Fixture feed/.kestrow-aB3dE9"_s;
+    test::write_file(left + u"/03 - Episode 3.mp4.part"_s, "half");
+    test::write_file(saved + u"/Fixture feed/01 - Episode 1.mp4"_s, "whole");
+    std::error_code error;
+    std::filesystem::last_write_time(left.toStdU16String(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1), error);
+    QVERIFY2(!error, error.message().c_str());
+    SettingsRecord settings;
+    settings.saved_path = saved;
+    QVERIFY(AppSettings::save(settings));
+    Downloader::remove_what_earlier_runs_left();
+    QCOMPARE(entries(saved + u"/Fixture feed"_s), QStringList{u"01 - Episode 1.mp4"_s});
 }
 
 void TestPlaylistDownloads::single_video_lands_in_the_download_folder()
