@@ -14,6 +14,7 @@
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "downloader/Downloader.h"
+#include "downloader/Playlist.h"
 #include "engine/YtDlpArguments.h"
 #include "ui/DownloaderApp.h"
 #include "ui/UiServices.h"
@@ -25,6 +26,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QThread>
@@ -167,6 +169,40 @@ int download(const QString &url, int runs, const QString &folder)
         [&] {
             QDir(bare_dir).removeRecursively();
             run_bare(bare);
+        });
+    return 0;
+}
+
+// A whole list job against the bare engine run as a user would run it: its default options,
+// only the folder given. The list is analysed once, untimed; each run starts from empty
+// folders, and from no download archive, so that nothing is skipped.
+int download_list(const QString &url, int runs, const QString &folder)
+{
+    Downloader probe([](const QString &) {});
+    const std::optional<Playlist> playlist = playlist_of(probe.analyze(url), url);
+    if (!playlist) {
+        std::fprintf(stderr, "not a list: %s\n", qPrintable(url));
+        return 1;
+    }
+    const QString ours_dir = folder + QStringLiteral("/ours");
+    const QString bare_dir = folder + QStringLiteral("/bare");
+    const QString engine = BundledBinaries::get_bundle_binary(ENGINE_NAME).value_or(QString());
+    compare(
+        "download_list", runs,
+        [&] {
+            QDir(ours_dir).removeRecursively();
+            QFile::remove(playlist_archive_path(ours_dir + QLatin1Char('/')
+                                                + playlist_folder_name(playlist->title, playlist->id)));
+            Downloader([](const QString &) {}, [](double, const QString &, const QString &) {})
+                .download_playlist(*playlist, {}, QStringLiteral("video"), 360, std::nullopt, std::nullopt, ours_dir);
+        },
+        [&] {
+            QDir(bare_dir).removeRecursively();
+            QProcess bare;
+            bare.setStandardOutputFile(QProcess::nullDevice());
+            bare.setStandardErrorFile(QProcess::nullDevice());
+            bare.start(engine, {QStringLiteral("-o"), bare_dir + QStringLiteral("/%(title)s.%(ext)s"), url});
+            bare.waitForFinished(-1);
         });
     return 0;
 }
@@ -521,6 +557,8 @@ int main(int argc, char *argv[])
             return one_of_each(args.value(2), args.value(3));
         if (mode == QStringLiteral("download"))
             return download(args.value(2), args.value(3).toInt(), args.value(4));
+        if (mode == QStringLiteral("download-list")) // a throttled list, whole
+            return download_list(args.value(2), args.value(3).toInt(), args.value(4));
         if (mode == QStringLiteral("startup"))
             return startup(args.value(2), args.value(3), args.value(4).toInt());
         if (mode == QStringLiteral("stall"))
@@ -531,9 +569,10 @@ int main(int argc, char *argv[])
             return cancel(args.value(2), args.value(3).toInt(), args.value(4));
         if (mode == QStringLiteral("cookies"))
             return cookies(args.value(2), args.value(3), args.value(4).toInt());
-        std::fprintf(stderr,
-                     "usage: kestrow_bench "
-                     "analyze|analyze-list|one-of-each|download|startup|stall|formats|cookies|cancel ...\n");
+        std::fprintf(
+            stderr,
+            "usage: kestrow_bench "
+            "analyze|analyze-list|one-of-each|download|download-list|startup|stall|formats|cookies|cancel ...\n");
         return 2;
     };
     const int status = run();
