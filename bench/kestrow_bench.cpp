@@ -11,6 +11,7 @@
 // KESTROW_BENCH_ROOT names the project root the jobs run in (its cookies.txt and bin/),
 // so the checkout's own cookies.txt is never touched.
 #include "binaries/RunMode.h"
+#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "downloader/Downloader.h"
@@ -35,8 +36,10 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include <csignal>
@@ -479,6 +482,70 @@ int cancel(const QString &base, int runs, const QString &folder)
     return 0;
 }
 
+// Cancel in the middle of a list's third item (a slow one): the time until the job has ended
+// and until its folder, with that item's working files, is gone. Items 1 and 2 stay.
+int cancel_list(const QString &url, int runs, const QString &folder)
+{
+    Downloader probe([](const QString &) {});
+    const std::optional<Playlist> playlist = playlist_of(probe.analyze(url), url);
+    if (!playlist) {
+        std::fprintf(stderr, "not a list: %s\n", qPrintable(url));
+        return 1;
+    }
+    const QString list_folder = folder + QLatin1Char('/') + playlist_folder_name(playlist->title, playlist->id);
+    const auto own_folders = [&list_folder] {
+        return QDir(list_folder)
+            .entryInfoList({QStringLiteral(".kestrow-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const auto third_item_under_way = [&] {
+        for (const QFileInfo &own : own_folders()) {
+            for (const QFileInfo &file : QDir(own.filePath()).entryInfoList(QDir::Files | QDir::Hidden)) {
+                if (file.fileName().startsWith(QStringLiteral("03 - ")) && file.size() > 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    std::vector<double> reported, cleaned;
+    for (int run = 0; run < runs; ++run) {
+        QDir(folder).removeRecursively();
+        QFile::remove(playlist_archive_path(list_folder));
+        Downloader downloader([](const QString &) {});
+        downloader.cancellation = std::make_shared<Cancellation>();
+        std::atomic<bool> ended = false;
+        std::thread job([&] {
+            try {
+                downloader.download_playlist(*playlist, {}, QStringLiteral("video"), 360, std::nullopt, std::nullopt,
+                                             folder);
+            } catch (...) {
+            }
+            ended = true;
+        });
+        QElapsedTimer limit;
+        limit.start();
+        while (!third_item_under_way() && !ended && limit.elapsed() < 120000)
+            QThread::msleep(2);
+        if (!third_item_under_way()) {
+            downloader.cancellation->cancel();
+            job.join();
+            std::fprintf(stderr, "the third item never came\n");
+            return 1;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        downloader.cancellation->cancel();
+        while (!ended)
+            QThread::usleep(200);
+        reported.push_back(clock.nsecsElapsed() / 1e6);
+        while (!own_folders().isEmpty() && clock.elapsed() < 30000)
+            QThread::usleep(200);
+        cleaned.push_back(clock.nsecsElapsed() / 1e6);
+        job.join();
+    }
+    std::printf("cancel_list_ms %.1f %.1f\n", median(reported), median(cleaned));
+    return 0;
+}
+
 // A cookie file of about this many megabytes: entries for many sites, as a browser exports.
 QByteArray large_cookie_file(int megabytes)
 {
@@ -567,12 +634,14 @@ int main(int argc, char *argv[])
             return formats_stall(args.value(2).toInt());
         if (mode == QStringLiteral("cancel"))
             return cancel(args.value(2), args.value(3).toInt(), args.value(4));
+        if (mode == QStringLiteral("cancel-list")) // during a list's third item
+            return cancel_list(args.value(2), args.value(3).toInt(), args.value(4));
         if (mode == QStringLiteral("cookies"))
             return cookies(args.value(2), args.value(3), args.value(4).toInt());
-        std::fprintf(
-            stderr,
-            "usage: kestrow_bench "
-            "analyze|analyze-list|one-of-each|download|download-list|startup|stall|formats|cookies|cancel ...\n");
+        std::fprintf(stderr,
+                     "usage: kestrow_bench "
+                     "analyze|analyze-list|one-of-each|download|download-list|startup|stall|formats|cookies|cancel|"
+                     "cancel-list ...\n");
         return 2;
     };
     const int status = run();
