@@ -193,6 +193,9 @@ DownloaderApp::~DownloaderApp()
         worker->wait();
         delete worker;
     }
+    // A worker's tool checks outlive it, ended above but not yet reaped: the window goes
+    // with nothing of its own still running.
+    Downloader::end_all_processes();
 }
 
 void DownloaderApp::build()
