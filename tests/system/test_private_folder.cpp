@@ -2,9 +2,9 @@
 // removed at the next start while a running instance's folder stays; the job that uses one
 // ends with its program, however the program is ended.
 #include "common/ChildProcess.h"
-#include "common/EndRequests.h"
-#include "common/PrivateFolder.h"
 #include "support/TestSupport.h"
+#include "system/EndRequests.h"
+#include "system/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
