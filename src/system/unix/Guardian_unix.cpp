@@ -1,6 +1,7 @@
 #include "system/unix/Guardian.h"
 
 #include "common/Console.h"
+#include "system/unix/Descriptors.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -18,7 +19,6 @@
 #include <ctime>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -81,10 +81,7 @@ sigset_t shielded_signals()
         fd = 0;
     }
     // Nothing else of the program's stays open here: no lock, no pipe of a child.
-    if (::close_range(1, ~0U, 0) != 0) {
-        for (int other = 1; other < 4096; ++other)
-            ::close(other);
-    }
+    close_from(1);
     // The groups there are at its start come with it: none is without a guardian for a moment.
     pid_t groups[MAX_GROUPS] = {};
     for (size_t i = 0; i < known_count && i < size_t(MAX_GROUPS); ++i)
@@ -140,7 +137,7 @@ bool send_message(int fd, qint64 op, qint64 pgid)
 {
     const Message message{op, pgid};
     // Whole messages only, and no SIGPIPE should the guardian be gone.
-    return ::send(fd, &message, sizeof message, MSG_NOSIGNAL) == ssize_t(sizeof message);
+    return send_without_sigpipe(fd, &message, sizeof message) == ssize_t(sizeof message);
 }
 
 void watch_guardian();
@@ -213,7 +210,7 @@ __attribute__((constructor(101))) void become_guardian_when_started_as_one()
 bool start_guardian()
 {
     int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    if (!open_socket_pair(ends))
         return false;
     pid_t known[MAX_GROUPS] = {};
     size_t known_count = 0;
