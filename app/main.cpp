@@ -1,6 +1,6 @@
-#include "common/EndRequests.h"
 #include "common/Error.h"
 #include "downloader/Downloader.h"
+#include "system/EndRequests.h"
 #include "ui/DownloaderApp.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "common/Cancellation.h"
 
-#include "common/ProcessGroup.h"
+#include "system/ProcessGroup.h"
 
 namespace kestrow {
 

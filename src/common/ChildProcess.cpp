@@ -1,7 +1,7 @@
 #include "common/ChildProcess.h"
 
 #include "common/Cancellation.h"
-#include "common/ProcessGroup.h"
+#include "system/ProcessGroup.h"
 
 #include <QEventLoop>
 #include <QProcess>

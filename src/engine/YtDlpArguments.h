@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/PathLimits.h"
 #include "engine/Engine.h"
+#include "system/PathLimits.h"
 
 #include <QMap>
 #include <QProcessEnvironment>

@@ -6,16 +6,16 @@
 #include "common/Console.h"
 #include "common/DisplayText.h"
 #include "common/Error.h"
-#include "common/FileMove.h"
 #include "common/JsonMembers.h"
 #include "common/LockFailure.h"
-#include "common/PathLimits.h"
 #include "common/Paths.h"
 #include "engine/CookieFile.h"
 #include "engine/EngineDiagnostics.h"
 #include "engine/EngineFailure.h"
 #include "engine/RecordScanner.h"
 #include "engine/YtDlpPlaylistOutput.h"
+#include "system/FileMove.h"
+#include "system/PathLimits.h"
 
 #include <QDir>
 #include <QFile>

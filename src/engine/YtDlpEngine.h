@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/PrivateFolder.h"
 #include "engine/Engine.h"
 #include "engine/EngineFailure.h"
 #include "engine/YtDlpArguments.h"
+#include "system/PrivateFolder.h"
 
 #include <QFileInfo>
 

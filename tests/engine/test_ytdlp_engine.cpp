@@ -6,9 +6,9 @@
 
 #include "common/Cancellation.h"
 #include "common/ChildProcess.h"
-#include "common/PathLimits.h"
 #include "engine/Engine.h"
 #include "engine/EngineFailure.h"
+#include "system/PathLimits.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "common/FileMove.h"
+#include "system/FileMove.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "common/PrivateFolder.h"
+#include "system/PrivateFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

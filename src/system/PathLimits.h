@@ -15,8 +15,9 @@ struct PathLimits
     int length_of(const QString &path) const { return utf16 ? int(path.size()) : int(path.toUtf8().size()); }
 };
 
-// The limits in force here. Each system's own file, chosen by the build: PathLimits_unix.cpp,
-// PathLimits_win.cpp.
+// The limits in force here. Each system's own file, chosen by the build:
+// unix/PathLimits_unix.cpp (NAME_MAX and PATH_MAX), win/PathLimits_win.cpp (255 UTF-16 code
+// units a name; MAX_PATH a path, or the long paths' limit where the system allows them).
 PathLimits path_limits();
 
 } // namespace kestrow

@@ -1,4 +1,4 @@
-#include "common/ProcessGroup.h"
+#include "system/ProcessGroup.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

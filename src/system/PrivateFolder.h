@@ -42,7 +42,10 @@ public:
     static inline const QString LOCK_NAME = QStringLiteral(".kestrow-instance.lock");
 
 private:
-    // What each system does in its own file.
+    // What each system does in its own file, chosen by the build: unix/PrivateFolder_unix.cpp
+    // (mode bits, flock), win/PrivateFolder_win.cpp (an access list naming this user alone, a
+    // file held open with no sharing). Everything else, the same everywhere, is
+    // PrivateFolder.cpp's.
     bool make_private(); // m_path: only this user may enter it, hidden where it is not in the temporary folder
     bool take_lock(); // on m_path; sets m_lock or m_error
     void drop_lock();

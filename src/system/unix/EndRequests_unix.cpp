@@ -1,9 +1,10 @@
-#include "common/EndRequests.h"
+#include "system/EndRequests.h"
+
+#include "system/unix/Descriptors.h"
 
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace kestrow {
@@ -23,7 +24,7 @@ void on_signal(int)
 
 void route_end_requests(std::function<void()> on_request)
 {
-    if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (g_pipe[0] >= 0 || !open_pipe(g_pipe))
         return;
     auto *notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read); // lives as long as the program
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [on_request = std::move(on_request)] {

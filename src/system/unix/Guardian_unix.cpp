@@ -1,13 +1,11 @@
-#include "common/ProcessGroup.h"
+#include "system/unix/Guardian.h"
 
 #include "common/Console.h"
+#include "system/unix/Descriptors.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QString>
 
-#include <array>
-#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -19,10 +17,8 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
-#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -43,26 +39,6 @@ void pause_ms(long ms)
     while (nanosleep(&pause, &pause) != 0 && errno == EINTR) { }
 }
 
-// Only async-signal-safe calls: this also runs in a guardian that had to be a fork of the program.
-bool group_empty_after_kill(pid_t pgid)
-{
-    // Members whose parent died were handed to this program (it is their subreaper): reap
-    // them, or they would stay in the group as zombies.
-    while (::waitpid(-pgid, nullptr, WNOHANG) > 0) { }
-    return ::kill(-pgid, SIGKILL) != 0 && errno == ESRCH;
-}
-
-bool kill_until_empty(pid_t pgid, int timeout_ms)
-{
-    for (int waited = 0;; waited += 5) {
-        if (group_empty_after_kill(pgid))
-            return true;
-        if (waited >= timeout_ms)
-            return false;
-        pause_ms(5);
-    }
-}
-
 struct Message
 {
     qint64 op; // 1 guard, 0 release
@@ -70,7 +46,6 @@ struct Message
 };
 
 constexpr int MAX_GROUPS = 256;
-constexpr qsizetype MAX_SHARED_LOCKS = 4;
 
 // The signals meant for the program that must not take the guardian first: a Ctrl+C or a
 // hang-up reaches the whole process group, the guardian too.
@@ -106,10 +81,7 @@ sigset_t shielded_signals()
         fd = 0;
     }
     // Nothing else of the program's stays open here: no lock, no pipe of a child.
-    if (::close_range(1, ~0U, 0) != 0) {
-        for (int other = 1; other < 4096; ++other)
-            ::close(other);
-    }
+    close_from(1);
     // The groups there are at its start come with it: none is without a guardian for a moment.
     pid_t groups[MAX_GROUPS] = {};
     for (size_t i = 0; i < known_count && i < size_t(MAX_GROUPS); ++i)
@@ -165,7 +137,7 @@ bool send_message(int fd, qint64 op, qint64 pgid)
 {
     const Message message{op, pgid};
     // Whole messages only, and no SIGPIPE should the guardian be gone.
-    return ::send(fd, &message, sizeof message, MSG_NOSIGNAL) == ssize_t(sizeof message);
+    return send_without_sigpipe(fd, &message, sizeof message) == ssize_t(sizeof message);
 }
 
 void watch_guardian();
@@ -238,7 +210,7 @@ __attribute__((constructor(101))) void become_guardian_when_started_as_one()
 bool start_guardian()
 {
     int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    if (!open_socket_pair(ends))
         return false;
     pid_t known[MAX_GROUPS] = {};
     size_t known_count = 0;
@@ -323,101 +295,16 @@ void tell_guardian(qint64 op, qint64 pgid)
     }
 }
 
-void guard(pid_t pgid)
+} // namespace
+
+void guard_group(pid_t pgid)
 {
     tell_guardian(1, pgid);
 }
 
-void release(pid_t pgid)
+void release_group(pid_t pgid)
 {
     tell_guardian(0, pgid);
-}
-
-void prepare_parent()
-{
-#ifdef __linux__
-    // What a job's engine leaves when it dies (its FFmpeg) comes to us rather than to an init
-    // that may never reap it, so that the group can be seen to be empty.
-    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-#endif
-}
-
-} // namespace
-
-struct ProcessGroup::System
-{
-    QProcess *process = nullptr;
-    std::atomic<pid_t> pgid{0};
-};
-
-ProcessGroup::ProcessGroup(std::unique_ptr<System> system) : m_system(std::move(system)) { }
-
-ProcessGroup::~ProcessGroup()
-{
-    if (const pid_t pgid = m_system->pgid; pgid > 0)
-        release(pgid);
-}
-
-std::shared_ptr<ProcessGroup> ProcessGroup::prepare(QProcess &process, const Options &options)
-{
-    static std::once_flag prepared;
-    std::call_once(prepared, prepare_parent);
-    auto system = std::make_unique<System>();
-    system->process = &process;
-    const bool background = options.background;
-    std::array<int, MAX_SHARED_LOCKS> shared_locks;
-    shared_locks.fill(-1);
-    for (qsizetype i = 0; i < options.shared_locks.size() && i < MAX_SHARED_LOCKS; ++i)
-        shared_locks[size_t(i)] = int(options.shared_locks[i]);
-    const pid_t parent = ::getpid();
-    // In the child between fork and exec: only calls that are safe there.
-    process.setChildProcessModifier([background, shared_locks, parent] {
-        ::setpgid(0, 0);
-#ifdef __linux__
-        // Ended by the kernel should this program die, even when its guardian dies with it.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(127); // it died before that could take hold
-#else
-        (void)parent;
-#endif
-        // The job's locks go with the program into its run, so that the job's folders read as
-        // in use for as long as the program lives, even past this one.
-        for (const int lock : shared_locks) {
-            if (lock >= 0)
-                ::fcntl(lock, F_SETFD, 0);
-        }
-        if (background) [[maybe_unused]]
-            const int ignored = ::nice(10);
-    });
-    return std::shared_ptr<ProcessGroup>(new ProcessGroup(std::move(system)));
-}
-
-bool ProcessGroup::started()
-{
-    const auto pgid = static_cast<pid_t>(m_system->process->processId());
-    if (pgid <= 0)
-        return false;
-    m_system->pgid = pgid;
-    guard(pgid);
-    return true;
-}
-
-void ProcessGroup::signal_end()
-{
-    if (const pid_t pgid = m_system->pgid; pgid > 0)
-        ::kill(-pgid, SIGKILL);
-}
-
-bool ProcessGroup::end_until_empty(int timeout_ms)
-{
-    const pid_t pgid = m_system->pgid;
-    return pgid <= 0 || kill_until_empty(pgid, timeout_ms);
-}
-
-bool ProcessGroup::crash_exit_code(int)
-{
-    return false; // a crash is a signal here, which QProcess reports as such
 }
 
 } // namespace kestrow

@@ -9,9 +9,13 @@ class QProcess;
 namespace kestrow {
 
 // A program run in a group of its own: it and whatever it starts end together, and they end
-// the moment this program dies, however it dies. Each system keeps its own kind of group in
-// its own file, chosen by the build: ProcessGroup_unix.cpp (a process group, with a small
-// guardian process that outlives the program), ProcessGroup_win.cpp (a Job Object).
+// the moment this program dies, however it dies.
+//
+// Each system's own file, chosen by the build, provides every member:
+// - unix/ProcessGroup_unix.cpp: a process group, which the guardian (unix/Guardian_unix.cpp,
+//   a small process that outlives the program) ends should the program die; on Linux the
+//   kernel ends it then as well. crash_exit_code is always false: a crash is a signal there.
+// - win/ProcessGroup_win.cpp: a Job Object, which the kernel ends with the program.
 class ProcessGroup
 {
 public:

@@ -1,4 +1,4 @@
-#include "common/PathLimits.h"
+#include "system/PathLimits.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "common/EndRequests.h"
+#include "system/EndRequests.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
