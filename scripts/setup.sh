@@ -593,3 +593,6 @@ build() {
         || fail "cmake could not configure the build"
     cmake --build "$BUILD_DIR" || fail "the build failed"
 }
+
+# The window tests under Wine 10, from a Debian 13 root.
+source "$ROOT/scripts/windows/wine10.sh"
