@@ -280,7 +280,7 @@ void TestYtDlpStandIn::one_engine_start_per_job()
     // once the test runs, which nothing waits for, have ended).
     BundledBinaries::wait_for_test_runs();
     const QStringList console = sandbox.console();
-    QCOMPARE(console.count(u"yt-dlp: "_s + engine), 2);
+    QCOMPARE(console.count(u"yt-dlp: "_s + QDir::toNativeSeparators(engine)), 2);
     QCOMPARE(console.filter(u"yt-dlp version: "_s).size(), version.isEmpty() ? 0 : 2);
     if (!version.isEmpty())
         QVERIFY2(console.count(u"yt-dlp version: "_s + version) == 2, qPrintable(console.join(u"\n"_s)));
