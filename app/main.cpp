@@ -1,6 +1,7 @@
 #include "common/Error.h"
 #include "downloader/Downloader.h"
 #include "system/EndRequests.h"
+#include "system/ProgramEnd.h"
 #include "ui/DownloaderApp.h"
 
 #include <QApplication>
@@ -11,19 +12,24 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    // What a killed instance left behind (copies of the cookies, unfinished files) goes now, off the UI thread.
-    QThreadPool::globalInstance()->start([] { kestrow::Downloader::remove_what_earlier_runs_left(); });
-    // Asked to end by the system (SIGTERM, Ctrl+C, a closed terminal): as a closed window does,
-    // with the job cancelled and what it made removed.
-    kestrow::route_end_requests([] { QCoreApplication::quit(); });
-    QWidget root;
-    try {
-        kestrow::DownloaderApp app(&root);
-        root.show();
-        return application.exec();
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "Kestrow cannot start: %s\n", error.what());
-        return 1;
+    int status = 1;
+    {
+        QApplication application(argc, argv);
+        // What a killed instance left behind (copies of the cookies, unfinished files) goes now, off the UI thread.
+        QThreadPool::globalInstance()->start([] { kestrow::Downloader::remove_what_earlier_runs_left(); });
+        // Asked to end by the system (SIGTERM, Ctrl+C, a closed terminal): as a closed window does,
+        // with the job cancelled and what it made removed.
+        kestrow::route_end_requests([] { QCoreApplication::quit(); });
+        QWidget root;
+        try {
+            kestrow::DownloaderApp app(&root);
+            root.show();
+            status = application.exec();
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "Kestrow cannot start: %s\n", error.what());
+        }
     }
+    // The window, the jobs and the application are gone, and with the application its thread
+    // pool, waited for.
+    kestrow::end_program(status);
 }

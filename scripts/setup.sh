@@ -553,10 +553,11 @@ package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
     makensis -V2 -DVERSION="$KESTROW_VERSION" -DSTAGE="$stage" -DOUT="$out/$name-setup.exe" \
         "$ROOT/packaging/windows/kestrow.nsi" || fail "makensis could not make the installer"
     # The probe of the Windows test build, placed where the program is, reports what it finds.
-    build_windows --target kestrow_probe kestrow_stand_in
+    build_windows --target kestrow_probe kestrow_stand_in kestrow_close_window
+    unpack_wine10_root
     "$ROOT/tests/packaging/test_windows_package.sh" "$out/$name-setup.exe" "$out/$name.zip" \
         "$WINDOWS_BUILD_DIR/tests/kestrow_probe.exe" "$WINDOWS_BUILD_DIR/tests/kestrow_stand_in.exe" "$name" \
-        "$BUILD_DIR/packaging/kestrow_carry_engine" "$WINDOWS_QT/plugins/platforms/qoffscreen.dll" \
+        "$BUILD_DIR/packaging/kestrow_carry_engine" "$WINDOWS_BUILD_DIR/tests/kestrow_close_window.exe" \
         || fail "the Windows packages did not pass their checks"
     echo "$out/$name.zip"
     echo "$out/$name-setup.exe"
@@ -593,3 +594,6 @@ build() {
         || fail "cmake could not configure the build"
     cmake --build "$BUILD_DIR" || fail "the build failed"
 }
+
+# The window tests under Wine 10, from a Debian 13 root.
+source "$ROOT/scripts/windows/wine10.sh"

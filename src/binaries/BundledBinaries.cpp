@@ -2,6 +2,7 @@
 
 #include "common/ChildProcess.h"
 #include "common/Console.h"
+#include "common/DisplayText.h"
 #include "common/Paths.h"
 
 #include <QDir>
@@ -238,7 +239,7 @@ std::optional<QString> BundledBinaries::get_bundle_binary(const QString &name)
             if (!lies_in_program_folders(path) && !on_windows() && !QFileInfo(resolved_path(path)).isExecutable()) {
                 Console::print(
                     QStringLiteral("%1 leads to %2, outside the program's folders and not executable: not used.")
-                        .arg(path, resolved_path(path)));
+                        .arg(display_path(path), display_path(resolved_path(path))));
                 continue;
             }
             return path;
@@ -394,7 +395,7 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
         if (lies_in_program_folders(*path))
             ensure_executable(*path);
         add_to_path(*path);
-        report.lines << QStringLiteral("%1: %2").arg(tool.display_name, *path);
+        report.lines << QStringLiteral("%1: %2").arg(tool.display_name, display_path(*path));
         if (tool.version_argument.isEmpty())
             continue;
         report.run = tests.size();

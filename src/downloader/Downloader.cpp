@@ -492,7 +492,7 @@ namespace {
 QString taken_line(const QString &made, const QString &saved)
 {
     return QStringLiteral("%1 was taken: saved as %2")
-        .arg(display_text(QFileInfo(made).fileName()), display_text(saved));
+        .arg(display_text(QFileInfo(made).fileName()), display_path(saved));
 }
 
 } // namespace
@@ -517,7 +517,7 @@ bool Downloader::download(const QString &url, const QString &download_type,
     const QString folder = expand_home(saved_path);
     if (const QString reason = make_folder(folder); !reason.isEmpty())
         throw JobFailure(own_failure(FailureKind::FolderNotWritable, folder),
-                         QStringLiteral("Could not create the folder: %1 (%2)").arg(folder, reason));
+                         QStringLiteral("Could not create the folder: %1 (%2)").arg(display_path(folder), reason));
     choose_media(options, download_type, video_format, audio_format, audio_bitrate, folder);
     const SubtitlePlacement placement = subtitles::placement_for(download_type, audio_format);
     subtitles::request(options, subtitles, placement);
@@ -575,7 +575,7 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
     const QString folder = join_folder(expand_home(saved_path), playlist_folder_name(playlist.title, playlist.id));
     if (const QString reason = make_folder(folder); !reason.isEmpty())
         throw JobFailure(own_failure(FailureKind::FolderNotWritable, folder),
-                         QStringLiteral("Could not create the folder: %1 (%2)").arg(folder, reason));
+                         QStringLiteral("Could not create the folder: %1 (%2)").arg(display_path(folder), reason));
     std::optional<VideoFormatEntry> video;
     if (video_height) {
         video.emplace();
@@ -612,7 +612,7 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
         }
     };
 
-    log(QStringLiteral("Downloading %1 items into %2").arg(asked.size()).arg(display_text(folder)));
+    log(QStringLiteral("Downloading %1 items into %2").arg(asked.size()).arg(display_path(folder)));
     try {
         use_engine(options, cookie_file,
                    [&playlist](EngineInstance &engine) { return engine.download({playlist.link}); });
@@ -787,7 +787,7 @@ void Downloader::_log_final_file()
     if (!path)
         throw Error(QStringLiteral("%1 reported success, but the file it made could not be found.").arg(ENGINE_NAME));
     final_filepath = *path;
-    log(QStringLiteral("Download completed: %1").arg(display_text(*path)));
+    log(QStringLiteral("Download completed: %1").arg(display_path(*path)));
 }
 
 } // namespace kestrow

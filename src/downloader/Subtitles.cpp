@@ -274,7 +274,7 @@ QStringList result_lines(const QList<SubtitleTrack> &tracks, const QStringList &
         // Embedding removes the fetched file once it is in the video.
         if (placement == SubtitlePlacement::Embedded && embedding_ran && !fetched_file.exists() && final_file) {
             lines << QStringLiteral("Subtitles embedded: %1, from %2, in %3")
-                         .arg(named(track), display_text(fetched_file.fileName()), display_text(*final_file));
+                         .arg(named(track), display_text(fetched_file.fileName()), display_path(*final_file));
             continue;
         }
         const QString srt
@@ -283,7 +283,7 @@ QStringList result_lines(const QList<SubtitleTrack> &tracks, const QStringList &
         if (saved.isEmpty())
             lines << QStringLiteral("The %1 subtitles were fetched but not kept.").arg(named(track));
         else
-            lines << QStringLiteral("Subtitles saved: %1").arg(display_text(QFileInfo(saved).absoluteFilePath()));
+            lines << QStringLiteral("Subtitles saved: %1").arg(display_path(QFileInfo(saved).absoluteFilePath()));
     }
     return lines;
 }

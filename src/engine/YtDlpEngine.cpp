@@ -246,7 +246,8 @@ QString YtDlpEngine::save_file(const QFileInfo &file)
 {
     for (int number = 1;; ++number) {
         if (number > MOST_NUMBERED_NAMES)
-            throw Error(QStringLiteral("No free name for %1 in %2").arg(file.fileName(), m_save_folder));
+            throw Error(QStringLiteral("No free name for %1 in %2")
+                            .arg(display_text(file.fileName()), display_path(m_save_folder)));
         const QString name = number == 1 ? file.fileName() : numbered_name(file.fileName(), number);
         const QString saved = m_save_folder + QLatin1Char('/') + name;
         QString reason;

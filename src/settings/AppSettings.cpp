@@ -1,6 +1,7 @@
 #include "settings/AppSettings.h"
 
 #include "common/AtomicFile.h"
+#include "common/DisplayText.h"
 #include "common/Error.h"
 #include "common/Paths.h"
 
@@ -79,7 +80,7 @@ QString AppSettings::get_config_dir()
     // users and their backups expect it wherever the program runs; moving it loses it.
     const QString dir = home_folder() + QStringLiteral("/Library/Application Support/Vantreel");
     if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir())
-        throw Error(QStringLiteral("Could not create the settings folder: %1").arg(dir));
+        throw Error(QStringLiteral("Could not create the settings folder: %1").arg(display_path(dir)));
     return dir;
 }
 

@@ -1,5 +1,7 @@
 #include "system/PrivateFolder.h"
 
+#include "common/DisplayText.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -34,7 +36,7 @@ PrivateFolder::PrivateFolder(const QString &parent) : m_hidden(!parent.isEmpty()
     // A download folder on a file system that keeps no owners (a FAT memory stick) cannot be
     // made private; what a job works on there is the user's own media, never a secret.
     if (!make_private() && !m_hidden) {
-        m_error = QStringLiteral("could not make %1 private").arg(m_path);
+        m_error = QStringLiteral("could not make %1 private").arg(display_path(m_path));
         QDir(m_path).removeRecursively();
         return;
     }

@@ -110,7 +110,7 @@ QString EngineStore::make_stage(QString *error) const
 {
     const QString name = STAGE_PREFIX + QString::number(QRandomGenerator::global()->generate64(), 36);
     if (!QDir(m_engines).mkdir(name)) {
-        *error = QStringLiteral("could not create a folder in %1").arg(m_engines);
+        *error = QStringLiteral("could not create a folder in %1").arg(display_path(m_engines));
         return {};
     }
     return m_engines + QLatin1Char('/') + name;

@@ -55,7 +55,7 @@ void write_new_file(const QString &path, const QByteArray &bytes, QFile::Permiss
     QFile file(path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)
         || file.write(bytes) != bytes.size() || !file.flush())
-        throw UpdateFailure(QStringLiteral("could not write %1: %2").arg(path, file.errorString()));
+        throw UpdateFailure(QStringLiteral("could not write %1: %2").arg(display_path(path), file.errorString()));
 }
 
 QString variant_of(const ReleaseAsset &asset)
@@ -328,7 +328,7 @@ void EngineUpdater::install_executable(const QString &asset_path, const QString 
 {
     const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
     if (!QFile::rename(asset_path, program) || !QFile::setPermissions(program, EXECUTABLE))
-        throw UpdateFailure(QStringLiteral("could not write %1").arg(program));
+        throw UpdateFailure(QStringLiteral("could not write %1").arg(display_path(program)));
 }
 
 void EngineUpdater::check_solver(const QString &engine_folder)
@@ -434,14 +434,16 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
         const QString download = stage + QStringLiteral("/download");
         const QString engine_folder = stage + QStringLiteral("/engine");
         if (!QDir().mkpath(download) || !QDir().mkpath(engine_folder))
-            throw UpdateFailure(QStringLiteral("could not create a folder in %1").arg(stage));
+            throw UpdateFailure(QStringLiteral("could not create a folder in %1").arg(display_path(stage)));
         auto save = [&](const QString &name, qint64 cap, const QString &label = {}) {
             QFile file(download + QLatin1Char('/') + name);
             if (!file.open(QIODevice::WriteOnly))
-                throw UpdateFailure(QStringLiteral("could not write %1: %2").arg(file.fileName(), file.errorString()));
+                throw UpdateFailure(
+                    QStringLiteral("could not write %1: %2").arg(display_path(file.fileName()), file.errorString()));
             fetch(network, QStringLiteral("releases/download/%1/%2").arg(tag, name), cap, true, &file, label);
             if (!file.flush())
-                throw UpdateFailure(QStringLiteral("could not write %1: %2").arg(file.fileName(), file.errorString()));
+                throw UpdateFailure(
+                    QStringLiteral("could not write %1: %2").arg(display_path(file.fileName()), file.errorString()));
             return file.fileName();
         };
         const QString sums = save(SUMS_NAME, MAX_SMALL_FILE);
@@ -478,7 +480,7 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
         QDir(stage).removeRecursively();
         result.outcome = UpdateResult::Outcome::Updated;
         result.version = tag;
-        Console::print(QStringLiteral("yt-dlp %1 installed in %2").arg(tag, display_text(m_store.engines_folder())));
+        Console::print(QStringLiteral("yt-dlp %1 installed in %2").arg(tag, display_path(m_store.engines_folder())));
     } catch (const UpdateFailure &failure) {
         if (!stage.isEmpty())
             QDir(stage).removeRecursively();

@@ -1,6 +1,7 @@
 #include "update/ReleaseArchive.h"
 
 #include "common/AtomicFile.h"
+#include "common/DisplayText.h"
 #include "common/Paths.h"
 
 #include <QBuffer>
@@ -66,7 +67,7 @@ QString unpack(QZipReader &reader, const QString &folder)
             mode |= QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, mode) || !write_whole(file, bytes) || !file.flush())
-            return QStringLiteral("could not write %1: %2").arg(path, file.errorString());
+            return QStringLiteral("could not write %1: %2").arg(display_path(path), file.errorString());
     }
     return {};
 }
@@ -77,10 +78,10 @@ QString unpack_release_archive(const QString &archive, const QString &folder)
 {
     QFile file(archive);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("could not read %1: %2").arg(archive, file.errorString());
+        return QStringLiteral("could not read %1: %2").arg(display_path(archive), file.errorString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("could not read %1: %2").arg(archive, file.errorString());
+        return QStringLiteral("could not read %1: %2").arg(display_path(archive), file.errorString());
     // A zipapp's zip starts after its "#!" line, which its offsets do not count as a rule (a
     // zip made to count it is read whole).
     if (bytes.startsWith("#!")) {

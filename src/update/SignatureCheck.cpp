@@ -2,6 +2,7 @@
 
 #include "binaries/BundledBinaries.h"
 #include "common/ChildProcess.h"
+#include "common/DisplayText.h"
 #include "common/Error.h"
 
 #include <QFile>
@@ -58,7 +59,7 @@ QString check_signature(const QString &data_path, const QString &signature_path,
     QFile file(keyring_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(keyring) != keyring.size()
         || !file.flush())
-        return QStringLiteral("could not write %1: %2").arg(keyring_path, file.errorString());
+        return QStringLiteral("could not write %1: %2").arg(display_path(keyring_path), file.errorString());
     file.close();
 
     QByteArray status;

@@ -372,7 +372,7 @@ void TestBinaries::setup_reports_on_console_and_log()
     QCOMPARE(
         m_fake.console,
         (QStringList{u"FFmpeg platform: "_s + BundledBinaries::get_platform(), u"FFmpeg target architecture: x86_64"_s,
-                     u"FFmpeg: "_s + tool, u"FFmpeg version: tool 1.2.3"_s}));
+                     u"FFmpeg: "_s + QDir::toNativeSeparators(tool), u"FFmpeg version: tool 1.2.3"_s}));
     QVERIFY(logged.isEmpty());
 }
 
@@ -423,8 +423,8 @@ void TestBinaries::several_tools_test_together_and_report_in_order()
     QCOMPARE(m_fake.console.size(), 11);
     QCOMPARE(m_fake.console.mid(0, 4),
              (QStringList{u"Deno platform: "_s + BundledBinaries::get_platform(), u"Deno target architecture: x86_64"_s,
-                          u"Deno: "_s + slow, u"Deno version: deno 2.0"_s}));
-    QCOMPARE(m_fake.console[6], u"FFmpeg: "_s + hang);
+                          u"Deno: "_s + QDir::toNativeSeparators(slow), u"Deno version: deno 2.0"_s}));
+    QCOMPARE(m_fake.console[6], u"FFmpeg: "_s + QDir::toNativeSeparators(hang));
     QVERIFY(m_fake.console[7].startsWith(u"FFmpeg test failed: "_s));
     QCOMPARE(m_fake.console[10], u"yt-dlp not found."_s);
 }

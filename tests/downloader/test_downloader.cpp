@@ -429,7 +429,7 @@ void TestDownloader::download_options()
                                 bitrate ? std::optional(bitrate) : std::nullopt, u"~/Music/new"_s));
     const QString folder = home_folder() + u"/Music/new"_s;
     QFETCH(QString, file);
-    QCOMPARE(lines.last(), u"Download completed: "_s + folder + u"/"_s + file);
+    QCOMPARE(lines.last(), u"Download completed: "_s + QDir::toNativeSeparators(folder + u"/"_s + file));
     const EngineOptions &options = *script.opened_with;
     QTEST(options.format.value_or(QString()), "format");
     QCOMPARE(options.merge_output_format, height ? std::optional(u"mp4"_s) : std::nullopt);
@@ -468,7 +468,8 @@ void TestDownloader::unsupported_output_after_folder_is_made()
         Downloader().download(u"http://127.0.0.1/x"_s, u"audio"_s, std::nullopt, u"mp3"_s, 128, under_a_file);
         QFAIL("a folder under a file cannot be made");
     } catch (const Error &error) {
-        QCOMPARE(error.message(), u"Could not create the folder: %1 (Not a directory)"_s.arg(under_a_file));
+        QCOMPARE(error.message(),
+                 u"Could not create the folder: %1 (Not a directory)"_s.arg(QDir::toNativeSeparators(under_a_file)));
     }
     QCOMPARE(script.opened, 0);
 }
@@ -548,7 +549,7 @@ void TestDownloader::notices_once_and_final_file()
     QCOMPARE(recorder.progress.size(), 2); // 99 on the finished transfer, 99 on the notice
     QCOMPARE(std::get<0>(recorder.progress[0]), 99.0);
     downloader._log_final_file();
-    QCOMPARE(recorder.lines.last(), u"Download completed: "_s + merged);
+    QCOMPARE(recorder.lines.last(), u"Download completed: "_s + QDir::toNativeSeparators(merged));
 
     // A job whose file is nowhere is a failure, never a completed download.
     Downloader lost = recorder.make();

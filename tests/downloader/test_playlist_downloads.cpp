@@ -158,7 +158,8 @@ void TestPlaylistDownloads::range_saves_only_those_items()
     QCOMPARE(test::read_file(folder + u"/04 - Episode 4.mp4"_s), QByteArray("the user's own"));
     QVERIFY(lines.contains(u"Item 1 of 3: Episode 2"_s));
     QVERIFY(lines.contains(u"Item 3 of 3: Episode 5"_s));
-    QVERIFY2(lines.contains(u"04 - Episode 4.mp4 was taken: saved as "_s + folder + u"/04 - Episode 4 (2).mp4"_s),
+    QVERIFY2(lines.contains(u"04 - Episode 4.mp4 was taken: saved as "_s
+                            + QDir::toNativeSeparators(folder + u"/04 - Episode 4 (2).mp4"_s)),
              qPrintable(lines.join(u"\n"_s)));
 }
 

@@ -4,6 +4,7 @@
 #include "downloader/Subtitles.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -201,8 +202,8 @@ void TestSubtitles::results_name_each_track()
                                                       folder + u"/Clip.mp3"_s, SubtitlePlacement::BesideAsSrt, false);
     QCOMPARE(
         lines,
-        (QStringList{u"Subtitles saved: "_s + folder + u"/Clip.en.srt"_s,
-                     u"Subtitles saved: "_s + folder + u"/Clip.de.vtt"_s,
+        (QStringList{u"Subtitles saved: "_s + QDir::toNativeSeparators(folder + u"/Clip.en.srt"_s),
+                     u"Subtitles saved: "_s + QDir::toNativeSeparators(folder + u"/Clip.de.vtt"_s),
                      u"No Spanish (Latin America) (es-419) subtitles in this video; it is saved without them."_s}));
     // Embedded: the fetched file is gone into the video.
     const QStringList embedded
@@ -210,7 +211,7 @@ void TestSubtitles::results_name_each_track()
                                   SubtitlePlacement::Embedded, true);
     QCOMPARE(embedded,
              QStringList{u"Subtitles embedded: English (automatic) (en-orig), from Clip 720p.en-orig.vtt, in "_s
-                         + folder + u"/Clip 720p.mp4"_s});
+                         + QDir::toNativeSeparators(folder + u"/Clip 720p.mp4"_s)});
 }
 
 QTEST_GUILESS_MAIN(TestSubtitles)

@@ -158,7 +158,7 @@ void TestSubtitleDownloads::downloads()
     // Said before, and for each track after: where it went, or that the video has none.
     const QStringList lines = job.lines;
     const qsizetype plan = lines.indexOf(QRegularExpression(u"^Subtitles: .*"_s));
-    const qsizetype done = lines.indexOf(u"Download completed: "_s + path);
+    const qsizetype done = lines.indexOf(u"Download completed: "_s + QDir::toNativeSeparators(path));
     QVERIFY2(plan >= 0 && plan < lines.indexOf(u"Downloading..."_s) && done > plan, qPrintable(lines.join(u"\n"_s)));
     QCOMPARE(lines.mid(done + 1).size(), keys.size());
     for (const QString &key : keys) {
@@ -167,11 +167,14 @@ void TestSubtitleDownloads::downloads()
         if (missing.contains(key))
             QVERIFY2(said.startsWith(u"No "_s) && said.contains(u"it is saved without them"_s), qPrintable(said));
         else if (beside.isEmpty())
-            QVERIFY2(said.startsWith(u"Subtitles embedded: "_s) && said.endsWith(path), qPrintable(said));
+            QVERIFY2(said.startsWith(u"Subtitles embedded: "_s) && said.endsWith(QDir::toNativeSeparators(path)),
+                     qPrintable(said));
         else
-            QVERIFY2(
-                said == u"Subtitles saved: "_s + folder + u"/"_s + file.section(u'.', 0, -2) + u"."_s + key + u".srt"_s,
-                qPrintable(said));
+            QVERIFY2(said
+                         == u"Subtitles saved: "_s
+                             + QDir::toNativeSeparators(folder + u"/"_s + file.section(u'.', 0, -2) + u"."_s + key
+                                                        + u".srt"_s),
+                     qPrintable(said));
     }
     // Each subtitle's transfer was seen, and none of them stood for the job: nothing came to 100
     // before the media's own transfer began.

@@ -181,7 +181,7 @@ void TestYtDlpEngine::downloads()
                                 output.isEmpty() ? std::nullopt : std::optional(output), 192, folder));
     const QString path = folder + u"/"_s + file;
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(QDir(folder).entryList().join(u", "_s)));
-    QCOMPARE(job.lines.last(), u"Download completed: "_s + path);
+    QCOMPARE(job.lines.last(), u"Download completed: "_s + QDir::toNativeSeparators(path));
     QCOMPARE(job.lines.count(notice), notice.isEmpty() ? 0 : 1);
     const QJsonObject probe = test::probe_media(path);
     QCOMPARE(stream_types(probe), streams);
@@ -356,7 +356,7 @@ void TestYtDlpEngine::long_title_and_percent_folder()
     QCOMPARE(files.size(), 1);
     QVERIFY(files[0].startsWith(u"Ä⧸Ä⧸"_s));
     QVERIFY(files[0].toUtf8().size() <= 255);
-    QCOMPARE(job.lines.last(), u"Download completed: "_s + folder + u"/"_s + files[0]);
+    QCOMPARE(job.lines.last(), u"Download completed: "_s + QDir::toNativeSeparators(folder + u"/"_s + files[0]));
 }
 
 namespace {
@@ -401,7 +401,7 @@ void TestYtDlpEngine::saved_names_are_windows_safe()
     QVERIFY(job.make().download(titled_page(*m_server, title), height ? u"video"_s : u"audio"_s, entry,
                                 height ? std::nullopt : std::optional(u"m4a"_s), std::nullopt, folder));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{file});
-    QCOMPARE(job.lines.last(), u"Download completed: "_s + folder + u"/"_s + file);
+    QCOMPARE(job.lines.last(), u"Download completed: "_s + QDir::toNativeSeparators(folder + u"/"_s + file));
 }
 
 void TestYtDlpEngine::long_folder_keeps_the_path_within_the_limit()
@@ -422,7 +422,7 @@ void TestYtDlpEngine::long_folder_keeps_the_path_within_the_limit()
     QVERIFY2(files[0].startsWith(u"A long title xxx"_s) && files[0].endsWith(u"x 360p.mp4"_s), qPrintable(files[0]));
     const QString path = folder + u"/"_s + files[0];
     QVERIFY2(limits.length_of(path) <= limits.path_length, qPrintable(QString::number(limits.length_of(path))));
-    QCOMPARE(job.lines.last(), u"Download completed: "_s + path);
+    QCOMPARE(job.lines.last(), u"Download completed: "_s + QDir::toNativeSeparators(path));
 }
 
 namespace {
@@ -477,7 +477,7 @@ void expect_whole_download(const CancelCase &c, const QString &url, const QStrin
     QVERIFY(job.wait());
     QCOMPARE(job.outcome(), u"done"_s);
     const QString path = folder + u"/"_s + saved;
-    QCOMPARE(job.lines().last(), u"Download completed: "_s + path);
+    QCOMPARE(job.lines().last(), u"Download completed: "_s + QDir::toNativeSeparators(path));
     const double seconds = duration_of(path);
     QVERIFY2(seconds > 3.8 && seconds < 4.3, qPrintable(QString::number(seconds)));
 }

@@ -280,7 +280,7 @@ void TestYtDlpStandIn::one_engine_start_per_job()
     // once the test runs, which nothing waits for, have ended).
     BundledBinaries::wait_for_test_runs();
     const QStringList console = sandbox.console();
-    QCOMPARE(console.count(u"yt-dlp: "_s + engine), 2);
+    QCOMPARE(console.count(u"yt-dlp: "_s + QDir::toNativeSeparators(engine)), 2);
     QCOMPARE(console.filter(u"yt-dlp version: "_s).size(), version.isEmpty() ? 0 : 2);
     if (!version.isEmpty())
         QVERIFY2(console.count(u"yt-dlp version: "_s + version) == 2, qPrintable(console.join(u"\n"_s)));
@@ -466,7 +466,7 @@ void TestYtDlpStandIn::finished_file_enters_under_a_free_name()
     QStringList lines;
     QCOMPARE(run_job(true, sandbox, &lines), QString());
     const QString path = folder + u"/"_s + saved;
-    QCOMPARE(lines.last(), u"Download completed: "_s + path);
+    QCOMPARE(lines.last(), u"Download completed: "_s + QDir::toNativeSeparators(path));
     QCOMPARE(test::read_file(path), QByteArray("made by the job"));
     QStringList expected = QStringList(before) << saved;
     expected.sort();
@@ -475,7 +475,8 @@ void TestYtDlpStandIn::finished_file_enters_under_a_free_name()
         if (!name.endsWith(u"/"_s))
             QCOMPARE(test::read_file(folder + u"/"_s + name), QByteArray("the user's own"));
     }
-    QCOMPARE(lines.contains(u"Fake.m4a was taken: saved as "_s + path), saved != u"Fake.m4a"_s);
+    QCOMPARE(lines.contains(u"Fake.m4a was taken: saved as "_s + QDir::toNativeSeparators(path)),
+             saved != u"Fake.m4a"_s);
 }
 
 void TestYtDlpStandIn::stopped_download_leaves_the_folder_as_it_was_data()

@@ -3,12 +3,16 @@
 # program starts and its probe finds the carried FFmpeg, Deno and gpgv and test-runs them, the
 # uninstaller leaves no program file, and neither changes anything while the program runs; the
 # portable zip, unpacked into a folder whose name has spaces and non-ASCII letters, finds the same
-# beside it. The packages carry no offscreen platform: the check brings Qt's for its own run.
-#   test_windows_package.sh SETUP.exe PORTABLE.zip PROBE.exe STAND_IN.exe NAME CARRY_ENGINE QOFFSCREEN.dll
-set -euo pipefail
-SETUP="$1" ZIP="$2" PROBE="$3" STAND_IN="$4" NAME="$5" CARRY="$6" OFFSCREEN="$7"
+# beside it. The installed program's window, on a display of its own, is closed as a user closes
+# it, idle and after a job, and the program then ends by itself; after a job under Wine 10 too
+# (KESTROW_WINE_ROOT, the set-up's Debian 13 root), where a set-up gives one.
+#   test_windows_package.sh SETUP.exe PORTABLE.zip PROBE.exe STAND_IN.exe NAME CARRY_ENGINE CLOSE_WINDOW.exe
+source "$(dirname "$0")/../../scripts/setup.sh"
+SETUP="$1" ZIP="$2" PROBE="$3" STAND_IN="$4" NAME="$5" CARRY="$6" CLOSER="$7"
 SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
 TMP="$(mktemp -d)"
+start_xvfb 1280x1024x24
+export DISPLAY="$DISPLAY_NUM"
 # A Wine prefix of its own, as a new user's machine: made at first use, gone afterwards.
 export WINEPREFIX="$TMP/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" WINEPATH=""
 wine cmd /c exit < /dev/null > /dev/null 2>&1 || { echo "FAIL: Wine could not make a prefix"; exit 1; }
@@ -19,9 +23,11 @@ SETTINGS="$USER_DIR/Library/Application Support/Vantreel"
 cleanup() {
     kill $(jobs -p) 2>/dev/null || true
     [ -n "${GNUPGHOME:-}" ] && gpgconf --kill all 2>/dev/null || true
-    wine taskkill /f /im kestrow.exe < /dev/null > /dev/null 2>&1 || true
+    # A program left by a failed check: its prefix's wineserver ends it with the rest.
     [ -f "$INSTALLED/uninstall.exe" ] && wine "$INSTALLED/uninstall.exe" /S < /dev/null > /dev/null 2>&1 || true
     wineserver -k < /dev/null > /dev/null 2>&1 || true
+    [ -n "${WINE10_RUN:-}" ] && WINEPREFIX="$TMP/prefix10" "$WINE10_RUN" wineserver -k < /dev/null > /dev/null 2>&1 || true
+    kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$TMP"
 }
 trap cleanup EXIT
@@ -139,10 +145,30 @@ grep -q 'not signed by the yt-dlp signing key' "$TMP/carry.err" || fail "the eng
 [ -z "$(ls -A "$TMP/carried")" ] || fail "the refused engine was unpacked"
 pass "the package step refuses an engine the yt-dlp key did not sign"
 
-# The installed program itself starts, offscreen: it has read its settings once its window is up.
-mkdir -p "$TMP/platforms" && cp "$OFFSCREEN" "$TMP/platforms/"
+# The program's window, closed as a user closes it (its close button's SC_CLOSE, posted by a
+# closer), and then the program ends by itself: nothing ends it by force.
+close_and_wait() { # PID WHAT [WINE...]
+    local pid="$1" what="$2"
+    shift 2
+    "${@:-wine}" "$(win "$CLOSER")" Kestrow < /dev/null > /dev/null 2>&1 || fail "no window of the program showed ($what)"
+    wait_until '! kill -0 "$pid" 2>/dev/null' || fail "the program did not end once its window was closed ($what)"
+}
+# A job from the window: a link typed into the focused link field, Analyze (the next in the tab
+# order) pressed; the installed fake engine touches the marker once it runs.
+analyze_in_window() { # WHAT MARKER
+    local window marker="$2"
+    rm -f "$marker"
+    wait_until 'window="$(xdotool search --onlyvisible --name "^Kestrow v" 2>/dev/null | head -1)"; [ -n "$window" ]' \
+        || fail "the program's window did not show ($1)"
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool type --delay 20 'http://127.0.0.1:1/x' && xdotool key Tab space
+    wait_until '[ -e "$marker" ]' || fail "Analyze in the window ran no engine ($1)"
+}
+
+# The installed program itself starts, its window on a display of its own: it has read its
+# settings once its window is up.
 started="$(date +%s%N)"
-(cd "$TMP" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_PLATFORM_PLUGIN_PATH="$(win "$TMP/platforms")" wine "$INSTALLED/kestrow.exe" < /dev/null > "$TMP/run.out" 2>&1) &
+(cd "$TMP" && wine "$INSTALLED/kestrow.exe" < /dev/null > "$TMP/run.out" 2>&1) &
 running=$!
 wait_until '[ -d "$SETTINGS" ]' || fail "the installed program did not start: $(cat "$TMP/run.out")"
 took=$(( ($(date +%s%N) - started) / 1000000 ))
@@ -164,9 +190,32 @@ done
 kill -0 "$running" 2>/dev/null || fail "the program ended during the installer's or the uninstaller's run"
 pass "with the program running, the installer and the uninstaller fail (exit $status) and change nothing"
 
-wine taskkill /f /im kestrow.exe < /dev/null > /dev/null 2>&1 || true
-wait "$running" || true
 pass "the installed program starts (its settings read $took ms after the start, under Wine; not a target)"
+close_and_wait "$running" "idle"
+pass "the idle window, closed, ends the program"
+(cd "$TMP" && wine "$INSTALLED/kestrow.exe" < /dev/null > "$TMP/run.out" 2>&1) &
+running=$!
+analyze_in_window "Wine 8" "$marker"
+close_and_wait "$running" "after a job"
+pass "the window, closed after a job, ends the program"
+# The same under Wine 10, in a prefix of its own with the same engine installed.
+if [ -n "${KESTROW_WINE_ROOT:-}" ]; then
+    WINE10_RUN="$ROOT/scripts/windows/in-root"
+    export KESTROW_WINE_ROOT_BINDS="${KESTROW_WINE_ROOT_BINDS:-}:$TMP:/tmp/.X11-unix:$(dirname "$CLOSER")"
+    wine10() { WINEPREFIX="$TMP/prefix10" "$WINE10_RUN" wine "$@"; }
+    wine10 cmd /c exit < /dev/null > /dev/null 2>&1 || fail "Wine 10 could not make a prefix"
+    data10="$TMP/prefix10/drive_c/users/$(id -un)/AppData/Local"
+    mkdir -p "$data10" && cp -a "$USER_DIR/AppData/Local/Kestrow" "$data10/"
+    marker10="$TMP/prefix10/drive_c/${marker#"$WINEPREFIX/drive_c/"}"
+    mkdir -p "$(dirname "$marker10")"
+    (cd "$TMP" && wine10 "$INSTALLED/kestrow.exe" < /dev/null > "$TMP/run10.out" 2>&1) &
+    running=$!
+    analyze_in_window "Wine 10" "$marker10"
+    close_and_wait "$running" "after a job, Wine 10" wine10
+    pass "under Wine 10 too, the window closed after a job ends the program"
+else
+    echo "SKIP: the window closed after a job under Wine 10: no Debian 13 root given (KESTROW_WINE_ROOT)"
+fi
 
 # The uninstaller runs from a copy of itself, so the folder goes a moment after it returns.
 wine "$INSTALLED/uninstall.exe" /S < /dev/null > /dev/null 2>&1 || fail "the uninstaller failed"

@@ -67,7 +67,7 @@ void TestEndToEnd::paste_and_download_mp3()
     QVERIFY(e.idle());
     const QString path = e.folder + u"/Local Test Clip 128Kbps.mp3"_s;
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(e.log().join(u"\n"_s)));
-    QCOMPARE(e.log().last(), u"Download completed: "_s + path);
+    QCOMPARE(e.log().last(), u"Download completed: "_s + QDir::toNativeSeparators(path));
     QVERIFY(e.log().contains(u"Converting audio with FFmpeg..."_s));
     QCOMPARE(e.app->progress_label->text(), u"100%"_s);
     QVERIFY(e.services.boxes.isEmpty());
@@ -87,7 +87,7 @@ void TestEndToEnd::video_720_after_analyze()
     QTest::mouseClick(e.app->download_button, Qt::LeftButton);
     QVERIFY(e.idle());
     const QString path = e.folder + u"/Local Test Clip 720p.mp4"_s;
-    QCOMPARE(e.log().last(), u"Download completed: "_s + path);
+    QCOMPARE(e.log().last(), u"Download completed: "_s + QDir::toNativeSeparators(path));
     const QJsonObject probe = test::probe_media(path);
     QStringList streams;
     for (const QJsonValue &stream : probe.value(u"streams"_s).toArray()) {

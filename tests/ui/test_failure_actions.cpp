@@ -5,6 +5,7 @@
 #include "engine/EngineFailure.h"
 #include "support/ScriptedEngine.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestMain.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FailureBar.h"
 #include "ui/FakeServices.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSysInfo>
 #include <QTest>
 
 using namespace kestrow;
@@ -107,7 +107,6 @@ class TestFailureActions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void sentence_shown_with_its_action_data();
     void sentence_shown_with_its_action();
     void choose_a_cookie_file_puts_the_export_in_place();
@@ -120,14 +119,6 @@ private Q_SLOTS:
     void choose_another_folder_opens_the_folder_chooser();
     void unknown_failure_shows_no_bar();
 };
-
-void TestFailureActions::initTestCase()
-{
-    // Under Wine 8 this program does not end once its last test has passed, as a window that
-    // ran a job does not; what each button does is the same on every system.
-    if (QSysInfo::kernelType() == u"winnt"_s)
-        QSKIP("under Wine 8 this program never ends after its last test");
-}
 
 void TestFailureActions::sentence_shown_with_its_action_data()
 {
@@ -310,5 +301,5 @@ void TestFailureActions::unknown_failure_shows_no_bar()
     QVERIFY(w.log().contains(u"Analyze failed: something the engine said"_s));
 }
 
-QTEST_MAIN(TestFailureActions)
+KESTROW_WINDOW_TEST_MAIN(TestFailureActions)
 #include "test_failure_actions.moc"

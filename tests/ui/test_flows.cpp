@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -391,7 +392,7 @@ void TestFlows::settings_that_cannot_be_saved_do_not_stop_a_download()
     flow.app->saved_path_var.set(u"  "_s + flow.sandbox.root() + u"/typed  "_s);
     flow.app->start_download();
     QVERIFY(flow.settle());
-    QCOMPARE(flow.log().last(), u"Download completed: "_s + flow.made());
+    QCOMPARE(flow.log().last(), u"Download completed: "_s + QDir::toNativeSeparators(flow.made()));
     QCOMPARE(flow.script.opened_with->outtmpl->left(flow.sandbox.root().size() + 7),
              flow.sandbox.root() + u"/typed/"_s);
 }
@@ -493,7 +494,7 @@ void TestFlows::download_done_as_cancel_is_pressed_keeps_its_result()
     f.app->saved_path_var.set(f.sandbox.root() + u"/out"_s);
     f.app->start_download();
     QVERIFY(f.settle());
-    QCOMPARE(f.log().last(), u"Download completed: "_s + file);
+    QCOMPARE(f.log().last(), u"Download completed: "_s + QDir::toNativeSeparators(file));
     QCOMPARE(f.app->progress_label->text(), u"100%"_s);
     QVERIFY(QFileInfo::exists(file));
 }

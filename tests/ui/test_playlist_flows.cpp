@@ -2,6 +2,7 @@
 #include "downloader/Playlist.h"
 #include "support/ScriptedEngine.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestMain.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FakeServices.h"
 #include "ui/PlaylistPanel.h"
@@ -222,5 +223,5 @@ void TestPlaylistFlows::retry_asks_for_the_failed_items_only()
     QVERIFY(!flow.panel().retry_button->isVisibleTo(flow.root.get()));
 }
 
-QTEST_MAIN(TestPlaylistFlows)
+KESTROW_WINDOW_TEST_MAIN(TestPlaylistFlows)
 #include "test_playlist_flows.moc"
