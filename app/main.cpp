@@ -1,6 +1,8 @@
 #include "common/EndRequests.h"
 #include "common/Error.h"
 #include "downloader/Downloader.h"
+#include "i18n/Translations.h"
+#include "settings/AppSettings.h"
 #include "ui/DownloaderApp.h"
 
 #include <QApplication>
@@ -19,6 +21,8 @@ int main(int argc, char *argv[])
     kestrow::route_end_requests([] { QCoreApplication::quit(); });
     QWidget root;
     try {
+        // The language set in the window, or the system's.
+        kestrow::translations::apply(kestrow::AppSettings::load().language.value_or(QString()));
         kestrow::DownloaderApp app(&root);
         root.show();
         return application.exec();

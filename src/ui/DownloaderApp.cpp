@@ -255,9 +255,13 @@ void DownloaderApp::build_type_row(QVBoxLayout *layout)
     type_line->addSpacing(15);
     m_texts.subtitles_label = make_label(false);
     type_line->addWidget(m_texts.subtitles_label);
-    subtitles_combo = make_choice({}, 260);
+    subtitles_combo = make_choice({});
+    // As wide as the line lets it be up to its own width: a longer translation of the labels
+    // beside it takes from it first.
+    subtitles_combo->setMinimumWidth(150);
+    subtitles_combo->setMaximumWidth(260);
     subtitle_choice = new SubtitleChoice(subtitles_combo);
-    type_line->addWidget(subtitles_combo);
+    type_line->addWidget(subtitles_combo, 1);
     type_line->addStretch(1);
     subtitles_note = make_label(false);
     subtitles_note->setWordWrap(true);
@@ -356,6 +360,7 @@ void DownloaderApp::build_log_row(QVBoxLayout *layout)
     m_texts.language_label = make_label(false);
     heading->addWidget(m_texts.language_label);
     language_combo = make_choice({}, 150);
+    language_combo->setFixedHeight(24); // no taller than the heading it stands beside
     language_combo->addItem(QString(), QString()); // the system's language
     for (const QString &language : translations::available())
         language_combo->addItem(translations::native_name(language), language);
@@ -372,6 +377,8 @@ void DownloaderApp::build_log_row(QVBoxLayout *layout)
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(11);
     log_text->setFont(mono);
+    // A few lines at the least: the rows above, all shown at once, keep the room they need.
+    log_text->setMinimumHeight(4 * QFontMetrics(mono).lineSpacing());
     styles::apply(log_text, styles::Look::Log);
     add_row(log_layout, log_text, 5, 2, 5, 1);
     add_row(layout, log_card, 10, 5, 10, 1);
@@ -422,6 +429,11 @@ bool DownloaderApp::eventFilter(QObject *watched, QEvent *event)
         = event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     if (watched == root && event->type() == QEvent::LanguageChange) {
         retranslate();
+    } else if (watched == root && event->type() == QEvent::LayoutRequest && root->layout()) {
+        // Never smaller than its rows need, in any language and with every row shown; never
+        // smaller than its own least size either.
+        const QSize least = Params::size(QStringLiteral("windowMinSize"));
+        root->setMinimumSize(least.expandedTo(root->layout()->minimumSize()).boundedTo(root->maximumSize()));
     } else if (watched == url_entry && primary_press) {
         QTimer::singleShot(0, url_entry, [entry = url_entry] { entry->selectAll(); });
     } else if (watched == saved_path_entry && event->type() == QEvent::FocusOut) {

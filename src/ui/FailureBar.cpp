@@ -22,6 +22,7 @@ FailureBar::FailureBar(QWidget *parent) : QFrame(parent)
     sentence = new QLabel;
     sentence->setTextFormat(Qt::PlainText);
     sentence->setWordWrap(true);
+    sentence->setMinimumWidth(200); // it wraps: its own guess of a width would take the window's
     sentence->setTextInteractionFlags(Qt::TextSelectableByMouse);
     styles::apply(sentence, styles::Look::Label);
     line->addWidget(sentence, 1);

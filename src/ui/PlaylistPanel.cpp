@@ -7,24 +7,35 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kestrow {
 
 PlaylistPanel::PlaylistPanel()
 {
     styles::apply(this, styles::Look::CardFilled);
-    auto *line = new QHBoxLayout(this);
-    line->setContentsMargins(10, 8, 10, 8);
-    line->setSpacing(5);
+    // Two lines: what was found and the choice of scope, then the items and how to get them.
+    auto *lines = new QVBoxLayout(this);
+    lines->setContentsMargins(10, 8, 10, 8);
+    lines->setSpacing(5);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(5);
+    lines->addLayout(top);
     title_label = new QLabel;
     title_label->setTextFormat(Qt::PlainText);
+    title_label->setWordWrap(true); // a long title, in a long translation
+    title_label->setMinimumWidth(150);
     styles::apply(title_label, styles::Look::Label);
-    line->addWidget(title_label, 1);
+    top->addWidget(title_label, 1);
 
     scope_combo = new QComboBox;
     styles::apply(scope_combo, styles::Look::Choice);
     scope_combo->setFixedHeight(32);
-    line->addWidget(scope_combo);
+    top->addWidget(scope_combo);
+
+    auto *line = new QHBoxLayout;
+    line->setSpacing(5);
+    lines->addLayout(line);
 
     items_label = new QLabel;
     styles::apply(items_label, styles::Look::Label);
@@ -45,6 +56,7 @@ PlaylistPanel::PlaylistPanel()
     retry_button = new QPushButton;
     styles::apply(retry_button, styles::Look::LightButton);
     retry_button->setFixedHeight(32);
+    line->addStretch(1);
     line->addWidget(retry_button);
 
     connect(scope_combo, &QComboBox::currentIndexChanged, this, [this] {
@@ -137,7 +149,9 @@ void PlaylistPanel::update_fields()
     // The choice is there only for a link to one video of the list.
     scope_combo->setVisible(m_one_video);
     const bool whole = chosen_list() != nullptr;
-    items_entry->setEnabled(whole);
+    // The items and their rule matter only for the whole list: the line is not shown otherwise.
+    items_label->setVisible(whole);
+    items_entry->setVisible(whole);
     height_combo->setEnabled(whole);
     retry_button->setVisible(whole && !m_failed.isEmpty());
 }
