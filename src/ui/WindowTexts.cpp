@@ -33,7 +33,7 @@ void set_button_text(QPushButton *button, const QString &text)
 {
     button->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     button->setAccessibleName(text);
-    button->setFixedWidth(std::max(base_width(button), button->sizeHint().width()));
+    button->setFixedWidth(std::max(base_width(button), button->sizeHint().width() + 12)); // room at its edges
 }
 
 // Shown texts for a choice's items in their order; a box of a fixed width widens to its longest.

@@ -11,6 +11,7 @@
 #include "ui/PlaylistPanel.h"
 #include "ui/SubtitleChoice.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -213,6 +214,8 @@ private Q_SLOTS:
     void pseudo_language_in_a_playlist_and_a_failure();
     void language_change_takes_effect_at_once();
     void right_to_left_keeps_links_and_folders_left_to_right();
+    void german_window_keeps_the_choices_data();
+    void german_window_keeps_the_choices();
 
 private:
     std::unique_ptr<test::ScopedHome> m_home;
@@ -363,6 +366,70 @@ void TestLanguages::right_to_left_keeps_links_and_folders_left_to_right()
     translations::apply(u"de"_s);
     QApplication::processEvents();
     QCOMPARE(w.root->layoutDirection(), Qt::LeftToRight);
+}
+
+void TestLanguages::german_window_keeps_the_choices_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("choice"); // the row picked in the last box: Bitrate, or Quality
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<std::optional<QString>>("quality");
+    // "Automatisch" is the source's 200 kbit/s, to 192; "Beste Qualität" the highest video.
+    QTest::newRow("audio, automatic bitrate") << u"audio"_s << 0 << u"bestaudio/best"_s << std::optional(u"192"_s);
+    QTest::newRow("video, best quality") << u"video"_s << 0 << u"bestvideo[ext=mp4][height=1440]+bestaudio"_s
+                                         << std::optional<QString>();
+}
+
+void TestLanguages::german_window_keeps_the_choices()
+{
+    QFETCH(QString, type);
+    QFETCH(int, choice);
+    QFETCH(QString, format);
+    QFETCH(std::optional<QString>, quality);
+    QCOMPARE(translations::apply(u"de"_s), u"de"_s);
+    Window w;
+    DownloaderApp &app = *w.app;
+    QCOMPARE(app.download_button->text(), u"Herunterladen"_s); // the window is German
+    w.script.description = QJsonDocument::fromJson(R"({"title":"Clip","duration":62,"formats":[
+        {"format_id":"a1","ext":"m4a","acodec":"mp4a","vcodec":"none","abr":200},
+        {"format_id":"v720","ext":"mp4","vcodec":"avc1","acodec":"none","height":720,"fps":30,"tbr":800},
+        {"format_id":"v1080","ext":"mp4","vcodec":"avc1","acodec":"none","height":1080,"fps":30,"tbr":2000},
+        {"format_id":"v1440","ext":"mp4","vcodec":"avc1","acodec":"none","height":1440,"fps":30,"tbr":4000}]})")
+                               .object();
+    const QString made = w.sandbox.root() + u"/made.mp3"_s;
+    test::write_file(made, "whole");
+    w.script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, made, {}}};
+    QVERIFY(w.analyze(u"http://127.0.0.1:1/clip"_s));
+    // Picked as a user picks: the item in the box's list, by its German text.
+    const auto pick = [](QComboBox *combo, int row) {
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(combo->model()->index(row, 0)).center());
+        QVERIFY(!list->isVisible());
+    };
+    pick(app.download_type_combo, app.download_type_combo->findData(type == u"audio"_s ? u"video"_s : u"audio"_s));
+    pick(app.download_type_combo, app.download_type_combo->findData(type));
+    if (type == u"audio"_s) {
+        QVERIFY(app.audio_frame->isVisibleTo(w.root.get()));
+        pick(app.audio_format_combo, app.audio_format_combo->findData(u"mp3"_s));
+        pick(app.audio_bitrate_combo, choice);
+        QCOMPARE(app.audio_bitrate_combo->currentText(), u"Automatisch"_s);
+    } else {
+        QVERIFY(app.video_frame->isVisibleTo(w.root.get()));
+        pick(app.video_quality_combo, choice);
+        QCOMPARE(app.video_quality_combo->currentText(), u"Beste Qualität"_s);
+    }
+    QTest::mouseClick(app.download_button, Qt::LeftButton);
+    QVERIFY(w.settle());
+    QCOMPARE(w.script.opened, 2);
+    QCOMPARE(w.script.opened_with->format, std::optional(format));
+    if (quality) {
+        QVERIFY(!w.script.opened_with->postprocessors.empty());
+        QCOMPARE(w.script.opened_with->postprocessors.front().preferredcodec, u"mp3"_s);
+        QCOMPARE(w.script.opened_with->postprocessors.front().preferredquality, quality);
+    }
 }
 
 QTEST_MAIN(TestLanguages)
