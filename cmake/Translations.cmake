@@ -13,7 +13,7 @@ find_program(KESTROW_LRELEASE NAMES lrelease lrelease-qt6
     HINTS ${QT_HOST_PATH}/lib/qt6/bin /usr/lib/qt6/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 # What lupdate reads, and how: no line numbers, so that moving code changes no .ts file.
-set(KESTROW_LUPDATE_OPTIONS -extensions cpp,h -locations none -no-obsolete -silent)
+set(KESTROW_LUPDATE_OPTIONS -extensions cpp,h -locations none -no-obsolete -silent CACHE INTERNAL "")
 set(KESTROW_LUPDATE_SOURCES src app)
 
 set(KESTROW_TS_FILES)

@@ -22,7 +22,7 @@ QStringList shipped()
 // How many plural forms each language has (Qt's rules, as lupdate writes them).
 int plural_forms(const QString &language)
 {
-    static const QHash<QString, int> forms{{u"de"_s, 2}, {u"fr"_s, 2}, {u"es"_s, 2}, {u"pt_BR"_s, 2},
+    static const QHash<QString, int> forms{{u"de"_s, 2}, {u"fr"_s, 2},    {u"es"_s, 2}, {u"pt_BR"_s, 2},
                                            {u"ru"_s, 3}, {u"zh_CN"_s, 1}, {u"ja"_s, 1}, {u"ar"_s, 6}};
     return forms.value(language, -1);
 }
@@ -140,14 +140,13 @@ void TestTranslationFiles::faults_the_check_finds_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("expected");
     const QString data = qEnvironmentVariable("KESTROW_TEST_DATA") + u"/translations/"_s;
-    QTest::newRow("each kind of fault")
-        << data + u"faults_ru.ts"_s << u"ru"_s
-        << QStringList{u"unfinished: C \"New\""_s,
-                       u"vanished: C \"Gone\""_s,
-                       u"placeholders %1: C \"%1 of %2\""_s,
-                       u"empty: C \"Empty\""_s,
-                       u"2 plural forms, not 3: C \"%n items\""_s,
-                       u"the count %n is in no form: C \"%n files\""_s};
+    QTest::newRow("each kind of fault") << data + u"faults_ru.ts"_s << u"ru"_s
+                                        << QStringList{u"unfinished: C \"New\""_s,
+                                                       u"vanished: C \"Gone\""_s,
+                                                       u"placeholders %1: C \"%1 of %2\""_s,
+                                                       u"empty: C \"Empty\""_s,
+                                                       u"2 plural forms, not 3: C \"%n items\""_s,
+                                                       u"the count %n is in no form: C \"%n files\""_s};
     QTest::newRow("a whole file, a form saying its number as a word")
         << data + u"whole_ru.ts"_s << u"ru"_s << QStringList{};
 }
@@ -169,8 +168,7 @@ void TestTranslationFiles::every_shipped_language_is_whole_data()
 void TestTranslationFiles::every_shipped_language_is_whole()
 {
     QFETCH(QString, language);
-    const QStringList problems
-        = problems_of(SOURCE_DIR + u"/translations/kestrow_%1.ts"_s.arg(language), language);
+    const QStringList problems = problems_of(SOURCE_DIR + u"/translations/kestrow_%1.ts"_s.arg(language), language);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
 }
 

@@ -40,8 +40,7 @@ void TestTranslations::pick_for_data()
     QTest::newRow("the language of another country only") << QStringList{u"pt-PT"_s} << u"pt_BR"_s;
     QTest::newRow("simplified Chinese by script") << QStringList{u"zh-Hans-SG"_s} << u"zh_CN"_s;
     QTest::newRow("traditional Chinese is not simplified") << QStringList{u"zh-TW"_s, u"zh-Hant"_s} << QString();
-    QTest::newRow("a language the program lacks, then one it has") << QStringList{u"it-IT"_s, u"fr-CA"_s}
-                                                                    << u"fr"_s;
+    QTest::newRow("a language the program lacks, then one it has") << QStringList{u"it-IT"_s, u"fr-CA"_s} << u"fr"_s;
     QTest::newRow("English first wins over a later one") << QStringList{u"en-GB"_s, u"de"_s} << QString();
     QTest::newRow("the C locale") << QStringList{u"C"_s} << QString();
     QTest::newRow("nothing preferred") << QStringList{} << QString();

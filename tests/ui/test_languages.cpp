@@ -52,9 +52,9 @@ public:
     bool isEmpty() const override { return false; }
 
 private:
-    static inline const QList<QByteArray> OWN_CONTEXTS{
-        "BundledBinaries", "Common", "CookieFile", "CookieSetup", "Downloader", "Engine", "EngineFailure",
-        "FormatChoice", "Playlist", "Settings", "Subtitles", "Update"};
+    static inline const QList<QByteArray> OWN_CONTEXTS{"BundledBinaries", "Common",   "CookieFile",    "CookieSetup",
+                                                       "Downloader",      "Engine",   "EngineFailure", "FormatChoice",
+                                                       "Playlist",        "Settings", "Subtitles",     "Update"};
 };
 
 bool marked(const QString &text)
@@ -136,7 +136,8 @@ QStringList own_texts(const Window &w, QWidget *widget)
             return texts;
         for (int i = 0; i < combo->count(); ++i) {
             const QString value = combo->itemData(i).toString();
-            const bool name = combo == app.language_combo ? i > 0 : QList{u"mp3"_s, u"m4a"_s, u"opus"_s}.contains(value);
+            const bool name
+                = combo == app.language_combo ? i > 0 : QList{u"mp3"_s, u"m4a"_s, u"opus"_s}.contains(value);
             if (!name)
                 texts << combo->itemText(i);
         }
@@ -169,15 +170,18 @@ void check_state(const Window &w, const char *state)
         }
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (label->wordWrap() && label->height() < label->heightForWidth(label->width()))
-                cut << u"label \"%1\": %2 px high of %3"_s.arg(label->text()).arg(label->height()).arg(
-                    label->heightForWidth(label->width()));
+                cut << u"label \"%1\": %2 px high of %3"_s.arg(label->text())
+                           .arg(label->height())
+                           .arg(label->heightForWidth(label->width()));
             else if (!label->wordWrap() && label->width() < label->sizeHint().width())
-                cut << u"label \"%1\": %2 px of %3"_s.arg(label->text()).arg(label->width()).arg(
-                    label->sizeHint().width());
+                cut << u"label \"%1\": %2 px of %3"_s.arg(label->text())
+                           .arg(label->width())
+                           .arg(label->sizeHint().width());
         } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
             if (button->width() < button->sizeHint().width())
-                cut << u"button \"%1\": %2 px of %3"_s.arg(button->text()).arg(button->width()).arg(
-                    button->sizeHint().width());
+                cut << u"button \"%1\": %2 px of %3"_s.arg(button->text())
+                           .arg(button->width())
+                           .arg(button->sizeHint().width());
         } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
             // Any item of a choice may become the one shown in its field (its list is as wide
             // as the widest item); the subtitles' field sums up the ticked tracks, in full in
@@ -189,7 +193,8 @@ void check_state(const Window &w, const char *state)
             }
         }
     }
-    QVERIFY2(unmarked.isEmpty(), qPrintable(u"%1: not translated: %2"_s.arg(QLatin1String(state), unmarked.join(u"; "_s))));
+    QVERIFY2(unmarked.isEmpty(),
+             qPrintable(u"%1: not translated: %2"_s.arg(QLatin1String(state), unmarked.join(u"; "_s))));
     QVERIFY2(cut.isEmpty(), qPrintable(u"%1: cut off: %2"_s.arg(QLatin1String(state), cut.join(u"; "_s))));
 }
 
