@@ -1,5 +1,7 @@
 #include "common/Error.h"
 #include "downloader/Downloader.h"
+#include "i18n/Translations.h"
+#include "settings/AppSettings.h"
 #include "system/EndRequests.h"
 #include "system/ProgramEnd.h"
 #include "ui/DownloaderApp.h"
@@ -22,6 +24,8 @@ int main(int argc, char *argv[])
         kestrow::route_end_requests([] { QCoreApplication::quit(); });
         QWidget root;
         try {
+            // The language set in the window, or the system's.
+            kestrow::translations::apply(kestrow::AppSettings::load().language.value_or(QString()));
             kestrow::DownloaderApp app(&root);
             root.show();
             status = application.exec();

@@ -24,6 +24,15 @@ cp "$DENO" "$OUT/deno.exe"
 mkdir -p "$OUT/deno-cache"
 cp -rL "$DENO_CACHE/npm" "$OUT/deno-cache/npm"
 cp "$SOURCE/packaging/cookies.txt" "$OUT/cookies.txt"
+# Qt's own texts (standard buttons, the file dialogs) in each language the program has; data,
+# the same as Debian's qt6-translations-l10n carries for the same Qt.
+mkdir -p "$OUT/translations"
+for ts in "$SOURCE"/translations/kestrow_*.ts; do
+    language="$(basename "$ts" .ts)"
+    qm="/usr/share/qt6/translations/qtbase_${language#kestrow_}.qm"
+    [ -f "$qm" ] || fail "no $qm: install qt6-translations-l10n"
+    cp "$qm" "$OUT/translations/"
+done
 
 # Every DLL imported, found beside Qt or the MinGW runtime; one Windows has itself (one Wine's
 # system32 holds) is left.

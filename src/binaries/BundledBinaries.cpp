@@ -5,6 +5,7 @@
 #include "common/DisplayText.h"
 #include "common/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,14 @@
 #include <vector>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BundledBinaries)
+};
+} // namespace
 
 namespace {
 
@@ -386,7 +395,7 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
         const std::optional<QString> path = get_bundle_binary(tool.name);
         pending->tools << FoundTool{tool, path};
         if (!path) {
-            const QString message = QStringLiteral("%1 not found.").arg(tool.display_name);
+            const QString message = Text::tr("%1 not found.").arg(tool.display_name);
             report.lines << message;
             if (log_callback)
                 log_callback(message);

@@ -1,5 +1,6 @@
 #include "common/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -7,6 +8,14 @@
 #include <QSaveFile>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Common)
+};
+} // namespace
 
 bool write_whole(QFileDevice &file, QByteArrayView bytes)
 {
@@ -36,7 +45,7 @@ bool write_file_atomically(const QString &path, const QByteArray &bytes,
         return fail(file.errorString());
     // A short write (a full disk, a size limit) can pass for success: check the size on disk.
     if (file.size() != bytes.size())
-        return fail(QStringLiteral("only %1 of %2 bytes could be written").arg(file.size()).arg(bytes.size()));
+        return fail(Text::tr("only %1 of %2 bytes could be written").arg(file.size()).arg(bytes.size()));
     if (permissions && !file.setPermissions(*permissions))
         return fail(file.errorString());
     if (!file.commit()) {

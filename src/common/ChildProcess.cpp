@@ -3,6 +3,7 @@
 #include "common/Cancellation.h"
 #include "system/ProcessGroup.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
@@ -12,6 +13,14 @@
 #include <set>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Common)
+};
+} // namespace
 
 namespace {
 
@@ -169,7 +178,7 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
                 result.outcome = Outcome::Crashed;
                 result.system_error = child.process->exitStatus() == QProcess::CrashExit
                     ? child.process->errorString()
-                    : QStringLiteral("Process crashed (exception 0x%1)")
+                    : Text::tr("Process crashed (exception 0x%1)")
                           .arg(quint32(child.process->exitCode()), 8, 16, QLatin1Char('0'));
             } else {
                 result.outcome = Outcome::Failed;
@@ -186,16 +195,16 @@ QString ChildProcess::Result::message() const
     case Outcome::Succeeded:
         return QStringLiteral("finished");
     case Outcome::Failed:
-        return QStringLiteral("exit code %1").arg(exit_code);
+        return Text::tr("exit code %1").arg(exit_code);
     case Outcome::Crashed:
     case Outcome::NotStarted:
         return system_error;
     case Outcome::TimedOut:
-        return QStringLiteral("timed out after %1 s").arg(timeout_ms / 1000.0);
+        return Text::tr("timed out after %1 s").arg(timeout_ms / 1000.0);
     case Outcome::Cancelled:
         break;
     }
-    return QStringLiteral("the job was cancelled");
+    return Text::tr("the job was cancelled");
 }
 
 void ChildProcess::end_all()

@@ -3,10 +3,19 @@
 #include "common/AtomicFile.h"
 #include "common/DisplayText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Common)
+};
+} // namespace
 
 namespace {
 
@@ -34,10 +43,10 @@ QString lock_failure(const QLockFile &lock, const QString &folder, const QString
     // for a lock another holds, so the folder is tried first.
     const QString reason = why_not_writable(folder);
     if (!reason.isEmpty())
-        return QStringLiteral("%1 cannot be written (%2)").arg(display_path(folder), reason);
+        return Text::tr("%1 cannot be written (%2)").arg(display_path(folder), reason);
     if (lock.error() == QLockFile::LockFailedError)
         return held_reason;
-    return QStringLiteral("could not make a lock file in %1").arg(display_path(folder));
+    return Text::tr("could not make a lock file in %1").arg(display_path(folder));
 }
 
 } // namespace kestrow

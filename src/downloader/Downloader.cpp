@@ -13,6 +13,7 @@
 #include "update/EngineStore.h"
 #include "update/EngineUpdater.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -24,6 +25,14 @@
 #include <cmath>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Downloader)
+};
+} // namespace
 
 namespace {
 
@@ -200,28 +209,28 @@ QString Downloader::check_cookie_file() const
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         throw JobFailure(own_failure(FailureKind::CookieFileMissing, path),
-                         QStringLiteral("cookies.txt not found:\n%1").arg(display_path(path)));
+                         Text::tr("cookies.txt not found:\n%1").arg(display_path(path)));
     if (!info.isFile())
-        throw Error(QStringLiteral("cookies.txt is not a file:\n%1").arg(display_path(path)));
+        throw Error(Text::tr("cookies.txt is not a file:\n%1").arg(display_path(path)));
     return path;
 }
 
 bool Downloader::save_cookies(EngineInstance &instance, const QString &cookie_file) const
 {
     if (!instance.has_cookie_jar()) {
-        log(QStringLiteral("Cookie jar is not available."));
+        log(Text::tr("Cookie jar is not available."));
         return false;
     }
     try {
         const QString dir = QFileInfo(cookie_file).absolutePath();
         if (const QString reason = make_folder(dir); !reason.isEmpty())
-            throw Error(QStringLiteral("could not create the folder %1 (%2)").arg(display_path(dir), reason));
+            throw Error(Text::tr("could not create the folder %1 (%2)").arg(display_path(dir), reason));
         instance.save_cookie_jar(cookie_file);
         return true;
     } catch (const Error &error) {
-        log(QStringLiteral("Could not save cookies.txt: %1").arg(error.message()));
+        log(Text::tr("Could not save cookies.txt: %1").arg(error.message()));
     } catch (const std::exception &error) {
-        log(QStringLiteral("Could not save cookies.txt: %1").arg(QString::fromUtf8(error.what())));
+        log(Text::tr("Could not save cookies.txt: %1").arg(QString::fromUtf8(error.what())));
     }
     return false;
 }
@@ -298,20 +307,20 @@ void Downloader::throw_if_cancelled() const
 
 void Downloader::install_engine_for_first_use()
 {
-    log(QStringLiteral("No %1 is installed yet: getting the current release.").arg(ENGINE_NAME));
+    log(Text::tr("No %1 is installed yet: getting the current release.").arg(ENGINE_NAME));
     EngineUpdater updater(*engine_source, user_data_folder(),
                           BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString()));
     updater.cancellation = cancellation;
     updater.progress_callback = install_progress_callback;
     const UpdateResult result = updater.run(std::nullopt);
     if (result.outcome == UpdateResult::Outcome::Failed)
-        throw Error(QStringLiteral("%1 is not installed, and the current release could not be installed: %2. "
-                                   "Connect to the internet and start the job again.")
+        throw Error(Text::tr("%1 is not installed, and the current release could not be installed: %2. "
+                             "Connect to the internet and start the job again.")
                         .arg(ENGINE_NAME, result.reason));
     m_engine = choose_engine(std::nullopt, EngineStore(user_data_folder()));
     if (m_engine.path.isEmpty())
-        throw Error(QStringLiteral("%1 %2 was installed but cannot be found.").arg(ENGINE_NAME, result.version));
-    log(QStringLiteral("%1 %2 installed; this job runs it: %3")
+        throw Error(Text::tr("%1 %2 was installed but cannot be found.").arg(ENGINE_NAME, result.version));
+    log(Text::tr("%1 %2 installed; this job runs it: %3")
             .arg(ENGINE_NAME, result.version, display_path(m_engine.path)));
 }
 
@@ -329,8 +338,8 @@ auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_
         const EngineStore store(user_data_folder());
         store.set_aside(version);
         m_engine = choose_engine(m_engine.fallback_path, store);
-        const QString note = QStringLiteral("The updated %1 %2 did not start (%3); it is set aside, and the job runs "
-                                            "again with the carried %1.")
+        const QString note = Text::tr("The updated %1 %2 did not start (%3); it is set aside, and the job runs "
+                                      "again with the carried %1.")
                                  .arg(ENGINE_NAME, version, failure.message());
         Console::print(note);
         log(note);
@@ -351,7 +360,7 @@ auto Downloader::use_engine_once(const EngineOptions &options, const QString &co
         return result;
     } catch (const Cancelled &) {
         // The engine was ended before it could write its jar: nothing of it is kept.
-        log(QStringLiteral("cookies.txt was left as it was, as the job was cancelled."));
+        log(Text::tr("cookies.txt was left as it was, as the job was cancelled."));
         throw;
     } catch (...) {
         save_cookies(*instance, cookie_file);
@@ -364,10 +373,10 @@ auto Downloader::use_engine_once(const EngineOptions &options, const QString &co
 MediaInfo Downloader::analyze(const QString &url)
 {
     const QString link = normalize_url(url);
-    log(QStringLiteral("Analyzing URL: %1").arg(display_text(link)));
+    log(Text::tr("Analyzing URL: %1").arg(display_text(link)));
     const QString cookie_file = check_cookie_file();
     const auto [deno, ffmpeg] = prepare(true);
-    log(QStringLiteral("Platform: %1").arg(get_platform(link)));
+    log(Text::tr("Platform: %1").arg(get_platform(link)));
 
     EngineOptions options = create_options(deno, ffmpeg);
     options.cookiefile = cookie_file;
@@ -380,20 +389,20 @@ MediaInfo Downloader::analyze(const QString &url)
     QString title_text = member_as_text(info, QStringLiteral("title"));
     if (title_text.isEmpty()) // missing, null or empty
         title_text = QStringLiteral("Unknown");
-    log(QStringLiteral("Title: %1").arg(display_text(title_text)));
+    log(Text::tr("Title: %1").arg(display_text(title_text)));
 
     const double duration = number_or_zero(info, QStringLiteral("duration"));
     if (const std::optional<qint64> seconds = whole_number<qint64>(std::floor(duration)); duration != 0 && seconds) {
-        log(QStringLiteral("Duration: %1:%2").arg(*seconds / 60).arg(*seconds % 60, 2, 10, QLatin1Char('0')));
+        log(Text::tr("Duration: %1:%2").arg(*seconds / 60).arg(*seconds % 60, 2, 10, QLatin1Char('0')));
     }
     if (const std::optional<Playlist> playlist = playlist_of(info, link))
-        log(QStringLiteral("Playlist: %1 items").arg(playlist->count));
+        log(Text::tr("Playlist: %n items", nullptr, playlist->count));
     return info;
 }
 
 std::optional<Playlist> Downloader::analyze_playlist(const QString &list_link)
 {
-    log(QStringLiteral("Analyzing the playlist: %1").arg(display_text(list_link)));
+    log(Text::tr("Analyzing the playlist: %1").arg(display_text(list_link)));
     const QString cookie_file = check_cookie_file();
     const auto [deno, ffmpeg] = prepare(false);
     EngineOptions options = create_options(deno, ffmpeg);
@@ -406,7 +415,7 @@ std::optional<Playlist> Downloader::analyze_playlist(const QString &list_link)
                                       [&list_link](EngineInstance &engine) { return engine.extract_info(list_link); });
     std::optional<Playlist> playlist = playlist_of(info, list_link);
     if (playlist)
-        log(QStringLiteral("Playlist: %1, %2 items").arg(display_text(playlist->title)).arg(playlist->count));
+        log(Text::tr("Playlist: %1, %n items", nullptr, playlist->count).arg(display_text(playlist->title)));
     return playlist;
 }
 
@@ -491,8 +500,7 @@ namespace {
 
 QString taken_line(const QString &made, const QString &saved)
 {
-    return QStringLiteral("%1 was taken: saved as %2")
-        .arg(display_text(QFileInfo(made).fileName()), display_path(saved));
+    return Text::tr("%1 was taken: saved as %2").arg(display_text(QFileInfo(made).fileName()), display_path(saved));
 }
 
 } // namespace
@@ -517,7 +525,7 @@ bool Downloader::download(const QString &url, const QString &download_type,
     const QString folder = expand_home(saved_path);
     if (const QString reason = make_folder(folder); !reason.isEmpty())
         throw JobFailure(own_failure(FailureKind::FolderNotWritable, folder),
-                         QStringLiteral("Could not create the folder: %1 (%2)").arg(display_path(folder), reason));
+                         Text::tr("Could not create the folder: %1 (%2)").arg(display_path(folder), reason));
     choose_media(options, download_type, video_format, audio_format, audio_bitrate, folder);
     const SubtitlePlacement placement = subtitles::placement_for(download_type, audio_format);
     subtitles::request(options, subtitles, placement);
@@ -529,7 +537,7 @@ bool Downloader::download(const QString &url, const QString &download_type,
     use_engine(options, cookie_file, [&link, this](EngineInstance &engine) {
         const int status = engine.download({link});
         if (status != 0)
-            throw Error(QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(status));
+            throw Error(Text::tr("%1 returned exit code %2").arg(ENGINE_NAME).arg(status));
         for (const SavedFile &file : engine.saved_files()) {
             m_saved.insert(file.made, file.saved);
             if (QFileInfo(file.made).fileName() != QFileInfo(file.saved).fileName())
@@ -564,7 +572,7 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
     postprocessor_logged.clear();
     const QList<int> asked = indices.isEmpty() ? parse_item_range(QString(), playlist.count).indices : indices;
     if (asked.isEmpty())
-        throw Error(QStringLiteral("The playlist has no items."));
+        throw Error(Text::tr("The playlist has no items."));
     const QString cookie_file = check_cookie_file();
     const auto [deno, ffmpeg] = prepare(false);
     EngineOptions options = create_options(deno, ffmpeg);
@@ -575,7 +583,7 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
     const QString folder = join_folder(expand_home(saved_path), playlist_folder_name(playlist.title, playlist.id));
     if (const QString reason = make_folder(folder); !reason.isEmpty())
         throw JobFailure(own_failure(FailureKind::FolderNotWritable, folder),
-                         QStringLiteral("Could not create the folder: %1 (%2)").arg(display_path(folder), reason));
+                         Text::tr("Could not create the folder: %1 (%2)").arg(display_path(folder), reason));
     std::optional<VideoFormatEntry> video;
     if (video_height) {
         video.emplace();
@@ -600,7 +608,7 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
         tracker.on_item(event);
         const int index = event.position >= 1 && event.position <= asked.size() ? asked[event.position - 1] : 0;
         if (event.kind == PlaylistItemEvent::Kind::Started) {
-            log(QStringLiteral("Item %1 of %2: %3")
+            log(Text::tr("Item %1 of %2: %3")
                     .arg(event.position)
                     .arg(asked.size())
                     .arg(display_text(playlist.title_of(index))));
@@ -608,11 +616,11 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
         } else if (event.kind == PlaylistItemEvent::Kind::Saved && !event.made.isEmpty()) {
             log(taken_line(event.made, event.file));
         } else if (event.kind == PlaylistItemEvent::Kind::AlreadySaved) {
-            log(QStringLiteral("Item %1 is already saved in this folder: skipped.").arg(index));
+            log(Text::tr("Item %1 is already saved in this folder: skipped.").arg(index));
         }
     };
 
-    log(QStringLiteral("Downloading %1 items into %2").arg(asked.size()).arg(display_path(folder)));
+    log(Text::tr("Downloading %n items into %1", nullptr, int(asked.size())).arg(display_path(folder)));
     try {
         use_engine(options, cookie_file,
                    [&playlist](EngineInstance &engine) { return engine.download({playlist.link}); });
@@ -638,7 +646,7 @@ void Downloader::choose_media(EngineOptions &options, const QString &download_ty
 {
     if (download_type.toLower() == QStringLiteral("video")) {
         if (!video_format)
-            throw Error(QStringLiteral("No video format selected."));
+            throw Error(Text::tr("No video format selected."));
         const int height = video_format->height;
         options.format = video_format->has_audio
             ? QStringLiteral("best[ext=mp4][height=%1]").arg(height)
@@ -663,7 +671,7 @@ void Downloader::choose_media(EngineOptions &options, const QString &download_ty
             options.outtmpl = join_folder(folder, QStringLiteral("%(title)s.opus"));
             options.postprocessors = {{AUDIO_EXTRACTION_KEY, QStringLiteral("opus"), std::nullopt}};
         } else {
-            throw Error(QStringLiteral("Unsupported audio format: %1").arg(audio_format.value_or(QString())));
+            throw Error(Text::tr("Unsupported audio format: %1").arg(audio_format.value_or(QString())));
         }
     }
 }
@@ -720,9 +728,9 @@ void Downloader::postprocessor_hook(const PostprocessEvent &data)
         const QString step = data.postprocessor.value_or(QString());
         QString notice;
         if (step == AUDIO_EXTRACTION_STEP)
-            notice = QStringLiteral("Converting audio with FFmpeg...");
+            notice = Text::tr("Converting audio with FFmpeg...");
         else if (step == MERGE_STEP)
-            notice = QStringLiteral("Merging video and audio with FFmpeg...");
+            notice = Text::tr("Merging video and audio with FFmpeg...");
         if (notice.isEmpty() || postprocessor_logged.contains(notice))
             return;
         postprocessor_logged.insert(notice);
@@ -785,9 +793,9 @@ void Downloader::_log_final_file()
     const std::optional<QString> path = _get_existing_filepath(reported);
     // A job whose file is nowhere to be found did not complete, whatever the engine said.
     if (!path)
-        throw Error(QStringLiteral("%1 reported success, but the file it made could not be found.").arg(ENGINE_NAME));
+        throw Error(Text::tr("%1 reported success, but the file it made could not be found.").arg(ENGINE_NAME));
     final_filepath = *path;
-    log(QStringLiteral("Download completed: %1").arg(display_path(*path)));
+    log(Text::tr("Download completed: %1").arg(display_path(*path)));
 }
 
 } // namespace kestrow

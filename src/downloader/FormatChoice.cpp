@@ -2,10 +2,20 @@
 
 #include "common/Numbers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace kestrow::format_choice {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(FormatChoice)
+};
+} // namespace
 
 namespace {
 const QString BULLET = QStringLiteral(" \u2022 ");
@@ -40,10 +50,9 @@ QString format_label(const VideoFormatEntry &entry)
 
 QString video_log_line(const VideoFormatEntry &entry)
 {
-    QString line
-        = QStringLiteral("%1p %2 %3")
-              .arg(entry.height)
-              .arg(entry.ext.toLower(), entry.has_audio ? QStringLiteral("video+audio") : QStringLiteral("video only"));
+    QString line = QStringLiteral("%1p %2 %3")
+                       .arg(entry.height)
+                       .arg(entry.ext.toLower(), entry.has_audio ? Text::tr("video+audio") : Text::tr("video only"));
     if (shown(entry.fps))
         line += QStringLiteral(" %1fps").arg(whole(entry.fps));
     if (shown(entry.tbr))
@@ -116,7 +125,8 @@ QString progress_label(double percent, const QString &speed, const QString &eta)
     if (!speed.isEmpty())
         text += BULLET + speed;
     if (!eta.isEmpty())
-        text += BULLET + QStringLiteral("ETA ") + eta;
+        //: The time a download still needs: "ETA 3m 5s".
+        text += BULLET + Text::tr("ETA %1").arg(eta);
     return text;
 }
 

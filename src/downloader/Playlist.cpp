@@ -4,6 +4,7 @@
 #include "common/Paths.h"
 #include "engine/YtDlpArguments.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
@@ -14,6 +15,14 @@
 #include <algorithm>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Playlist)
+};
+} // namespace
 
 namespace {
 
@@ -101,15 +110,22 @@ std::optional<QString> playlist_link_of(const QString &url)
     return QStringLiteral("https://www.youtube.com/playlist?list=") + list;
 }
 
+QString all_items_word()
+{
+    //: Typed in the items field for every item of a playlist: one word, no spaces.
+    return Text::tr("all");
+}
+
 ItemRange parse_item_range(const QString &text, int count)
 {
     ItemRange range;
     const QString trimmed = text.trimmed();
     if (count <= 0) {
-        range.error = QStringLiteral("The playlist has no items.");
+        range.error = Text::tr("The playlist has no items.");
         return range;
     }
-    if (trimmed.isEmpty() || trimmed.compare(QStringLiteral("all"), Qt::CaseInsensitive) == 0) {
+    if (trimmed.isEmpty() || trimmed.compare(QStringLiteral("all"), Qt::CaseInsensitive) == 0
+        || trimmed.compare(all_items_word(), Qt::CaseInsensitive) == 0) {
         range.all = true;
         for (int i = 1; i <= count; ++i)
             range.indices << i;
@@ -120,20 +136,21 @@ ItemRange parse_item_range(const QString &text, int count)
     for (const QString &piece : trimmed.split(QLatin1Char(','))) {
         const QRegularExpressionMatch match = part.match(piece);
         if (!match.hasMatch()) {
-            range.error = QStringLiteral("\"%1\" is not an item number or a range such as 1-10. "
-                                         "Write \"all\", or numbers and ranges such as 1-10,15.")
+            //: "all" is the word the items field takes for every item, as translated there.
+            range.error = Text::tr("\"%1\" is not an item number or a range such as 1-10. "
+                                   "Write \"all\", or numbers and ranges such as 1-10,15.")
                               .arg(piece.trimmed());
             return range;
         }
         const int first = match.captured(1).toInt();
         const int last = match.captured(2).isEmpty() ? first : match.captured(2).toInt();
         if (first < 1 || last < first) {
-            range.error = QStringLiteral("\"%1\" is not a range: items are counted from 1, the smaller number first.")
+            range.error = Text::tr("\"%1\" is not a range: items are counted from 1, the smaller number first.")
                               .arg(piece.trimmed());
             return range;
         }
         if (last > count) {
-            range.error = QStringLiteral("The playlist has %1 items; there is no item %2.").arg(count).arg(last);
+            range.error = Text::tr("The playlist has %n items; there is no item %1.", nullptr, count).arg(last);
             return range;
         }
         for (int i = first; i <= last; ++i)
@@ -212,14 +229,14 @@ QList<int> PlaylistOutcome::failed_indices() const
 
 QString PlaylistOutcome::summary() const
 {
-    QString text = QStringLiteral("Saved %1 of %2 items.").arg(saved).arg(asked);
+    QString text = Text::tr("Saved %1 of %n items.", nullptr, asked).arg(saved);
     if (already_saved > 0)
-        text += QStringLiteral(" %1 already saved in this folder, skipped.").arg(already_saved);
+        text += Text::tr(" %n already saved in this folder, skipped.", nullptr, already_saved);
     if (!failed.isEmpty()) {
         QStringList numbers;
         for (const PlaylistFailure &failure : failed)
             numbers << QString::number(failure.index);
-        text += QStringLiteral(" Failed: %1.").arg(numbers.join(QStringLiteral(", ")));
+        text += Text::tr(" Failed: %1.").arg(numbers.join(QStringLiteral(", ")));
     }
     return text;
 }
@@ -228,9 +245,9 @@ QStringList PlaylistOutcome::failure_lines() const
 {
     QStringList lines;
     for (const PlaylistFailure &failure : failed)
-        lines << QStringLiteral("Item %1 \"%2\" failed: %3")
+        lines << Text::tr("Item %1 \"%2\" failed: %3")
                      .arg(failure.index)
-                     .arg(failure.title.isEmpty() ? QStringLiteral("untitled") : failure.title, failure.reason);
+                     .arg(failure.title.isEmpty() ? Text::tr("untitled") : failure.title, failure.reason);
     return lines;
 }
 
@@ -310,8 +327,8 @@ PlaylistOutcome PlaylistTracker::outcome(const QString &folder) const
             }
         }
         if (reasons.isEmpty())
-            reasons << (m_state.contains(position) ? QStringLiteral("the engine gave no reason")
-                                                   : QStringLiteral("the engine did not get to it"));
+            reasons << (m_state.contains(position) ? Text::tr("the engine gave no reason")
+                                                   : Text::tr("the engine did not get to it"));
         const int index = m_indices[position - 1];
         outcome.failed.append({index, m_playlist.title_of(index), reasons.join(QStringLiteral("; "))});
     }

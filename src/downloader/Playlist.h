@@ -44,6 +44,8 @@ struct ItemRange
     QString error; // why the text cannot be used; empty when it can
 };
 ItemRange parse_item_range(const QString &text, int count);
+// The word the items field takes for every item, in the window's language ("all" always works).
+QString all_items_word();
 // The indices the way the engine is asked for them: "1-10,15".
 QString item_range_text(const QList<int> &indices);
 

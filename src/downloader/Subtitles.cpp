@@ -5,6 +5,7 @@
 #include "engine/YtDlpSubtitleArguments.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSet>
@@ -12,6 +13,14 @@
 #include <algorithm>
 
 namespace kestrow::subtitles {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Subtitles)
+};
+} // namespace
 
 namespace {
 
@@ -104,7 +113,7 @@ QString language_name(const QString &language, const QString &fallback, const QL
 
 QString track_label(const SubtitleTrack &track)
 {
-    return track.automatic ? QStringLiteral("%1 (automatic)").arg(track.name) : track.name;
+    return track.automatic ? Text::tr("%1 (automatic)").arg(track.name) : track.name;
 }
 
 QList<SubtitleTrack> offered_tracks(const QJsonObject &info, const QLocale &interface_locale)
@@ -248,8 +257,8 @@ QString plan_line(const QList<SubtitleTrack> &tracks, SubtitlePlacement placemen
     for (const SubtitleTrack &track : tracks)
         names << named(track);
     if (placement == SubtitlePlacement::Embedded)
-        return QStringLiteral("Subtitles: %1, embedded in the file.").arg(names.join(QStringLiteral(", ")));
-    return QStringLiteral("Subtitles: %1, saved beside the file as .srt: this audio format cannot hold them.")
+        return Text::tr("Subtitles: %1, embedded in the file.").arg(names.join(QStringLiteral(", ")));
+    return Text::tr("Subtitles: %1, saved beside the file as .srt: this audio format cannot hold them.")
         .arg(names.join(QStringLiteral(", ")));
 }
 
@@ -267,13 +276,13 @@ QStringList result_lines(const QList<SubtitleTrack> &tracks, const QStringList &
                 file = path;
         }
         if (file.isEmpty()) {
-            lines << QStringLiteral("No %1 subtitles in this video; it is saved without them.").arg(named(track));
+            lines << Text::tr("No %1 subtitles in this video; it is saved without them.").arg(named(track));
             continue;
         }
         const QFileInfo fetched_file(file);
         // Embedding removes the fetched file once it is in the video.
         if (placement == SubtitlePlacement::Embedded && embedding_ran && !fetched_file.exists() && final_file) {
-            lines << QStringLiteral("Subtitles embedded: %1, from %2, in %3")
+            lines << Text::tr("Subtitles embedded: %1, from %2, in %3")
                          .arg(named(track), display_text(fetched_file.fileName()), display_path(*final_file));
             continue;
         }
@@ -281,9 +290,9 @@ QStringList result_lines(const QList<SubtitleTrack> &tracks, const QStringList &
             = fetched_file.path() + QLatin1Char('/') + fetched_file.completeBaseName() + QStringLiteral(".srt");
         const QString saved = QFileInfo(srt).isFile() ? srt : fetched_file.isFile() ? file : QString();
         if (saved.isEmpty())
-            lines << QStringLiteral("The %1 subtitles were fetched but not kept.").arg(named(track));
+            lines << Text::tr("The %1 subtitles were fetched but not kept.").arg(named(track));
         else
-            lines << QStringLiteral("Subtitles saved: %1").arg(display_path(QFileInfo(saved).absoluteFilePath()));
+            lines << Text::tr("Subtitles saved: %1").arg(display_path(QFileInfo(saved).absoluteFilePath()));
     }
     return lines;
 }

@@ -1,5 +1,6 @@
 #include "engine/CookieFile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -7,6 +8,14 @@
 #include <optional>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(CookieFile)
+};
+} // namespace
 
 namespace {
 
@@ -135,7 +144,7 @@ CookieFileReading read_cookie_file(const QByteArray &bytes)
 {
     CookieFileReading reading;
     if (bytes.trimmed().isEmpty()) {
-        reading.problem = QStringLiteral("is empty");
+        reading.problem = Text::tr("is empty");
         return reading;
     }
     if (!bytes.isValidUtf8()) {
@@ -145,7 +154,7 @@ CookieFileReading read_cookie_file(const QByteArray &bytes)
             if (!found && (++number, !line.isValidUtf8()))
                 found = true;
         });
-        reading.problem = QStringLiteral("is not UTF-8 text (line %1)").arg(number);
+        reading.problem = Text::tr("is not UTF-8 text (line %1)").arg(number);
         return reading;
     }
     int number = 0;
@@ -156,8 +165,8 @@ CookieFileReading read_cookie_file(const QByteArray &bytes)
             // The engine's own test of the first line.
             static const QRegularExpression magic(QStringLiteral("#( Netscape)? HTTP Cookie File"));
             if (!magic.match(QString::fromUtf8(line)).hasMatch())
-                reading.problem = QStringLiteral("is not a cookie file in the Netscape format (its first line must "
-                                                 "be \"%1\")")
+                reading.problem = Text::tr("is not a cookie file in the Netscape format (its first line must "
+                                           "be \"%1\")")
                                       .arg(QString::fromLatin1(HEADER));
             reading.for_engine.append(HEADER).append('\n');
             return;

@@ -12,10 +12,11 @@ namespace kestrow {
 
 namespace {
 
-QString say(const char *text)
+// The translations' context for this file's texts.
+struct Text
 {
-    return QCoreApplication::translate("EngineFailure", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EngineFailure)
+};
 
 QRegularExpression pattern(const char *text)
 {
@@ -91,59 +92,64 @@ QString sentence_of(FailureKind kind, const QString &engine_line, const QString 
     case FailureKind::Unknown:
         return engine_line;
     case FailureKind::BotCheck:
-        return say("YouTube wants proof that you are a person before it hands out this video. A cookie file "
-                   "exported from a browser where you are signed in to YouTube usually helps; or try again later.");
+        return Text::tr(
+            "YouTube wants proof that you are a person before it hands out this video. A cookie file "
+            "exported from a browser where you are signed in to YouTube usually helps; or try again later.");
     case FailureKind::CookiesExpired:
-        return say("Your saved sign-in has expired. Export a fresh cookie file from your browser (from a private "
-                   "window, then close that window).");
+        return Text::tr("Your saved sign-in has expired. Export a fresh cookie file from your browser (from a private "
+                        "window, then close that window).");
     case FailureKind::AgeRestricted:
-        return say("This video is age-restricted and needs a signed-in account: choose a cookie file of an adult "
-                   "account.");
+        return Text::tr("This video is age-restricted and needs a signed-in account: choose a cookie file of an adult "
+                        "account.");
     case FailureKind::MembersOnly:
-        return say("Only paying members of this channel can watch this: choose a cookie file of a member account.");
+        return Text::tr(
+            "Only paying members of this channel can watch this: choose a cookie file of a member account.");
     case FailureKind::PrivateOrRemoved:
-        return say("This video is private or no longer exists. Check the link; a cookie file helps only if you "
-                   "were given access to it.");
+        return Text::tr("This video is private or no longer exists. Check the link; a cookie file helps only if you "
+                        "were given access to it.");
     case FailureKind::GeoBlocked:
-        return say("The uploader does not allow this video in your country.");
+        return Text::tr("The uploader does not allow this video in your country.");
     case FailureKind::NotStarted:
-        return say("This stream has not started yet. Try again when it starts.");
+        return Text::tr("This stream has not started yet. Try again when it starts.");
     case FailureKind::Forbidden:
-        return say("The site refused the download (HTTP 403). Updating the engine often helps; if not, a fresh "
-                   "cookie file may.");
+        return Text::tr("The site refused the download (HTTP 403). Updating the engine often helps; if not, a fresh "
+                        "cookie file may.");
     case FailureKind::RateLimited:
-        return say("The site asked us to slow down (HTTP 429). Wait a while, then try again.");
+        return Text::tr("The site asked us to slow down (HTTP 429). Wait a while, then try again.");
     case FailureKind::NotFound:
-        return say("The site has nothing at this link (HTTP 404). Check the link.");
+        return Text::tr("The site has nothing at this link (HTTP 404). Check the link.");
     case FailureKind::SolverFailed:
-        return say("A helper the engine needs for YouTube failed, so formats are missing. Updating the engine "
-                   "usually helps.");
+        return Text::tr("A helper the engine needs for YouTube failed, so formats are missing. Updating the engine "
+                        "usually helps.");
     case FailureKind::FormatNotAvailable:
-        return say("This video has no version that matches your choice. Choose another resolution or format.");
+        return Text::tr("This video has no version that matches your choice. Choose another resolution or format.");
     case FailureKind::UnsupportedLink:
-        return say("The download engine does not know this link. Check the link; if it is right, the engine may be "
-                   "out of date for this site.");
+        return Text::tr(
+            "The download engine does not know this link. Check the link; if it is right, the engine may be "
+            "out of date for this site.");
     case FailureKind::EngineOutdated:
-        return say("The download engine failed on this link and may be out of date for this site: %1").arg(engine_line);
+        return Text::tr("The download engine failed on this link and may be out of date for this site: %1")
+            .arg(engine_line);
     case FailureKind::DiskFull:
         if (folder.isEmpty())
-            return say("The disk is full. Free some space, or choose another folder.");
-        return say("The disk holding the download folder is full: %1. Free some space, or choose another folder.")
+            return Text::tr("The disk is full. Free some space, or choose another folder.");
+        return Text::tr("The disk holding the download folder is full: %1. Free some space, or choose another folder.")
             .arg(folder);
     case FailureKind::FolderNotWritable:
         if (folder.isEmpty())
-            return say("The download folder cannot be written to. Choose another folder.");
-        return say("The download folder cannot be written to: %1. Choose another folder.").arg(folder);
+            return Text::tr("The download folder cannot be written to. Choose another folder.");
+        return Text::tr("The download folder cannot be written to: %1. Choose another folder.").arg(folder);
     case FailureKind::FfmpegMissing:
-        return say("The program's own copy of FFmpeg, which converts and merges, is missing. %1")
+        return Text::tr("The program's own copy of FFmpeg, which converts and merges, is missing. %1")
             .arg(tool_repair_hint());
     case FailureKind::DenoMissing:
-        return say("The program's own copy of Deno, which the engine needs for YouTube, is missing. %1")
+        return Text::tr("The program's own copy of Deno, which the engine needs for YouTube, is missing. %1")
             .arg(tool_repair_hint());
     case FailureKind::NoNetwork:
-        return say("Could not reach the site. Check your internet connection.");
+        return Text::tr("Could not reach the site. Check your internet connection.");
     case FailureKind::CookieFileMissing:
-        return say("There is no cookie file yet. It belongs here: %1\nChoose one exported from your browser, or go "
+        return Text::tr(
+                   "There is no cookie file yet. It belongs here: %1\nChoose one exported from your browser, or go "
                    "on without cookies.")
             .arg(folder);
     }
@@ -248,15 +254,15 @@ QString FailureReader::notice_for(const QString &raw)
     QString notice;
     switch (kind) {
     case FailureKind::CookiesExpired:
-        notice = say("Your saved sign-in has expired, so the site sees this job as signed out. Export a fresh "
-                     "cookie file from your browser if the job fails.");
+        notice = Text::tr("Your saved sign-in has expired, so the site sees this job as signed out. Export a fresh "
+                          "cookie file from your browser if the job fails.");
         break;
     case FailureKind::SolverFailed:
-        notice = say("A helper the engine needs for YouTube failed, so some formats may be missing. Updating the "
-                     "engine usually helps.");
+        notice = Text::tr("A helper the engine needs for YouTube failed, so some formats may be missing. Updating the "
+                          "engine usually helps.");
         break;
     case FailureKind::DenoMissing:
-        notice = say("The program's own copy of Deno is missing, so some YouTube formats may be missing. %1")
+        notice = Text::tr("The program's own copy of Deno is missing, so some YouTube formats may be missing. %1")
                      .arg(tool_repair_hint());
         break;
     default:
@@ -308,8 +314,8 @@ FailureReport FailureReader::report(const QString &folder) const
 QString tool_repair_hint()
 {
     if (RunMode::current().packaged)
-        return say("Reinstall the program to get it back.");
-    return say("Run ./scripts/run in the program's folder to get it back.");
+        return Text::tr("Reinstall the program to get it back.");
+    return Text::tr("Run ./scripts/run in the program's folder to get it back.");
 }
 
 FailureReport own_failure(FailureKind kind, const QString &detail)

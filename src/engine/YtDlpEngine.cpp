@@ -17,6 +17,7 @@
 #include "system/FileMove.h"
 #include "system/PathLimits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,14 @@
 #include <QRandomGenerator>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Engine)
+};
+} // namespace
 
 namespace {
 
@@ -68,7 +77,7 @@ QString random_marker()
 YtDlpEngine *YtDlpEngine::open(const EngineOptions &options, const std::optional<EngineTool> &tool)
 {
     if (!tool || tool->path.isEmpty())
-        throw Error(QStringLiteral("%1 not found.").arg(ENGINE_NAME));
+        throw Error(Text::tr("%1 not found.").arg(ENGINE_NAME));
     return new YtDlpEngine(options, *tool);
 }
 
@@ -76,7 +85,7 @@ YtDlpEngine::YtDlpEngine(EngineOptions options, EngineTool tool)
     : m_options(std::move(options)), m_tool(std::move(tool))
 {
     if (!m_private_dir.is_valid())
-        throw Error(QStringLiteral("Could not create a private temporary folder: %1").arg(m_private_dir.error()));
+        throw Error(Text::tr("Could not create a private temporary folder: %1").arg(m_private_dir.error()));
     copy_cookies();
     link_runtimes();
 }
@@ -88,13 +97,13 @@ void YtDlpEngine::copy_cookies()
     // The engine writes its jar in place with no care for a crash; it only ever
     // sees this private copy, and the real file is replaced atomically afterwards.
     const QString &users = *m_options.cookiefile;
-    auto fail = [&users](const QString &what) { throw Error(QStringLiteral("cookies.txt %1:\n%2").arg(what, users)); };
+    auto fail = [&users](const QString &what) { throw Error(Text::tr("cookies.txt %1:\n%2").arg(what, users)); };
     QFile source(users);
     if (!source.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot be read (%1)").arg(source.errorString()));
+        fail(Text::tr("cannot be read (%1)").arg(source.errorString()));
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
-        fail(QStringLiteral("cannot be read (%1)").arg(source.errorString()));
+        fail(Text::tr("cannot be read (%1)").arg(source.errorString()));
     const CookieFileReading reading = read_cookie_file(bytes);
     if (!reading.problem.isEmpty())
         fail(reading.problem);
@@ -115,7 +124,7 @@ void YtDlpEngine::copy_cookies()
         const QString reason = copy.errorString();
         copy.close();
         QFile::remove(m_cookie_copy);
-        fail(QStringLiteral("could not be copied for %1 (%2, in %3)")
+        fail(Text::tr("could not be copied for %1 (%2, in %3)")
                  .arg(ENGINE_NAME, reason, display_path(m_private_dir.path())));
     }
     copy.close();
@@ -178,13 +187,13 @@ void YtDlpEngine::save_cookie_jar(const QString &path)
 {
     const std::optional<QByteArray> &jar = complete_jar();
     if (!jar)
-        throw Error(QStringLiteral("the engine left no complete cookie jar"));
+        throw Error(Text::tr("the engine left no complete cookie jar"));
     // Another instance may have written the file since this job copied it: only this job's
     // changes go onto it, read, merged and replaced while no other instance does the same.
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(10000))
         throw Error(lock_failure(lock, QFileInfo(path).absolutePath(),
-                                 QStringLiteral("another instance holds %1.lock").arg(QFileInfo(path).fileName())));
+                                 Text::tr("another instance holds %1.lock").arg(QFileInfo(path).fileName())));
     QByteArray current; // none when the file went meanwhile
     QFile file(path);
     if (file.exists()) {
@@ -246,8 +255,8 @@ QString YtDlpEngine::save_file(const QFileInfo &file)
 {
     for (int number = 1;; ++number) {
         if (number > MOST_NUMBERED_NAMES)
-            throw Error(QStringLiteral("No free name for %1 in %2")
-                            .arg(display_text(file.fileName()), display_path(m_save_folder)));
+            throw Error(
+                Text::tr("No free name for %1 in %2").arg(display_text(file.fileName()), display_path(m_save_folder)));
         const QString name = number == 1 ? file.fileName() : numbered_name(file.fileName(), number);
         const QString saved = m_save_folder + QLatin1Char('/') + name;
         QString reason;
@@ -255,7 +264,7 @@ QString YtDlpEngine::save_file(const QFileInfo &file)
         if (moved == MoveResult::Taken)
             continue;
         if (moved == MoveResult::Failed)
-            throw Error(QStringLiteral("Could not save %1 (%2)").arg(QDir::toNativeSeparators(saved), reason));
+            throw Error(Text::tr("Could not save %1 (%2)").arg(QDir::toNativeSeparators(saved), reason));
         m_saved << SavedFile{file.absoluteFilePath(), saved};
         return saved;
     }
@@ -392,26 +401,25 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
         Console::print(QStringLiteral("%1 version: %2").arg(ENGINE_NAME, reason.version()));
 
     if (folder_gone && process.outcome != ChildProcess::Outcome::Succeeded)
-        throw Error(QStringLiteral("The download folder was deleted or moved: %1")
+        throw Error(Text::tr("The download folder was deleted or moved: %1")
                         .arg(display_text(QDir::toNativeSeparators(download_folder_of(*m_options.outtmpl)))));
     switch (process.outcome) {
     case ChildProcess::Outcome::Cancelled:
         throw Cancelled();
     case ChildProcess::Outcome::NotStarted:
-        throw Error(QStringLiteral("Could not start %1: %2").arg(ENGINE_NAME, process.message()));
+        throw Error(Text::tr("Could not start %1: %2").arg(ENGINE_NAME, process.message()));
     case ChildProcess::Outcome::Crashed:
     case ChildProcess::Outcome::TimedOut:
-        throw Error(QStringLiteral("%1 ended unexpectedly: %2").arg(ENGINE_NAME, process.message()));
+        throw Error(Text::tr("%1 ended unexpectedly: %2").arg(ENGINE_NAME, process.message()));
     case ChildProcess::Outcome::Succeeded:
     case ChildProcess::Outcome::Failed:
         break;
     }
     m_jar_written = true;
     if (process.exit_code != 0 && reason.version().isEmpty())
-        throw EngineStartFailure(
-            !result.failure_reason.isEmpty()
-                ? result.failure_reason
-                : QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(process.exit_code));
+        throw EngineStartFailure(!result.failure_reason.isEmpty()
+                                     ? result.failure_reason
+                                     : Text::tr("%1 returned exit code %2").arg(ENGINE_NAME).arg(process.exit_code));
     result.exit_code = process.exit_code;
     return result;
 }
@@ -440,8 +448,8 @@ QJsonObject YtDlpEngine::extract_info(const QString &url)
         return document.object();
     fail_with_reason(result);
     if (result.exit_code != 0)
-        throw Error(QStringLiteral("%1 returned exit code %2").arg(ENGINE_NAME).arg(result.exit_code));
-    throw Error(QStringLiteral("%1 gave no description of the link").arg(ENGINE_NAME));
+        throw Error(Text::tr("%1 returned exit code %2").arg(ENGINE_NAME).arg(result.exit_code));
+    throw Error(Text::tr("%1 gave no description of the link").arg(ENGINE_NAME));
 }
 
 int YtDlpEngine::download(const QStringList &urls)
@@ -457,7 +465,7 @@ int YtDlpEngine::download(const QStringList &urls)
         m_save_folder = folder;
         m_work_dir = std::make_unique<PrivateFolder>(folder);
         if (!m_work_dir->is_valid())
-            throw Error(QStringLiteral("Could not create a private folder in %1: %2")
+            throw Error(Text::tr("Could not create a private folder in %1: %2")
                             .arg(display_text(QDir::toNativeSeparators(folder)), m_work_dir->error()));
     }
     const RunResult result = run(EngineOperation::Download, urls);

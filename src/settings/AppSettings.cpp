@@ -5,6 +5,7 @@
 #include "common/Error.h"
 #include "common/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,14 @@
 #include <QRegularExpression>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
+} // namespace
 
 namespace {
 
@@ -72,6 +81,42 @@ std::optional<QStringList> languages_from(const QJsonValue &value)
     return languages;
 }
 
+// The file's object; nothing when it is missing, unreadable, too large or not a JSON object.
+std::optional<QJsonObject> file_object(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || info.size() > MAX_SETTINGS_BYTES)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(MAX_SETTINGS_BYTES + 1);
+    if (bytes.size() > MAX_SETTINGS_BYTES)
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+// A file code such as "de" or "pt_BR"; nothing for anything else.
+std::optional<QString> language_from(const QJsonValue &value)
+{
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    if (!value.isString() || !code.match(value.toString()).hasMatch())
+        return std::nullopt;
+    return value.toString();
+}
+
+QByteArray document_bytes(const QJsonObject &object)
+{
+    QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    return bytes;
+}
+
 } // namespace
 
 QString AppSettings::get_config_dir()
@@ -80,7 +125,7 @@ QString AppSettings::get_config_dir()
     // users and their backups expect it wherever the program runs; moving it loses it.
     const QString dir = home_folder() + QStringLiteral("/Library/Application Support/Vantreel");
     if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir())
-        throw Error(QStringLiteral("Could not create the settings folder: %1").arg(display_path(dir)));
+        throw Error(Text::tr("Could not create the settings folder: %1").arg(display_path(dir)));
     return dir;
 }
 
@@ -92,27 +137,15 @@ QString AppSettings::get_config_file()
 SettingsRecord AppSettings::load()
 {
     const SettingsRecord defaults{DEFAULT_SAVED_PATH};
-    const QString path = get_config_file();
-    const QFileInfo info(path);
-    if (!info.exists())
+    const std::optional<QJsonObject> object = file_object(get_config_file());
+    if (!object)
         return defaults;
-    if (!info.isFile() || info.size() > MAX_SETTINGS_BYTES)
-        return defaults;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return defaults;
-    const QByteArray bytes = file.read(MAX_SETTINGS_BYTES + 1);
-    if (bytes.size() > MAX_SETTINGS_BYTES)
-        return defaults;
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return defaults;
-    const QJsonValue value = document.object().value(QStringLiteral("saved_path"));
+    const QJsonValue value = object->value(QStringLiteral("saved_path"));
     SettingsRecord record = defaults;
     if (!counts_as_false(value))
         record.saved_path = as_text(value);
-    record.subtitle_languages = languages_from(document.object().value(QStringLiteral("subtitle_languages")));
+    record.subtitle_languages = languages_from(object->value(QStringLiteral("subtitle_languages")));
+    record.language = language_from(object->value(QStringLiteral("language")));
     return record;
 }
 
@@ -125,26 +158,42 @@ int AppSettings::remove_stale_temporaries()
     }
 }
 
-QByteArray AppSettings::serialize(const QString &saved_path, const QStringList &subtitle_languages)
+QByteArray AppSettings::serialize(const QString &saved_path, const QStringList &subtitle_languages,
+                                  const QString &language)
 {
     QJsonObject object;
     object.insert(QStringLiteral("saved_path"), saved_path);
     // Left out when there are none, so such a file is the folder alone, as it always was.
     if (!subtitle_languages.isEmpty())
         object.insert(QStringLiteral("subtitle_languages"), QJsonArray::fromStringList(subtitle_languages));
-    QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    return bytes;
+    if (!language.isEmpty())
+        object.insert(QStringLiteral("language"), language);
+    return document_bytes(object);
 }
 
 bool AppSettings::save(const SettingsRecord &settings)
 {
     const QString path = get_config_file();
     // Saving the folder keeps the languages, and the other way round.
-    const QStringList languages = settings.subtitle_languages ? *settings.subtitle_languages
-                                                              : load().subtitle_languages.value_or(QStringList());
-    return write_file_atomically(path, serialize(settings.saved_path.value_or(DEFAULT_SAVED_PATH), languages));
+    const SettingsRecord kept = settings.subtitle_languages && settings.language ? SettingsRecord{} : load();
+    const QStringList languages
+        = settings.subtitle_languages ? *settings.subtitle_languages : kept.subtitle_languages.value_or(QStringList());
+    const QString language = settings.language ? *settings.language : kept.language.value_or(QString());
+    return write_file_atomically(path,
+                                 serialize(settings.saved_path.value_or(DEFAULT_SAVED_PATH), languages, language));
+}
+
+bool AppSettings::save_language(const QString &language)
+{
+    const QString path = get_config_file();
+    // Read as it is, so that no member is rewritten in another form; a file that is missing or
+    // not ours gets what load() would have given.
+    QJsonObject object = file_object(path).value_or(QJsonObject{{QStringLiteral("saved_path"), DEFAULT_SAVED_PATH}});
+    if (language.isEmpty())
+        object.remove(QStringLiteral("language"));
+    else
+        object.insert(QStringLiteral("language"), language);
+    return write_file_atomically(path, document_bytes(object));
 }
 
 bool AppSettings::save_subtitle_languages(const QStringList &languages)

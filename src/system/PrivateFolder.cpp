@@ -2,6 +2,7 @@
 
 #include "common/DisplayText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,14 @@
 #include <QTemporaryDir>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Common)
+};
+} // namespace
 
 namespace {
 
@@ -36,7 +45,7 @@ PrivateFolder::PrivateFolder(const QString &parent) : m_hidden(!parent.isEmpty()
     // A download folder on a file system that keeps no owners (a FAT memory stick) cannot be
     // made private; what a job works on there is the user's own media, never a secret.
     if (!make_private() && !m_hidden) {
-        m_error = QStringLiteral("could not make %1 private").arg(display_path(m_path));
+        m_error = Text::tr("could not make %1 private").arg(display_path(m_path));
         QDir(m_path).removeRecursively();
         return;
     }

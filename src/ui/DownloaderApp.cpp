@@ -5,6 +5,7 @@
 #include "common/Paths.h"
 #include "downloader/CookieSetup.h"
 #include "downloader/FormatChoice.h"
+#include "i18n/Translations.h"
 #include "params/Params.h"
 #include "settings/AppSettings.h"
 #include "ui/FailureBar.h"
@@ -51,9 +52,9 @@ QString error_text(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
-QLabel *make_label(const QString &text, bool heading)
+QLabel *make_label(bool heading)
 {
-    auto *label = new QLabel(text);
+    auto *label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     styles::apply(label, heading ? styles::Look::Heading : styles::Look::Label);
     return label;
@@ -75,7 +76,11 @@ void add_row(QVBoxLayout *layout, QWidget *row, int sides, int above, int below,
     layout->addLayout(wrap, stretch);
 }
 
-QComboBox *make_choice(const QStringList &items, const QString &accessible_name, int width = 0)
+// The width a control has with its English texts; a longer translation widens it.
+const char *const BASE_WIDTH = "kestrow_base_width";
+
+// values: what each item stands for, whatever language its text is shown in.
+QComboBox *make_choice(const QStringList &values, int width = 0)
 {
     auto *combo = new QComboBox;
     // Editable with a read-only field: the user only picks, the program may set any text. A
@@ -85,42 +90,43 @@ QComboBox *make_choice(const QStringList &items, const QString &accessible_name,
     // After the field: the box's list is made with its look, and an editable box's list is a plain one.
     styles::apply(combo, styles::Look::Choice);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(items);
+    for (const QString &value : values)
+        combo->addItem(value, value);
     combo->setFixedHeight(32);
-    if (width > 0)
+    if (width > 0) {
         combo->setFixedWidth(width);
-    combo->setAccessibleName(accessible_name);
-    combo->lineEdit()->setAccessibleName(accessible_name);
+        combo->setProperty(BASE_WIDTH, width);
+    }
     return combo;
 }
 
-QPushButton *make_button(const QString &text, styles::Look look, QSize size)
+QPushButton *make_button(styles::Look look, QSize size)
 {
-    auto *button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    auto *button = new QPushButton;
     styles::apply(button, look);
     button->setFixedSize(size);
-    button->setAccessibleName(text);
+    button->setProperty(BASE_WIDTH, size.width());
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 
-QLineEdit *make_entry(const QString &accessible_name)
+QLineEdit *make_entry()
 {
     auto *entry = new QLineEdit;
     styles::apply(entry, styles::Look::Entry);
     entry->setFixedHeight(32);
-    entry->setAccessibleName(accessible_name);
+    // Links and paths read left to right in every language.
+    entry->setLayoutDirection(Qt::LeftToRight);
     return entry;
 }
 
 // A heading above a line holding an entry and a light button (rows 1 and 2).
-QFrame *make_entry_card(const QString &heading, QLineEdit *entry, QPushButton *button)
+QFrame *make_entry_card(QLabel *title, QLineEdit *entry, QPushButton *button)
 {
     QFrame *card = make_card(styles::Look::Card);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *title = make_label(heading, true);
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     title->setBuddy(entry); // a screen reader names the entry by its heading
     add_row(layout, title, 10, 6, 0);
@@ -134,7 +140,7 @@ QFrame *make_entry_card(const QString &heading, QLineEdit *entry, QPushButton *b
 }
 
 // An option card: two lines of a label and a choice box.
-QFrame *make_option_card(const QString &first_label, QComboBox *first, const QString &second_label, QComboBox *second)
+QFrame *make_option_card(QLabel *first_label, QComboBox *first, QLabel *second_label, QComboBox *second)
 {
     QFrame *card = make_card(styles::Look::CardFilled);
     auto *layout = new QVBoxLayout(card);
@@ -142,7 +148,7 @@ QFrame *make_option_card(const QString &first_label, QComboBox *first, const QSt
     layout->setSpacing(0);
     const struct
     {
-        QString text;
+        QLabel *label;
         QComboBox *combo;
         int above, below;
     } lines[] = {{first_label, first, 8, 4}, {second_label, second, 4, 8}};
@@ -150,11 +156,11 @@ QFrame *make_option_card(const QString &first_label, QComboBox *first, const QSt
         auto *line = new QHBoxLayout;
         line->setContentsMargins(8, entry.above, 8, entry.below);
         line->setSpacing(5);
-        QLabel *label = make_label(entry.text, false);
-        label->setBuddy(entry.combo); // read with its box: "Output: MP3"
-        line->addWidget(label);
-        line->addWidget(entry.combo, entry.combo->minimumWidth() == entry.combo->maximumWidth() ? 0 : 1);
-        if (entry.combo->minimumWidth() == entry.combo->maximumWidth())
+        entry.label->setBuddy(entry.combo); // read with its box: "Output: MP3"
+        line->addWidget(entry.label);
+        const bool fixed = entry.combo->property(BASE_WIDTH).isValid();
+        line->addWidget(entry.combo, fixed ? 0 : 1);
+        if (fixed)
             line->addStretch(1);
         layout->addLayout(line);
     }
@@ -175,6 +181,7 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     const SettingsRecord settings = AppSettings::load();
     saved_path_var.set(settings.saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH));
     subtitle_languages = settings.subtitle_languages.value_or(QStringList());
+    language_combo->setCurrentIndex(std::max(0, language_combo->findData(settings.language.value_or(QString()))));
     for (QComboBox *combo : {download_type_combo, subtitles_combo, video_quality_combo, video_format_combo,
                              audio_format_combo, audio_bitrate_combo})
         enable_combo_click_anywhere(combo);
@@ -217,22 +224,23 @@ void DownloaderApp::build()
     add_row(layout, failure_bar, 10, 0, 5);
     build_log_row(layout);
     bind_values();
+    retranslate();
     connect_actions();
 }
 
 void DownloaderApp::build_link_rows(QVBoxLayout *layout)
 {
     // Row 1: the link
-    url_entry = make_entry(QStringLiteral("Video URL"));
-    analyze_button = make_button(QStringLiteral("Analyze"), styles::Look::LightButton, {100, 32});
-    add_row(layout,
-            make_entry_card(QStringLiteral("Video URL (Private URLs not supported)"), url_entry, analyze_button), 10,
-            10, 5);
+    url_entry = make_entry();
+    analyze_button = make_button(styles::Look::LightButton, {100, 32});
+    m_texts.url_heading = make_label(true);
+    add_row(layout, make_entry_card(m_texts.url_heading, url_entry, analyze_button), 10, 10, 5);
 
     // Row 2: the folder
-    saved_path_entry = make_entry(QStringLiteral("Saved path"));
-    browse_button = make_button(QStringLiteral("Browse..."), styles::Look::LightButton, {100, 32});
-    add_row(layout, make_entry_card(QStringLiteral("Saved path"), saved_path_entry, browse_button), 10, 0, 5);
+    saved_path_entry = make_entry();
+    browse_button = make_button(styles::Look::LightButton, {100, 32});
+    m_texts.saved_path_heading = make_label(true);
+    add_row(layout, make_entry_card(m_texts.saved_path_heading, saved_path_entry, browse_button), 10, 0, 5);
 }
 
 void DownloaderApp::build_type_row(QVBoxLayout *layout)
@@ -242,22 +250,25 @@ void DownloaderApp::build_type_row(QVBoxLayout *layout)
     auto *type_line = new QHBoxLayout(type_card);
     type_line->setContentsMargins(10, 8, 10, 8);
     type_line->setSpacing(5);
-    QLabel *type_label = make_label(QStringLiteral("Download Type:"), false);
-    type_line->addWidget(type_label);
-    download_type_combo
-        = make_choice({QStringLiteral("Video"), QStringLiteral("Audio")}, QStringLiteral("Download Type"), 130);
-    type_label->setBuddy(download_type_combo);
+    m_texts.type_label = make_label(false);
+    type_line->addWidget(m_texts.type_label);
+    download_type_combo = make_choice({QStringLiteral("video"), QStringLiteral("audio")}, 130);
+    m_texts.type_label->setBuddy(download_type_combo);
     type_line->addWidget(download_type_combo);
     type_line->addSpacing(15);
-    type_line->addWidget(make_label(QStringLiteral("Subtitles:"), false));
-    subtitles_combo = make_choice({}, QStringLiteral("Subtitles"), 260);
+    m_texts.subtitles_label = make_label(false);
+    type_line->addWidget(m_texts.subtitles_label);
+    subtitles_combo = make_choice({});
+    // As wide as the line lets it be up to its own width: a longer translation of the labels
+    // beside it takes from it first.
+    subtitles_combo->setMinimumWidth(150);
+    subtitles_combo->setMaximumWidth(260);
     subtitle_choice = new SubtitleChoice(subtitles_combo);
-    type_line->addWidget(subtitles_combo);
+    type_line->addWidget(subtitles_combo, 1);
     type_line->addStretch(1);
-    subtitles_note = make_label(QString(), false);
+    subtitles_note = make_label(false);
     subtitles_note->setWordWrap(true);
     subtitles_note->setContentsMargins(10, 3, 10, 0);
-    subtitles_note->setAccessibleName(QStringLiteral("Subtitles note"));
     subtitles_note->hide();
     auto *type_rows = new QVBoxLayout;
     type_rows->setContentsMargins(0, 0, 0, 0);
@@ -271,20 +282,22 @@ void DownloaderApp::build_type_row(QVBoxLayout *layout)
 void DownloaderApp::build_option_cards(QVBoxLayout *layout)
 {
     // Row 4: one option card at a time, in the same place
-    video_quality_combo
-        = make_choice({format_choice::BEST_QUALITY, format_choice::MAX_1080P}, QStringLiteral("Quality"), 160);
-    video_format_combo = make_choice({}, QStringLiteral("Format"));
-    video_frame = make_option_card(QStringLiteral("Quality:"), video_quality_combo, QStringLiteral("Format:"),
-                                   video_format_combo);
+    video_quality_combo = make_choice({format_choice::BEST_QUALITY, format_choice::MAX_1080P}, 160);
+    video_format_combo = make_choice({});
+    m_texts.quality_label = make_label(false);
+    m_texts.format_label = make_label(false);
+    video_frame
+        = make_option_card(m_texts.quality_label, video_quality_combo, m_texts.format_label, video_format_combo);
     audio_format_combo = make_choice(
-        {QStringLiteral("Original"), QStringLiteral("MP3"), QStringLiteral("M4A"), QStringLiteral("Opus")},
-        QStringLiteral("Output"), 130);
-    QStringList bitrates{QStringLiteral("Auto")};
+        {QStringLiteral("original"), QStringLiteral("mp3"), QStringLiteral("m4a"), QStringLiteral("opus")}, 130);
+    QStringList bitrates{QStringLiteral("auto")};
     for (const int rate : format_choice::STANDARD_BITRATES)
-        bitrates << QStringLiteral("%1 kbps").arg(rate);
-    audio_bitrate_combo = make_choice(bitrates, QStringLiteral("Bitrate"), 130);
-    audio_frame = make_option_card(QStringLiteral("Output:"), audio_format_combo, QStringLiteral("Bitrate:"),
-                                   audio_bitrate_combo);
+        bitrates << QString::number(rate);
+    audio_bitrate_combo = make_choice(bitrates, 130);
+    m_texts.output_label = make_label(false);
+    m_texts.bitrate_label = make_label(false);
+    audio_frame
+        = make_option_card(m_texts.output_label, audio_format_combo, m_texts.bitrate_label, audio_bitrate_combo);
     options_frame = new QFrame;
     auto *options_layout = new QVBoxLayout(options_frame);
     options_layout->setContentsMargins(10, 5, 10, 5);
@@ -296,19 +309,19 @@ void DownloaderApp::build_option_cards(QVBoxLayout *layout)
 void DownloaderApp::build_job_row(QVBoxLayout *layout)
 {
     // Row 5: the job buttons
-    download_button = make_button(QStringLiteral("Download"), styles::Look::DownloadButton, {120, 36});
-    paste_download_button = make_button(QStringLiteral("Paste & Download"), styles::Look::PasteButton, {150, 36});
+    download_button = make_button(styles::Look::DownloadButton, {120, 36});
+    paste_download_button = make_button(styles::Look::PasteButton, {150, 36});
     auto *buttons = new QWidget;
     auto *buttons_line = new QHBoxLayout(buttons);
     buttons_line->setContentsMargins(0, 0, 0, 0);
     buttons_line->setSpacing(10);
     buttons_line->addWidget(download_button);
     buttons_line->addWidget(paste_download_button);
-    cancel_button = make_button(QStringLiteral("Cancel"), styles::Look::RowLightButton, {100, 36});
+    cancel_button = make_button(styles::Look::RowLightButton, {100, 36});
     cancel_button->setEnabled(false);
     buttons_line->addWidget(cancel_button);
     buttons_line->addStretch(1);
-    update_button = make_button(QStringLiteral("Update yt-dlp"), styles::Look::RowLightButton, {120, 36});
+    update_button = make_button(styles::Look::RowLightButton, {120, 36});
     buttons_line->addWidget(update_button);
     add_row(layout, buttons, 10, 8, 8);
 }
@@ -321,12 +334,10 @@ void DownloaderApp::build_progress_row(QVBoxLayout *layout)
     progress->setValue(0);
     progress->setTextVisible(false);
     progress->setFixedHeight(12);
-    progress->setAccessibleName(QStringLiteral("Progress"));
     styles::apply(progress, styles::Look::Progress);
     progress_label = new QLabel(QStringLiteral("0%"));
     progress_label->setTextFormat(Qt::PlainText);
     styles::apply(progress_label, styles::Look::Label);
-    progress_label->setAccessibleName(QStringLiteral("Progress"));
     auto *progress_row = new QWidget;
     auto *progress_line = new QHBoxLayout(progress_row);
     progress_line->setContentsMargins(0, 0, 0, 0);
@@ -338,12 +349,27 @@ void DownloaderApp::build_progress_row(QVBoxLayout *layout)
 
 void DownloaderApp::build_log_row(QVBoxLayout *layout)
 {
-    // Row 7: the log, taking the rest of the height
+    // Row 7: the log, taking the rest of the height; the language choice sits at its heading's end.
     QFrame *log_card = make_card(styles::Look::CardFilled);
     auto *log_layout = new QVBoxLayout(log_card);
     log_layout->setContentsMargins(0, 0, 0, 0);
     log_layout->setSpacing(0);
-    add_row(log_layout, make_label(QStringLiteral("Log"), true), 10, 6, 2);
+    auto *heading = new QHBoxLayout;
+    heading->setContentsMargins(10, 6, 10, 2);
+    heading->setSpacing(5);
+    m_texts.log_heading = make_label(true);
+    heading->addWidget(m_texts.log_heading);
+    heading->addStretch(1);
+    m_texts.language_label = make_label(false);
+    heading->addWidget(m_texts.language_label);
+    language_combo = make_choice({}, 150);
+    language_combo->setFixedHeight(24); // no taller than the heading it stands beside
+    language_combo->addItem(QString(), QString()); // the system's language
+    for (const QString &language : translations::available())
+        language_combo->addItem(translations::native_name(language), language);
+    m_texts.language_label->setBuddy(language_combo);
+    heading->addWidget(language_combo);
+    log_layout->addLayout(heading);
     log_text = new QPlainTextEdit;
     log_text->setReadOnly(true);
     log_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -354,8 +380,9 @@ void DownloaderApp::build_log_row(QVBoxLayout *layout)
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(11);
     log_text->setFont(mono);
+    // A few lines at the least: the rows above, all shown at once, keep the room they need.
+    log_text->setMinimumHeight(4 * QFontMetrics(mono).lineSpacing());
     styles::apply(log_text, styles::Look::Log);
-    log_text->setAccessibleName(QStringLiteral("Log"));
     add_row(log_layout, log_text, 5, 2, 5, 1);
     add_row(layout, log_card, 10, 5, 10, 1);
 }
@@ -369,14 +396,11 @@ void DownloaderApp::bind_values()
     video_format_var = BoundText(video_format_combo);
     audio_format_var = BoundText(audio_format_combo);
     audio_bitrate_var = BoundText(audio_bitrate_combo);
-    download_type_var.set(QStringLiteral("Audio"));
+    download_type_var.set(QStringLiteral("audio"));
     video_quality_var.set(format_choice::MAX_1080P);
     video_format_var.set(QString());
-    audio_format_var.set(QStringLiteral("MP3"));
-    audio_bitrate_var.set(QStringLiteral("Auto"));
-    download_type_combo->setCurrentIndex(1);
-    video_quality_combo->setCurrentIndex(1);
-    audio_format_combo->setCurrentIndex(1);
+    audio_format_var.set(QStringLiteral("mp3"));
+    audio_bitrate_var.set(QStringLiteral("auto"));
 }
 
 void DownloaderApp::connect_actions()
@@ -393,6 +417,9 @@ void DownloaderApp::connect_actions()
     connect(cancel_button, &QPushButton::clicked, this, &DownloaderApp::cancel_job);
     connect(update_button, &QPushButton::clicked, this, &DownloaderApp::start_update);
     connect(failure_bar, &FailureBar::action_chosen, this, &DownloaderApp::on_failure_action);
+    connect(language_combo, &QComboBox::activated, this,
+            [this](int index) { choose_language(language_combo->itemData(index).toString()); });
+    root->installEventFilter(this);
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), root, [this] { cancel_job(); });
     m_escape->setEnabled(false);
     url_entry->installEventFilter(this);
@@ -403,7 +430,14 @@ bool DownloaderApp::eventFilter(QObject *watched, QEvent *event)
 {
     const bool primary_press
         = event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-    if (watched == url_entry && primary_press) {
+    if (watched == root && event->type() == QEvent::LanguageChange) {
+        retranslate();
+    } else if (watched == root && event->type() == QEvent::LayoutRequest && root->layout()) {
+        // Never smaller than its rows need, in any language and with every row shown; never
+        // smaller than its own least size either.
+        const QSize least = Params::size(QStringLiteral("windowMinSize"));
+        root->setMinimumSize(least.expandedTo(root->layout()->minimumSize()).boundedTo(root->maximumSize()));
+    } else if (watched == url_entry && primary_press) {
         QTimer::singleShot(0, url_entry, [entry = url_entry] { entry->selectAll(); });
     } else if (watched == saved_path_entry && event->type() == QEvent::FocusOut) {
         save_saved_path();
@@ -489,10 +523,11 @@ void DownloaderApp::update_audio_ui()
     audio_frame->hide();
     // A list's items are not known one by one: its own height rule stands for the Format field.
     const bool list = playlist_panel->chosen_list() != nullptr;
-    playlist_panel->height_combo->setVisible(list && download_type_var.get() == QStringLiteral("Video"));
-    if (list && download_type_var.get() == QStringLiteral("Video"))
+    const bool video = download_type_var.value() == QStringLiteral("video");
+    playlist_panel->height_combo->setVisible(list && video);
+    if (list && video)
         return;
-    if (download_type_var.get() == QStringLiteral("Video"))
+    if (video)
         video_frame->show();
     else
         audio_frame->show();
@@ -512,15 +547,15 @@ void DownloaderApp::on_subtitles_changed()
 
 void DownloaderApp::update_subtitles_note()
 {
-    const bool video = download_type_var.get() == QStringLiteral("Video");
-    const std::optional<QString> output = video ? std::nullopt : std::optional(audio_format_var.get().toLower());
+    const bool video = download_type_var.value() == QStringLiteral("video");
+    const std::optional<QString> output = video ? std::nullopt : std::optional(audio_format_var.value());
     const bool beside = subtitles::placement_for(video ? QStringLiteral("video") : QStringLiteral("audio"), output)
         == SubtitlePlacement::BesideAsSrt;
-    const QString holder = output == QStringLiteral("original")
-        ? QStringLiteral("the source's own audio")
-        : QStringLiteral("%1 files").arg(audio_format_var.get());
+    const QString holder = output == QStringLiteral("original") ? tr("the source's own audio")
+                                                                //: %1 is an audio format: "MP3 files".
+                                                                : tr("%1 files").arg(audio_format_var.get());
     subtitles_note->setText(
-        QStringLiteral("The subtitles are saved beside the file as .srt files: %1 cannot hold them.").arg(holder));
+        tr("The subtitles are saved beside the file as .srt files: %1 cannot hold them.").arg(holder));
     subtitles_note->setVisible(beside && !subtitle_choice->chosen().isEmpty());
 }
 
@@ -547,8 +582,7 @@ void DownloaderApp::browse_saved_path()
     start = expand_home(start);
     if (!QFileInfo(start).isDir())
         start = home_folder();
-    const std::optional<QString> chosen
-        = m_services->choose_folder(root, QStringLiteral("Select download folder"), start);
+    const std::optional<QString> chosen = m_services->choose_folder(root, tr("Select download folder"), start);
     if (!chosen || chosen->isEmpty())
         return;
     const QString home = QDir::fromNativeSeparators(home_folder());
@@ -585,20 +619,27 @@ void DownloaderApp::cancel_job()
         return;
     cancel_button->setEnabled(false);
     m_escape->setEnabled(false);
-    show_passing(progress_value(), QStringLiteral("Cancelling..."));
+    show_passing(progress_value(), tr("Cancelling..."));
     m_cancellation->cancel(); // the worker removes what the job made, then reports
 }
 
 void DownloaderApp::job_cancelled()
 {
     set_job_buttons_enabled(true);
-    set_progress(0, QStringLiteral("Cancelled"));
-    log(QStringLiteral("Cancelled."));
+    set_progress_text(0, [] { return tr("Cancelled"); });
+    log(tr("Cancelled."));
+}
+
+void DownloaderApp::set_progress_text(double fraction, std::function<QString()> text)
+{
+    set_progress(fraction, text());
+    m_progress_text = std::move(text);
 }
 
 void DownloaderApp::set_progress(double fraction, const QString &label)
 {
     m_resting.reset();
+    m_progress_text = nullptr;
     progress->setValue(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * PROGRESS_STEPS)));
     progress_label->setText(label);
 }
@@ -619,7 +660,7 @@ void DownloaderApp::start_update()
     if (!update_button->isEnabled())
         return;
     set_job_buttons_enabled(false);
-    set_progress(0, QStringLiteral("Checking for a newer yt-dlp..."));
+    set_progress_text(0, [] { return tr("Checking for a newer yt-dlp..."); });
     start_worker([this](const auto &cancellation) { update_worker(cancellation); });
 }
 
@@ -729,7 +770,7 @@ std::optional<QString> DownloaderApp::take_link(const QString &box_title)
 {
     const QString url = url_var.get().trimmed();
     if (url.isEmpty()) {
-        m_services->show_warning(root, box_title, QStringLiteral("Please enter a YouTube URL."));
+        m_services->show_warning(root, box_title, tr("Please enter a YouTube URL."));
         return std::nullopt;
     }
     const QString canonical = Downloader::normalize_url(url);
@@ -744,7 +785,7 @@ std::optional<QString> DownloaderApp::take_link(const QString &box_title)
 
 void DownloaderApp::start_analyze()
 {
-    const std::optional<QString> link = take_link(QStringLiteral("Analyze"));
+    const std::optional<QString> link = take_link(tr("Analyze"));
     if (!link)
         return;
     const QString url = *link;
@@ -777,7 +818,7 @@ std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString
                 } catch (const Cancelled &) {
                     throw;
                 } catch (const Error &error) {
-                    log(QStringLiteral("The playlist could not be analyzed: %1").arg(error.message()));
+                    log(tr("The playlist could not be analyzed: %1").arg(error.message()));
                 }
             }
         },
@@ -844,12 +885,12 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
 
     // One post for the lot: thousands of formats, one line each, would hold the window up.
     QStringList lines;
-    lines << (source_bitrate && *source_bitrate != 0 ? QStringLiteral("Source audio: %1 kbps").arg(*source_bitrate)
-                                                     : QStringLiteral("Source audio: unknown"));
-    lines << QStringLiteral("Video formats: %1").arg(video_formats.size());
+    lines << (source_bitrate && *source_bitrate != 0 ? tr("Source audio: %1 kbps").arg(*source_bitrate)
+                                                     : tr("Source audio: unknown"));
+    lines << tr("Video formats: %1").arg(video_formats.size());
     for (const VideoFormatEntry &entry : std::as_const(video_formats))
         lines << QStringLiteral("  ") + format_choice::video_log_line(entry);
-    lines << QStringLiteral("Audio formats: %1").arg(audio_formats.size());
+    lines << tr("Audio formats: %1").arg(audio_formats.size());
     for (const AudioFormatEntry &entry : std::as_const(audio_formats))
         lines << QStringLiteral("  ") + format_choice::audio_log_line(entry);
     log_lines(lines);
@@ -859,24 +900,26 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
     QStringList names;
     for (const SubtitleTrack &track : offered)
         names << subtitles::track_label(track);
+    //: Between the names of a list.
+    const QString separator = tr(", ");
     if (!names.isEmpty())
-        log(QStringLiteral("Subtitles offered: %1").arg(names.join(QStringLiteral(", "))));
+        log(tr("Subtitles offered: %1").arg(names.join(separator)));
     for (const QString &language : subtitles::languages_missing(offered, subtitle_languages))
-        log(QStringLiteral("No %1 subtitles in this video.").arg(subtitles::language_name(language, language)));
+        log(tr("No %1 subtitles in this video.").arg(subtitles::language_name(language, language)));
     update_subtitles_note();
 }
 
 void DownloaderApp::analysis_failed(const QString &error)
 {
     set_job_buttons_enabled(true);
-    log(QStringLiteral("Analyze failed: %1").arg(error));
-    m_services->show_error(root, QStringLiteral("Analyze failed"), error);
+    log(tr("Analyze failed: %1").arg(error));
+    m_services->show_error(root, tr("Analyze failed"), error);
 }
 
 const VideoFormatEntry *DownloaderApp::get_default_video_format() const
 {
     // The very entry of the list (one of equal formats), so that its own label is the one shown.
-    const std::optional<qsizetype> pick = format_choice::default_video_format(video_formats, video_quality_var.get());
+    const std::optional<qsizetype> pick = format_choice::default_video_format(video_formats, video_quality_var.value());
     return pick ? &video_formats[*pick] : nullptr;
 }
 
@@ -892,14 +935,14 @@ void DownloaderApp::on_video_quality_changed(const QString &)
 
 void DownloaderApp::start_download()
 {
-    const std::optional<QString> link = take_link(QStringLiteral("Download"));
+    const std::optional<QString> link = take_link(tr("Download"));
     if (!link)
         return;
     const QString url = *link;
-    const QString type = download_type_var.get();
+    const QString type = download_type_var.value();
     if (!video_info || analyzed_url != url) {
         set_job_buttons_enabled(false);
-        set_progress(0, QStringLiteral("Analyzing..."));
+        set_progress_text(0, [] { return tr("Analyzing..."); });
         log_text->clear();
         start_worker(
             [this, url, type](const auto &cancellation) { analyze_then_download_worker(url, type, cancellation); });
@@ -935,19 +978,19 @@ void DownloaderApp::start_download_after_analysis(const QString &url, const QStr
     std::optional<VideoFormatEntry> video_format;
     std::optional<QString> audio_format;
     std::optional<int> audio_bitrate;
-    if (download_type == QStringLiteral("Video")) {
+    if (download_type == QStringLiteral("video")) {
         const QString label = video_format_var.get();
         auto found = std::find_if(video_format_map.begin(), video_format_map.end(),
                                   [&](const auto &item) { return item.first == label; });
         if (found == video_format_map.end()) {
             set_progress(0, QStringLiteral("0%")); // no longer "Analyzing..." behind the box
-            m_services->show_warning(root, QStringLiteral("Download"), QStringLiteral("Please select a video format."));
+            m_services->show_warning(root, tr("Download"), tr("Please select a video format."));
             set_job_buttons_enabled(true);
             return;
         }
         video_format = video_formats[found->second];
     } else {
-        audio_format = audio_format_var.get().toLower();
+        audio_format = audio_format_var.value();
         audio_bitrate = get_selected_audio_bitrate();
     }
     set_job_buttons_enabled(false);
@@ -1023,20 +1066,19 @@ void DownloaderApp::download_finished()
 void DownloaderApp::download_failed(const QString &error)
 {
     set_job_buttons_enabled(true);
-    log(QStringLiteral("Download failed: %1").arg(error));
+    log(tr("Download failed: %1").arg(error));
 }
 
 void DownloaderApp::paste_and_download()
 {
     const std::optional<QString> text = m_services->clipboard_text();
     if (!text) {
-        m_services->show_warning(root, QStringLiteral("Paste & Download"),
-                                 QStringLiteral("Clipboard does not contain text."));
+        m_services->show_warning(root, tr("Paste & Download"), tr("Clipboard does not contain text."));
         return;
     }
     const QString url = text->trimmed();
     if (url.isEmpty()) {
-        m_services->show_warning(root, QStringLiteral("Paste & Download"), QStringLiteral("Clipboard is empty."));
+        m_services->show_warning(root, tr("Paste & Download"), tr("Clipboard is empty."));
         return;
     }
     url_var.set(url);
@@ -1051,8 +1093,8 @@ int DownloaderApp::get_recommended_bitrate(std::optional<int> bitrate)
 int DownloaderApp::get_selected_audio_bitrate() const
 {
     // "Auto" is the recommendation for the analysed source, the one rule for it.
-    const QString choice = audio_bitrate_var.get();
-    if (choice == QStringLiteral("Auto"))
+    const QString choice = audio_bitrate_var.value();
+    if (choice == QStringLiteral("auto"))
         return get_recommended_bitrate(source_bitrate);
     return format_choice::selected_bitrate(choice, source_bitrate);
 }

@@ -115,6 +115,11 @@ public:
     void on_subtitles_changed();
     void update_subtitles_note();
 
+    // Every text the window shows, in the language now in use; runs again on each change of it.
+    void retranslate();
+    // The language choice: empty for the system's. Takes effect at once and is remembered.
+    void choose_language(const QString &language);
+
     QWidget *root;
 
     // Analysis state
@@ -154,6 +159,7 @@ public:
     QLabel *progress_label = nullptr;
     QPlainTextEdit *log_text = nullptr;
     FailureBar *failure_bar = nullptr;
+    QComboBox *language_combo = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -201,6 +207,8 @@ private:
     void start_worker(std::function<void(const std::shared_ptr<Cancellation> &)> body);
     void set_job_buttons_enabled(bool enabled);
     void set_progress(double fraction, const QString &label);
+    // The same with a text made again in each language the window is put in.
+    void set_progress_text(double fraction, std::function<QString()> text);
     // A state that lasts only while the job runs ("Cancelling...", an install's stages): when
     // the job ends with it still shown, the bar and label return to what they showed before.
     void show_passing(double fraction, const QString &label);
@@ -230,6 +238,15 @@ private:
     Progress m_latest_progress;
     bool m_progress_posted = false;
     std::optional<std::pair<double, QString>> m_resting; // while a passing state is shown
+    std::function<QString()> m_progress_text; // the label's, when it is a sentence
+
+    // The labels that only show a text.
+    struct Labels
+    {
+        QLabel *url_heading = nullptr, *saved_path_heading = nullptr, *type_label = nullptr, *subtitles_label = nullptr,
+               *quality_label = nullptr, *format_label = nullptr, *output_label = nullptr, *bitrate_label = nullptr,
+               *log_heading = nullptr, *language_label = nullptr;
+    } m_texts;
 };
 
 } // namespace kestrow

@@ -22,16 +22,15 @@ FailureBar::FailureBar(QWidget *parent) : QFrame(parent)
     sentence = new QLabel;
     sentence->setTextFormat(Qt::PlainText);
     sentence->setWordWrap(true);
+    sentence->setMinimumWidth(200); // it wraps: its own guess of a width would take the window's
     sentence->setTextInteractionFlags(Qt::TextSelectableByMouse);
     styles::apply(sentence, styles::Look::Label);
-    sentence->setAccessibleName(tr("What went wrong"));
     line->addWidget(sentence, 1);
     for (int i = 0; i < MOST_ACTIONS; ++i) {
         auto *button = new QPushButton;
         styles::apply(button, styles::Look::LightButton);
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumHeight(32);
-        button->setAccessibleName(tr("What helps"));
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (i < m_actions.size())
@@ -40,7 +39,18 @@ FailureBar::FailureBar(QWidget *parent) : QFrame(parent)
         line->addWidget(button, 0, Qt::AlignVCenter);
         m_buttons << button;
     }
+    retranslate();
     hide();
+}
+
+void FailureBar::retranslate()
+{
+    sentence->setAccessibleName(tr("What went wrong"));
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        const QString text = i < m_actions.size() ? action_text(m_actions[i]) : tr("What helps");
+        m_buttons[i]->setText(text);
+        m_buttons[i]->setAccessibleName(text);
+    }
 }
 
 QString FailureBar::action_text(FailureAction action)

@@ -21,6 +21,7 @@ public:
 
     void show_failure(const FailureReport &report);
     void clear();
+    void retranslate(); // its names and buttons; the sentence stays as it was said
 
     // What is offered now, in button order.
     const QList<FailureAction> &actions() const { return m_actions; }

@@ -23,24 +23,23 @@ void DownloaderApp::start_playlist_download(const Playlist &playlist, const QStr
         const ItemRange range = parse_item_range(playlist_panel->items_text(), playlist.count);
         if (!range.error.isEmpty()) {
             set_progress(0, QStringLiteral("0%"));
-            m_services->show_warning(root, QStringLiteral("Download"), range.error);
+            m_services->show_warning(root, tr("Download"), range.error);
             set_job_buttons_enabled(true);
             return;
         }
         indices = range.indices;
     }
     if (indices.size() > CONFIRM_ABOVE_ITEMS
-        && !m_services->confirm(root, QStringLiteral("Download"),
-                                QStringLiteral("This will download %1 items of \"%2\". Go ahead?")
-                                    .arg(indices.size())
-                                    .arg(playlist.title))) {
+        && !m_services->confirm(
+            root, tr("Download"),
+            tr("This will download %n items of \"%1\". Go ahead?", nullptr, int(indices.size())).arg(playlist.title))) {
         set_progress(0, QStringLiteral("0%"));
         set_job_buttons_enabled(true);
         return;
     }
-    const bool video = download_type == QStringLiteral("Video");
+    const bool video = download_type == QStringLiteral("video");
     const std::optional<int> height = video ? std::optional(playlist_panel->video_height()) : std::nullopt;
-    const std::optional<QString> audio_format = video ? std::nullopt : std::optional(audio_format_var.get().toLower());
+    const std::optional<QString> audio_format = video ? std::nullopt : std::optional(audio_format_var.value());
     // No item is analysed before it downloads: "Auto" keeps the source's bitrate unknown.
     const std::optional<int> audio_bitrate = video ? std::nullopt : std::optional(get_selected_audio_bitrate());
     m_last_playlist_job = PlaylistRequest{playlist, download_type};
@@ -70,9 +69,8 @@ void DownloaderApp::update_playlist_progress(const PlaylistProgress &progress, c
 {
     {
         std::lock_guard lock(m_progress_mutex);
-        m_latest_progress
-            = {progress.item_percent, speed, eta,
-               QStringLiteral("Item %1 of %2").arg(progress.position).arg(progress.count), progress.overall_percent};
+        m_latest_progress = {progress.item_percent, speed, eta,
+                             tr("Item %1 of %2").arg(progress.position).arg(progress.count), progress.overall_percent};
         if (m_progress_posted)
             return;
         m_progress_posted = true;
@@ -83,8 +81,8 @@ void DownloaderApp::update_playlist_progress(const PlaylistProgress &progress, c
 void DownloaderApp::playlist_finished(const PlaylistOutcome &outcome)
 {
     set_job_buttons_enabled(true);
-    set_progress(outcome.failed.isEmpty() ? 1.0 : double(outcome.saved + outcome.already_saved) / outcome.asked,
-                 outcome.summary());
+    set_progress_text(outcome.failed.isEmpty() ? 1.0 : double(outcome.saved + outcome.already_saved) / outcome.asked,
+                      [outcome] { return outcome.summary(); });
     playlist_panel->set_failed(outcome.failed_indices());
 }
 

@@ -34,9 +34,11 @@ public:
     QString items_text() const;
     int video_height() const;
     void set_failed(const QList<int> &indices);
+    void retranslate(); // its texts, in the language now in use
     QList<int> failed() const { return m_failed; }
 
     QLabel *title_label = nullptr;
+    QLabel *items_label = nullptr;
     QComboBox *scope_combo = nullptr;
     QLineEdit *items_entry = nullptr;
     QComboBox *height_combo = nullptr;
@@ -48,10 +50,12 @@ Q_SIGNALS:
 
 private:
     void update_fields();
+    void show_texts(); // those that name the playlist
 
     std::optional<Playlist> m_playlist;
     bool m_one_video = false;
     QList<int> m_failed;
+    QString m_all_word; // the word for every item the field was last given
 };
 
 } // namespace kestrow

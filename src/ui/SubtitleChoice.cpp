@@ -82,7 +82,7 @@ void SubtitleChoice::show_summary()
         labels << subtitles::track_label(track);
     QString text = labels.join(QStringLiteral(", "));
     if (text.isEmpty())
-        text = m_offered.isEmpty() ? QStringLiteral("None offered") : QStringLiteral("None");
+        text = m_offered.isEmpty() ? tr("None offered") : tr("None");
     // The field shows the ticked ones, not the item the box last had current.
     if (QLineEdit *field = m_combo->lineEdit())
         field->setText(text);

@@ -25,6 +25,7 @@ public:
     // Ticks or clears the track at that place of the list, as a click on it does.
     void toggle(int row);
     QComboBox *combo() const { return m_combo; }
+    void retranslate() { show_summary(); }
 
 Q_SIGNALS:
     void changed(); // the user ticked or cleared a track

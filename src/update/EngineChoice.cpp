@@ -6,9 +6,18 @@
 #include "update/EngineRelease.h"
 #include "update/EngineStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Update)
+};
+} // namespace
 
 std::optional<QString> carried_engine_version(const QString &engine_path)
 {
@@ -25,7 +34,7 @@ EngineChoice choose_engine(const std::optional<QString> &found, const EngineStor
     if (found && own_folder && !carried) {
         choice.kind = EngineChoice::Kind::Own;
         choice.path = *found;
-        choice.reason = QStringLiteral("Using the yt-dlp placed at %1; an updated yt-dlp is never used in its place.")
+        choice.reason = Text::tr("Using the yt-dlp placed at %1; an updated yt-dlp is never used in its place.")
                             .arg(display_path(*found));
         return choice;
     }
@@ -35,9 +44,8 @@ EngineChoice choose_engine(const std::optional<QString> &found, const EngineStor
         choice.version = updated->version;
         choice.fallback_path = found;
         choice.reason = carried
-            ? QStringLiteral("Using the updated yt-dlp %1: newer than the carried %2.").arg(updated->version, *carried)
-            : QStringLiteral("Using the updated yt-dlp %1: the program carries no yt-dlp of its own.")
-                  .arg(updated->version);
+            ? Text::tr("Using the updated yt-dlp %1: newer than the carried %2.").arg(updated->version, *carried)
+            : Text::tr("Using the updated yt-dlp %1: the program carries no yt-dlp of its own.").arg(updated->version);
         return choice;
     }
     if (!found)
@@ -46,13 +54,13 @@ EngineChoice choose_engine(const std::optional<QString> &found, const EngineStor
     choice.version = carried;
     if (!own_folder) {
         choice.kind = EngineChoice::Kind::OnPath;
-        choice.reason = QStringLiteral("Using the yt-dlp found on PATH, %1: the program's own yt-dlp was not found.")
+        choice.reason = Text::tr("Using the yt-dlp found on PATH, %1: the program's own yt-dlp was not found.")
                             .arg(display_path(*found));
     } else {
         choice.kind = EngineChoice::Kind::Carried;
-        choice.reason = updated ? QStringLiteral("Using the carried yt-dlp %1: the updated %2 is not newer.")
-                                      .arg(*carried, updated->version)
-                                : QStringLiteral("Using the carried yt-dlp %1.").arg(*carried);
+        choice.reason = updated
+            ? Text::tr("Using the carried yt-dlp %1: the updated %2 is not newer.").arg(*carried, updated->version)
+            : Text::tr("Using the carried yt-dlp %1.").arg(*carried);
     }
     return choice;
 }

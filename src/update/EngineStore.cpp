@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "update/EngineRelease.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,14 @@
 #include <QRandomGenerator>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Update)
+};
+} // namespace
 
 namespace {
 const QString POINTER_NAME = QStringLiteral("current");
@@ -90,11 +99,11 @@ void EngineStore::set_aside(const QString &version) const
 std::unique_ptr<QLockFile> EngineStore::lock_for_update(QString *error) const
 {
     if (!QDir().mkpath(m_engines)) {
-        *error = QStringLiteral("could not create %1").arg(display_path(m_engines));
+        *error = Text::tr("could not create %1").arg(display_path(m_engines));
         return nullptr;
     }
     if (!is_own_folder()) {
-        *error = QStringLiteral("%1 is not a folder of its own (a link?): remove it, and an update makes it anew")
+        *error = Text::tr("%1 is not a folder of its own (a link?): remove it, and an update makes it anew")
                      .arg(display_path(m_engines));
         return nullptr;
     }
@@ -102,7 +111,7 @@ std::unique_ptr<QLockFile> EngineStore::lock_for_update(QString *error) const
     lock->setStaleLockTime(0); // an update may take minutes; only a dead holder frees it
     if (lock->tryLock(0))
         return lock;
-    *error = lock_failure(*lock, m_engines, QStringLiteral("another Kestrow is updating yt-dlp"));
+    *error = lock_failure(*lock, m_engines, Text::tr("another Kestrow is updating yt-dlp"));
     return nullptr;
 }
 
@@ -110,7 +119,7 @@ QString EngineStore::make_stage(QString *error) const
 {
     const QString name = STAGE_PREFIX + QString::number(QRandomGenerator::global()->generate64(), 36);
     if (!QDir(m_engines).mkdir(name)) {
-        *error = QStringLiteral("could not create a folder in %1").arg(display_path(m_engines));
+        *error = Text::tr("could not create a folder in %1").arg(display_path(m_engines));
         return {};
     }
     return m_engines + QLatin1Char('/') + name;
@@ -121,11 +130,11 @@ bool EngineStore::make_current(const QString &staged_folder, const QString &vers
     const QString target = m_engines + QLatin1Char('/') + version;
     // Never the one in use: that is always older than what an update installs.
     if (QFileInfo::exists(target) && !QDir(target).removeRecursively()) {
-        *error = QStringLiteral("could not replace %1").arg(target);
+        *error = Text::tr("could not replace %1").arg(target);
         return false;
     }
     if (!QDir().rename(staged_folder, target)) {
-        *error = QStringLiteral("could not move the new yt-dlp to %1").arg(target);
+        *error = Text::tr("could not move the new yt-dlp to %1").arg(target);
         return false;
     }
     const std::optional<QString> previous = pointed_version();

@@ -12,6 +12,7 @@
 #include "update/ReleaseArchive.h"
 #include "update/SignatureCheck.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -26,6 +27,14 @@
 #include <QTimer>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Update)
+};
+} // namespace
 
 namespace {
 
@@ -55,7 +64,8 @@ void write_new_file(const QString &path, const QByteArray &bytes, QFile::Permiss
     QFile file(path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)
         || file.write(bytes) != bytes.size() || !file.flush())
-        throw UpdateFailure(QStringLiteral("could not write %1: %2").arg(display_path(path), file.errorString()));
+        throw UpdateFailure(QCoreApplication::translate("Update", "could not write %1: %2")
+                                .arg(display_path(path), file.errorString()));
 }
 
 QString variant_of(const ReleaseAsset &asset)
@@ -91,12 +101,12 @@ QString verify_release_file(const QString &sums, const QString &signature, const
         return refused;
     QFile sums_file(sums);
     if (!sums_file.open(QIODevice::ReadOnly))
-        return QStringLiteral("could not read %1").arg(sums);
+        return Text::tr("could not read %1").arg(sums);
     const std::optional<QByteArray> expected = sums_entry(sums_file.readAll(), name);
     if (!expected)
-        return QStringLiteral("the signed sums name no single %1").arg(name);
+        return Text::tr("the signed sums name no single %1").arg(name);
     if (file_sha256(file).toLatin1() != *expected)
-        return QStringLiteral("the SHA-256 of %1 does not match the signed sums").arg(name);
+        return Text::tr("the SHA-256 of %1 does not match the signed sums").arg(name);
     return {};
 }
 
@@ -104,13 +114,13 @@ QString UpdateResult::log_line() const
 {
     switch (outcome) {
     case Outcome::UpToDate:
-        return QStringLiteral("yt-dlp is up to date (%1).").arg(version);
+        return Text::tr("yt-dlp is up to date (%1).").arg(version);
     case Outcome::Updated:
-        return QStringLiteral("yt-dlp updated to %1.").arg(version);
+        return Text::tr("yt-dlp updated to %1.").arg(version);
     case Outcome::Failed:
         break;
     }
-    return QStringLiteral("yt-dlp update failed: %1").arg(reason);
+    return Text::tr("yt-dlp update failed: %1").arg(reason);
 }
 
 QString system_python()
@@ -180,7 +190,7 @@ EngineUpdater::Fetched EngineUpdater::fetch(QNetworkAccessManager &network, cons
     QObject::connect(reply, &QNetworkReply::metaDataChanged, [&] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > cap)
-            refuse(QStringLiteral("%1 is larger than %2 bytes").arg(path.section(QLatin1Char('/'), -1)).arg(cap));
+            refuse(Text::tr("%1 is larger than %2 bytes").arg(path.section(QLatin1Char('/'), -1)).arg(cap));
     });
     QObject::connect(reply, &QNetworkReply::readyRead, [&] {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -191,15 +201,14 @@ EngineUpdater::Fetched EngineUpdater::fetch(QNetworkAccessManager &network, cons
         if (start.size() < 512) {
             start += bytes.left(512 - start.size());
             if (looks_like_html(start, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()))
-                return refuse(QStringLiteral("a web page came in place of %1").arg(path.section(QLatin1Char('/'), -1)));
+                return refuse(Text::tr("a web page came in place of %1").arg(path.section(QLatin1Char('/'), -1)));
         }
         if (received > cap)
-            return refuse(
-                QStringLiteral("%1 is larger than %2 bytes").arg(path.section(QLatin1Char('/'), -1)).arg(cap));
+            return refuse(Text::tr("%1 is larger than %2 bytes").arg(path.section(QLatin1Char('/'), -1)).arg(cap));
         if (sink) {
             if (sink->write(bytes) != bytes.size())
-                return refuse(QStringLiteral("could not write %1: %2")
-                                  .arg(path.section(QLatin1Char('/'), -1), sink->errorString()));
+                return refuse(
+                    Text::tr("could not write %1: %2").arg(path.section(QLatin1Char('/'), -1), sink->errorString()));
         } else {
             fetched.body += bytes;
         }
@@ -229,11 +238,10 @@ EngineUpdater::Fetched EngineUpdater::fetch(QNetworkAccessManager &network, cons
     if (!follow_redirects && fetched.status >= 300 && fetched.status < 400)
         return fetched;
     if (reply->error() != QNetworkReply::NoError)
-        throw UpdateFailure(
-            QStringLiteral("could not fetch %1: %2").arg(display_text(url.toString()), reply->errorString()));
+        throw UpdateFailure(Text::tr("could not fetch %1: %2").arg(display_text(url.toString()), reply->errorString()));
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() != received)
-        throw UpdateFailure(QStringLiteral("%1 came incomplete (%2 of %3 bytes)")
+        throw UpdateFailure(Text::tr("%1 came incomplete (%2 of %3 bytes)")
                                 .arg(path.section(QLatin1Char('/'), -1))
                                 .arg(received)
                                 .arg(length.toLongLong()));
@@ -244,12 +252,12 @@ QString EngineUpdater::latest_tag(QNetworkAccessManager &network)
 {
     const Fetched latest = fetch(network, QStringLiteral("releases/latest"), MAX_SMALL_FILE, false);
     if (latest.redirect.isEmpty())
-        throw UpdateFailure(QStringLiteral("the release page named no latest release"));
+        throw UpdateFailure(Text::tr("the release page named no latest release"));
     const std::optional<QString> tag
         = tag_from_location(release_url(QStringLiteral("releases/latest")).resolved(latest.redirect));
     if (!tag)
         throw UpdateFailure(
-            QStringLiteral("the latest release has no version tag: %1").arg(display_text(latest.redirect.toString())));
+            Text::tr("the latest release has no version tag: %1").arg(display_text(latest.redirect.toString())));
     return *tag;
 }
 
@@ -270,7 +278,7 @@ QByteArray EngineUpdater::run_step(const QString &what, const QString &program, 
         QString detail = QString::fromUtf8(errors).trimmed().section(QLatin1Char('\n'), -1).trimmed();
         if (detail.isEmpty())
             detail = result.message();
-        throw UpdateFailure(QStringLiteral("%1 failed: %2").arg(what, display_text(detail)));
+        throw UpdateFailure(Text::tr("%1 failed: %2").arg(what, display_text(detail)));
     }
     return output;
 }
@@ -282,25 +290,25 @@ void EngineUpdater::check_lock_rules(QNetworkAccessManager &network, const QStri
     QString identifier = variant_of(asset);
     if (asset.kind == AssetKind::Zipapp)
         identifier += QLatin1Char(' ')
-            + QString::fromUtf8(run_step(QStringLiteral("Asking python3 for its version"), system_python(),
+            + QString::fromUtf8(run_step(Text::tr("Asking python3 for its version"), system_python(),
                                          {QStringLiteral("-I"), QStringLiteral("-c"), IDENTIFIER_SCRIPT}))
                   .trimmed();
     const QString repository = m_source.base_url.path().section(QLatin1Char('/'), -2, -1, QString::SectionSkipEmpty);
     const std::optional<QString> limit = lock_rules_limit(rules.body, repository, identifier);
     if (limit && compare_versions(tag, *limit) > 0)
         throw UpdateFailure(
-            QStringLiteral("yt-dlp %1 does not support this system; its release notes stop it at %2").arg(tag, *limit));
+            Text::tr("yt-dlp %1 does not support this system; its release notes stop it at %2").arg(tag, *limit));
 }
 
 void EngineUpdater::install_zipapp(const QString &asset_path, const QString &engine_folder)
 {
     const QString python = system_python();
     if (python.isEmpty())
-        throw UpdateFailure(QStringLiteral("python3 was not found, which runs yt-dlp"));
+        throw UpdateFailure(Text::tr("python3 was not found, which runs yt-dlp"));
     const QString module = engine_folder + QStringLiteral("/yt-dlp-module");
     unpack(asset_path, module);
     if (!QFileInfo(module + QStringLiteral("/yt_dlp/__main__.py")).isFile())
-        throw UpdateFailure(QStringLiteral("the release holds no yt_dlp module"));
+        throw UpdateFailure(Text::tr("the release holds no yt_dlp module"));
     run_step(QStringLiteral("Compiling"), python,
              {QStringLiteral("-I"), QStringLiteral("-m"), QStringLiteral("compileall"), QStringLiteral("-q"), module});
     // The same launcher the program carries its own engine with.
@@ -312,7 +320,7 @@ void EngineUpdater::install_folder(const QString &asset_path, const QString &eng
 {
     unpack(asset_path, engine_folder);
     if (!QFileInfo(engine_folder + QLatin1Char('/') + EngineStore::program_name()).isFile())
-        throw UpdateFailure(QStringLiteral("the release holds no %1").arg(EngineStore::program_name()));
+        throw UpdateFailure(Text::tr("the release holds no %1").arg(EngineStore::program_name()));
 }
 
 void EngineUpdater::unpack(const QString &asset_path, const QString &folder)
@@ -321,14 +329,14 @@ void EngineUpdater::unpack(const QString &asset_path, const QString &folder)
     if (reason.isEmpty())
         reason = unpack_release_archive(asset_path, folder);
     if (!reason.isEmpty())
-        throw UpdateFailure(QStringLiteral("Unpacking failed: %1").arg(display_text(reason)));
+        throw UpdateFailure(Text::tr("Unpacking failed: %1").arg(display_text(reason)));
 }
 
 void EngineUpdater::install_executable(const QString &asset_path, const QString &engine_folder)
 {
     const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
     if (!QFile::rename(asset_path, program) || !QFile::setPermissions(program, EXECUTABLE))
-        throw UpdateFailure(QStringLiteral("could not write %1").arg(display_path(program)));
+        throw UpdateFailure(Text::tr("could not write %1").arg(display_path(program)));
 }
 
 void EngineUpdater::check_solver(const QString &engine_folder)
@@ -344,7 +352,7 @@ void EngineUpdater::check_solver(const QString &engine_folder)
         return; // an engine with no solver of its own
     QFile script(files.next());
     if (!script.open(QIODevice::ReadOnly))
-        throw UpdateFailure(QStringLiteral("could not read %1").arg(script.fileName()));
+        throw UpdateFailure(Text::tr("could not read %1").arg(script.fileName()));
     static const QRegularExpression import(QStringLiteral("\"npm:([A-Za-z0-9@/._-]+)@([0-9][A-Za-z0-9.+-]*)\""));
     QStringList missing;
     for (const QRegularExpressionMatch &match : import.globalMatch(QString::fromUtf8(script.readAll()))) {
@@ -355,20 +363,20 @@ void EngineUpdater::check_solver(const QString &engine_folder)
     }
     missing.removeDuplicates();
     if (!missing.isEmpty())
-        throw UpdateFailure(QStringLiteral("its YouTube solver needs %1, which the program's Deno cache does not hold")
+        throw UpdateFailure(Text::tr("its YouTube solver needs %1, which the program's Deno cache does not hold")
                                 .arg(missing.join(QStringLiteral(", "))));
 }
 
 void EngineUpdater::test_run(const QString &engine_folder, const QString &tag)
 {
     const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
-    const QString answer = QString::fromUtf8(run_step(QStringLiteral("The new yt-dlp's test run"), program,
-                                                      {QStringLiteral("--version")}))
-                               .trimmed()
-                               .section(QLatin1Char('\n'), 0, 0)
-                               .trimmed();
+    const QString answer
+        = QString::fromUtf8(run_step(Text::tr("The new yt-dlp's test run"), program, {QStringLiteral("--version")}))
+              .trimmed()
+              .section(QLatin1Char('\n'), 0, 0)
+              .trimmed();
     if (answer != tag)
-        throw UpdateFailure(QStringLiteral("the new yt-dlp names itself %1, not %2").arg(display_text(answer), tag));
+        throw UpdateFailure(Text::tr("the new yt-dlp names itself %1, not %2").arg(display_text(answer), tag));
 }
 
 UpdateResult EngineUpdater::run_for_program()
@@ -387,7 +395,7 @@ UpdateResult EngineUpdater::run_for_program()
 std::optional<QString> EngineUpdater::asked_version(const QString &program)
 {
     try {
-        const QString answer = QString::fromUtf8(run_step(QStringLiteral("Asking yt-dlp for its version"), program,
+        const QString answer = QString::fromUtf8(run_step(Text::tr("Asking yt-dlp for its version"), program,
                                                           {QStringLiteral("--version")}))
                                    .trimmed()
                                    .section(QLatin1Char('\n'), 0, 0)
@@ -408,10 +416,10 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
     std::unique_ptr<QLockFile> lock;
     try {
         if (!asset)
-            throw UpdateFailure(QStringLiteral("yt-dlp publishes no build for this system"));
+            throw UpdateFailure(Text::tr("yt-dlp publishes no build for this system"));
         if (m_source.signing_key.isEmpty() || m_source.fingerprint.isEmpty())
-            throw UpdateFailure(QStringLiteral("the program holds no signing key"));
-        report(0, QStringLiteral("Checking for a newer yt-dlp..."));
+            throw UpdateFailure(Text::tr("the program holds no signing key"));
+        report(0, Text::tr("Checking for a newer yt-dlp..."));
         QNetworkAccessManager network;
         const QString tag = latest_tag(network);
         if (version_in_use && compare_versions(tag, *version_in_use) <= 0) {
@@ -420,8 +428,7 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
             return result;
         }
         if (m_store.is_set_aside(tag))
-            throw UpdateFailure(
-                QStringLiteral("yt-dlp %1 did not start here before; it is not installed again").arg(tag));
+            throw UpdateFailure(Text::tr("yt-dlp %1 did not start here before; it is not installed again").arg(tag));
         QString error;
         lock = m_store.lock_for_update(&error);
         if (!lock)
@@ -434,21 +441,21 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
         const QString download = stage + QStringLiteral("/download");
         const QString engine_folder = stage + QStringLiteral("/engine");
         if (!QDir().mkpath(download) || !QDir().mkpath(engine_folder))
-            throw UpdateFailure(QStringLiteral("could not create a folder in %1").arg(display_path(stage)));
+            throw UpdateFailure(Text::tr("could not create a folder in %1").arg(display_path(stage)));
         auto save = [&](const QString &name, qint64 cap, const QString &label = {}) {
             QFile file(download + QLatin1Char('/') + name);
             if (!file.open(QIODevice::WriteOnly))
                 throw UpdateFailure(
-                    QStringLiteral("could not write %1: %2").arg(display_path(file.fileName()), file.errorString()));
+                    Text::tr("could not write %1: %2").arg(display_path(file.fileName()), file.errorString()));
             fetch(network, QStringLiteral("releases/download/%1/%2").arg(tag, name), cap, true, &file, label);
             if (!file.flush())
                 throw UpdateFailure(
-                    QStringLiteral("could not write %1: %2").arg(display_path(file.fileName()), file.errorString()));
+                    Text::tr("could not write %1: %2").arg(display_path(file.fileName()), file.errorString()));
             return file.fileName();
         };
         const QString sums = save(SUMS_NAME, MAX_SMALL_FILE);
         const QString signature = save(SIGNATURE_NAME, MAX_SMALL_FILE);
-        const QString label = QStringLiteral("Downloading yt-dlp %1...").arg(tag);
+        const QString label = Text::tr("Downloading yt-dlp %1...").arg(tag);
         report(0, label);
         const QString asset_path = save(asset->name, MAX_ENGINE, label);
 

@@ -5,10 +5,19 @@
 #include "common/DisplayText.h"
 #include "common/Error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Update)
+};
+} // namespace
 
 QByteArray dearmored_key(const QByteArray &key)
 {
@@ -51,15 +60,15 @@ QString check_signature(const QString &data_path, const QString &signature_path,
     // The system's on Linux; the program carries its own where the system has none.
     const QString gpgv = BundledBinaries::get_bundle_binary(QStringLiteral("gpgv")).value_or(QString());
     if (gpgv.isEmpty())
-        return QStringLiteral("gpgv was not found, so the signature cannot be checked");
+        return Text::tr("gpgv was not found, so the signature cannot be checked");
     const QByteArray keyring = dearmored_key(key);
     if (keyring.isEmpty())
-        return QStringLiteral("the signing key kept in the program is damaged");
+        return Text::tr("the signing key kept in the program is damaged");
     const QString keyring_path = QFileInfo(work_folder + QStringLiteral("/signing-key.gpg")).absoluteFilePath();
     QFile file(keyring_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(keyring) != keyring.size()
         || !file.flush())
-        return QStringLiteral("could not write %1: %2").arg(display_path(keyring_path), file.errorString());
+        return Text::tr("could not write %1: %2").arg(display_path(keyring_path), file.errorString());
     file.close();
 
     QByteArray status;
@@ -83,7 +92,7 @@ QString check_signature(const QString &data_path, const QString &signature_path,
     if (result.outcome == Outcome::Cancelled)
         throw Cancelled();
     if (result.outcome != Outcome::Succeeded && result.outcome != Outcome::Failed)
-        return QStringLiteral("gpgv did not run: %1").arg(result.message());
+        return Text::tr("gpgv did not run: %1").arg(result.message());
 
     const QString wanted = fingerprint.toUpper().remove(QLatin1Char(' '));
     bool valid = false, bad = false, no_key = false;
@@ -101,10 +110,10 @@ QString check_signature(const QString &data_path, const QString &signature_path,
     if (result.outcome == Outcome::Succeeded && valid)
         return {};
     if (bad)
-        return QStringLiteral("the signature does not match the sums file");
+        return Text::tr("the signature does not match the sums file");
     if (no_key)
-        return QStringLiteral("the sums file is not signed by the yt-dlp signing key");
-    return QStringLiteral("the signature could not be verified (gpgv exit code %1)").arg(result.exit_code);
+        return Text::tr("the sums file is not signed by the yt-dlp signing key");
+    return Text::tr("the signature could not be verified (gpgv exit code %1)").arg(result.exit_code);
 }
 
 } // namespace kestrow

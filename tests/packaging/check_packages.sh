@@ -31,6 +31,9 @@ grep -q '__stack_chk_fail' <<<"$symbols" && pass "stack protector" || flunk "no 
 grep -qE '__[a-z_]+_chk@' <<<"$symbols" && pass "fortify" || flunk "no fortified functions"
 grep -q 'DYN' <<<"$(readelf -hW "$program")" && pass "position independent" || flunk "not position independent"
 
+# Qt's own texts (standard buttons, the file dialogs) in the program's languages, from Debian.
+grep -q 'qt6-translations-l10n' <<<"$(dpkg-deb -f "$DEB" Depends)" && pass "depends on Qt's translations" \
+    || flunk "the .deb does not depend on qt6-translations-l10n"
 if dpkg-deb -c "$DEB" | grep -qE '__pycache__|\.pyc$'; then flunk "the .deb ships bytecode"; else pass "no bytecode in the .deb"; fi
 dpkg-deb -e "$DEB" "$TMP/control"
 grep -q compileall "$TMP/control/postinst" && grep -q __pycache__ "$TMP/control/prerm" \

@@ -14,6 +14,10 @@ for component in main portable; do
 done
 cp "$PROBE" "$APP/kestrow-probe"
 [ "$(cat "$APP/cookies.txt")" = "# Netscape HTTP Cookie File" ] || fail "cookies.txt holds more than its header"
+# Qt's own texts in the program's languages, beside the program (the .deb has Debian's instead).
+for language in de ar; do
+    [ -f "$APP/translations/qtbase_$language.qm" ] || fail "the tarball carries no translations/qtbase_$language.qm"
+done
 
 # A media server for the packaged engine to analyse.
 sleep 300 2>/dev/null | python3 "$SOURCE/tests/support/media_server.py" "$MEDIA" > "$TMP/port" 2>/dev/null &

@@ -76,7 +76,8 @@ wine "$SETUP" /S < /dev/null > "$TMP/setup.out" 2>&1 || fail "the installer fail
 sed -n '/^==== Deno/,$p' "$INSTALLED/LICENSES.txt" | grep -q 'Permission is hereby granted' \
     || fail "LICENSES.txt does not give Deno's licence text"
 for file in kestrow.exe Qt6Core.dll platforms/qwindows.dll tls/qschannelbackend.dll ffmpeg-win64.exe \
-            ffprobe-win64.exe deno.exe gpgv.exe deno-cache/npm LICENSES.txt kestrow.system-install uninstall.exe; do
+            ffprobe-win64.exe deno.exe gpgv.exe deno-cache/npm LICENSES.txt kestrow.system-install uninstall.exe \
+            translations/qtbase_de.qm translations/qtbase_ar.qm; do
     [ -e "$INSTALLED/$file" ] || fail "the installer did not install $file"
 done
 [ ! -e "$INSTALLED/cookies.txt" ] || fail "the installed program carries a cookie file of its own"

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace kestrow;
@@ -29,6 +31,9 @@ private Q_SLOTS:
     void subtitle_languages_data();
     void subtitle_languages();
     void folder_and_languages_keep_each_other();
+    void window_language_leaves_the_rest_as_it_is_data();
+    void window_language_leaves_the_rest_as_it_is();
+    void window_language_is_read_and_kept_by_folder_commits();
 };
 
 static const QString REL = QStringLiteral("/Library/Application Support/Vantreel/settings.json");
@@ -186,6 +191,56 @@ void TestSettings::folder_and_languages_keep_each_other()
     // Forgetting them gives the file of before, byte for byte.
     QVERIFY(AppSettings::save_subtitle_languages({}));
     QCOMPARE(test::read_file(home.path() + REL), QByteArray("{\n    \"saved_path\": \"~/Films\"\n}"));
+}
+
+void TestSettings::window_language_leaves_the_rest_as_it_is_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("members"); // what the file then holds beside the language
+    const QByteArray folder_only("{\n    \"saved_path\": \"~/Vídeos\"\n}");
+    QTest::newRow("the folder alone") << folder_only << folder_only;
+    // A folder that is no text stays what it is, and members of a later version stay too.
+    const QByteArray odd(R"({"saved_path": 42, "subtitle_languages": ["de"], "later": {"a": [1, null]}})");
+    QTest::newRow("odd and unknown members") << odd << odd;
+    QTest::newRow("no file") << QByteArray() << QByteArray(R"({"saved_path": "~/Downloads"})");
+    QTest::newRow("damaged file") << QByteArray("{saved_path: ") << QByteArray(R"({"saved_path": "~/Downloads"})");
+}
+
+void TestSettings::window_language_leaves_the_rest_as_it_is()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, members);
+    ScopedHome home;
+    if (!before.isEmpty())
+        test::write_file(home.path() + REL, before);
+    QVERIFY(AppSettings::save_language(QStringLiteral("pt_BR")));
+    QJsonObject expected = QJsonDocument::fromJson(members).object();
+    expected.insert(QStringLiteral("language"), QStringLiteral("pt_BR"));
+    QCOMPARE(QJsonDocument::fromJson(test::read_file(home.path() + REL)).object(), expected);
+    QCOMPARE(AppSettings::load().language, std::optional(QStringLiteral("pt_BR")));
+    // Back to the system's language: the member goes, the rest is as it was.
+    QVERIFY(AppSettings::save_language(QString()));
+    expected.remove(QStringLiteral("language"));
+    QCOMPARE(QJsonDocument::fromJson(test::read_file(home.path() + REL)).object(), expected);
+    QCOMPARE(AppSettings::load().language, std::nullopt);
+    if (before == members && QJsonDocument::fromJson(before).object().size() == 1)
+        QCOMPARE(test::read_file(home.path() + REL), before); // byte for byte
+}
+
+void TestSettings::window_language_is_read_and_kept_by_folder_commits()
+{
+    ScopedHome home;
+    for (const QByteArray &bad : {QByteArray(R"("../../x")"), QByteArray("5"), QByteArray(R"("de DE")")}) {
+        test::write_file(home.path() + REL, R"({"saved_path": "/x", "language": )" + bad + "}");
+        QCOMPARE(AppSettings::load().language, std::nullopt);
+        QCOMPARE(AppSettings::load().saved_path, std::optional(QStringLiteral("/x")));
+    }
+    QVERIFY(AppSettings::save_language(QStringLiteral("ar")));
+    QVERIFY(AppSettings::save({QStringLiteral("~/Films")}));
+    QVERIFY(AppSettings::save_subtitle_languages({QStringLiteral("en")}));
+    const SettingsRecord record = AppSettings::load();
+    QCOMPARE(record.language, std::optional(QStringLiteral("ar")));
+    QCOMPARE(record.saved_path, std::optional(QStringLiteral("~/Films")));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

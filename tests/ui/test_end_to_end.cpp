@@ -1,5 +1,6 @@
 // The real window with the real yt-dlp and FFmpeg, on media served from 127.0.0.1.
 #include "common/ChildProcess.h"
+#include "i18n/Translations.h"
 #include "support/TestSupport.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FakeServices.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace kestrow;
@@ -50,6 +52,7 @@ private Q_SLOTS:
         QVERIFY(m_server->started());
     }
     void paste_and_download_mp3();
+    void audio_in_the_german_window();
     void video_720_after_analyze();
     void closing_during_a_download_ends_everything();
     void cancel_during_a_download();
@@ -71,6 +74,31 @@ void TestEndToEnd::paste_and_download_mp3()
     QVERIFY(e.log().contains(u"Converting audio with FFmpeg..."_s));
     QCOMPARE(e.app->progress_label->text(), u"100%"_s);
     QVERIFY(e.services.boxes.isEmpty());
+}
+
+void TestEndToEnd::audio_in_the_german_window()
+{
+    QCOMPARE(translations::apply(u"de"_s), u"de"_s);
+    const auto back_to_english = qScopeGuard([] { translations::apply(u"en"_s); });
+    EndToEnd e;
+    e.app->download_type_var.set(u"video"_s);
+    e.app->update_audio_ui();
+    // The user picks "Audio" from the German list; Output and Bitrate as they start.
+    const int audio = e.app->download_type_combo->findData(u"audio"_s);
+    e.app->download_type_combo->setCurrentIndex(audio);
+    Q_EMIT e.app->download_type_combo->textActivated(e.app->download_type_combo->itemText(audio));
+    QCOMPARE(e.app->audio_bitrate_combo->currentText(), u"Automatisch"_s);
+    e.app->url_var.set(m_server->url(u"/c/dash.html"_s));
+    QTest::mouseClick(e.app->download_button, Qt::LeftButton);
+    QVERIFY(e.idle());
+    const QString path = e.folder + u"/Local Test Clip 128Kbps.mp3"_s;
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(e.log().join(u"\n"_s)));
+    QCOMPARE(e.log().last(), QCoreApplication::translate("Downloader", "Download completed: %1").arg(path));
+    QVERIFY(!e.log().last().startsWith(u"Download completed"_s));
+    QStringList streams;
+    for (const QJsonValue &stream : test::probe_media(path).value(u"streams"_s).toArray())
+        streams << stream.toObject().value(u"codec_name"_s).toString();
+    QCOMPARE(streams, QStringList{u"mp3"_s});
 }
 
 void TestEndToEnd::video_720_after_analyze()

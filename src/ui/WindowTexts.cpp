@@ -1,0 +1,123 @@
+// The window's texts, set once it is built and again whenever its language changes.
+#include "downloader/FormatChoice.h"
+#include "i18n/Translations.h"
+#include "settings/AppSettings.h"
+#include "ui/DownloaderApp.h"
+#include "ui/FailureBar.h"
+#include "ui/PlaylistPanel.h"
+#include "ui/SubtitleChoice.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace kestrow {
+
+namespace {
+
+// Room beside a choice's text for its arrow and margins.
+constexpr int ARROW_ROOM = 48;
+
+int base_width(const QWidget *widget)
+{
+    return widget->property("kestrow_base_width").toInt();
+}
+
+// A button keeps its width unless its text needs more.
+void set_button_text(QPushButton *button, const QString &text)
+{
+    button->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    button->setAccessibleName(text);
+    button->setFixedWidth(std::max(base_width(button), button->sizeHint().width() + 12)); // room at its edges
+}
+
+// Shown texts for a choice's items in their order; a box of a fixed width widens to its longest.
+void set_items(QComboBox *combo, const QStringList &texts, const QString &name)
+{
+    for (int i = 0; i < std::min<int>(combo->count(), int(texts.size())); ++i)
+        combo->setItemText(i, texts[i]);
+    combo->setAccessibleName(name);
+    if (QLineEdit *field = combo->lineEdit())
+        field->setAccessibleName(name);
+    if (const int width = base_width(combo); width > 0) {
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        combo->setFixedWidth(std::max(width, widest + ARROW_ROOM));
+    }
+}
+
+} // namespace
+
+void DownloaderApp::retranslate()
+{
+    m_texts.url_heading->setText(tr("Video URL (Private URLs not supported)"));
+    url_entry->setAccessibleName(tr("Video URL"));
+    set_button_text(analyze_button, tr("Analyze"));
+    m_texts.saved_path_heading->setText(tr("Saved path"));
+    saved_path_entry->setAccessibleName(tr("Saved path"));
+    set_button_text(browse_button, tr("Browse..."));
+
+    m_texts.type_label->setText(tr("Download Type:"));
+    set_items(download_type_combo, {tr("Video"), tr("Audio")}, tr("Download Type"));
+    m_texts.subtitles_label->setText(tr("Subtitles:"));
+    set_items(subtitles_combo, {}, tr("Subtitles"));
+    subtitles_note->setAccessibleName(tr("Subtitles note"));
+
+    m_texts.quality_label->setText(tr("Quality:"));
+    set_items(video_quality_combo, {tr("Best quality"), tr("Max 1080p")}, tr("Quality"));
+    m_texts.format_label->setText(tr("Format:"));
+    set_items(video_format_combo, {}, tr("Format"));
+    m_texts.output_label->setText(tr("Output:"));
+    // The formats are names, the same in every language.
+    //: Audio output: the source's own audio stream, kept as it is.
+    set_items(audio_format_combo,
+              {tr("Original"), QStringLiteral("MP3"), QStringLiteral("M4A"), QStringLiteral("Opus")}, tr("Output"));
+    m_texts.bitrate_label->setText(tr("Bitrate:"));
+    //: Audio bitrate: chosen from the source's own.
+    QStringList bitrates{tr("Auto")};
+    for (const int rate : format_choice::STANDARD_BITRATES)
+        bitrates << tr("%1 kbps").arg(rate);
+    set_items(audio_bitrate_combo, bitrates, tr("Bitrate"));
+
+    set_button_text(download_button, tr("Download"));
+    set_button_text(paste_download_button, tr("Paste & Download"));
+    set_button_text(cancel_button, tr("Cancel"));
+    set_button_text(update_button, tr("Update yt-dlp"));
+    progress->setAccessibleName(tr("Progress"));
+    progress_label->setAccessibleName(tr("Progress"));
+    if (m_progress_text)
+        progress_label->setText(m_progress_text());
+
+    m_texts.log_heading->setText(tr("Log"));
+    log_text->setAccessibleName(tr("Log"));
+    m_texts.language_label->setText(tr("Language:"));
+    // Each language by its own name, which no translation changes; the system's first.
+    //: The language list's first item: the language the system is set to.
+    QStringList languages{tr("System")};
+    for (int i = 1; i < language_combo->count(); ++i)
+        languages << language_combo->itemText(i);
+    set_items(language_combo, languages, tr("Language"));
+
+    playlist_panel->retranslate();
+    failure_bar->retranslate();
+    subtitle_choice->retranslate();
+    update_subtitles_note();
+}
+
+void DownloaderApp::choose_language(const QString &language)
+{
+    try {
+        AppSettings::save_language(language);
+    } catch (const std::exception &) {
+        // Chosen for this run; a settings folder that cannot be made stops nothing.
+    }
+    translations::apply(language); // every window hears of it, and this one retranslates
+}
+
+} // namespace kestrow
