@@ -5,8 +5,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${KESTROW_BUILD_DIR:-$ROOT/build}"
 DENO_VERSION="2.9.6"
-# CI sets KESTROW_WERROR=1: a warning then fails the build.
-WERROR=(-DKESTROW_WARNINGS_AS_ERRORS="$( [ "${KESTROW_WERROR:-0}" = 1 ] && echo ON || echo OFF)")
+# The build variants are CMakePresets.json's; CI sets KESTROW_WERROR=1, which the presets read:
+# a warning then fails the build.
 # The program's version, written once, in CMakeLists.txt.
 KESTROW_VERSION="$(sed -n 's/^project(Kestrow VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
 # yt-dlp is Debian's 2023.03.04, the older engine generation the tests also run; the python3-*
@@ -358,10 +358,7 @@ install_arm64_root() {
 }
 
 build_arm64() {
-    cmake -S "$ROOT" -B "$ARM64_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" -DQT_HOST_PATH=/usr \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$EMULATOR" -DKESTROW_TOOLS_DIR="$ARM64_BIN" "${WERROR[@]}" >/dev/null \
-        || fail "cmake could not configure the arm64 build"
+    (cd "$ROOT" && cmake --preset arm64 -B "$ARM64_BUILD_DIR" >/dev/null) || fail "cmake could not configure the arm64 build"
     cmake --build "$ARM64_BUILD_DIR" "$@" || fail "the arm64 build failed"
 }
 
@@ -406,6 +403,7 @@ install_windows_qt() {
     dir="$(windows_dependency_dir qt "$WINDOWS_RECIPES/qt.recipe" "$WINDOWS_RECIPES/qt-6.4.2-directwrite.patch" \
         "$WINDOWS_TOOLCHAIN" "$WINDOWS_RECIPES/build-qt.sh")"
     WINDOWS_QT="$dir/qt6-mingw"
+    export KESTROW_WINDOWS_QT="$WINDOWS_QT" # the Windows presets' Qt
     [ -f "$WINDOWS_QT/.complete" ] && return 0
     local stage="$dir.new" archive="$SHARED_TOOLCHAINS/qt-6.4.2-mingw-w64-x86_64-posix.tar.xz" sum
     rm -rf "$stage" && mkdir -p "$stage"
@@ -504,10 +502,7 @@ build_windows() {
     mkdir -p "$WINDOWS_BUILD_DIR/fonts"
     ln -sfn /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINDOWS_BUILD_DIR/fonts/"
     export KESTROW_WINE_FONTS="Z:$WINDOWS_BUILD_DIR/fonts"
-    cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DQT_HOST_PATH=/usr \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$WINDOWS_RECIPES/wine-run" "${WERROR[@]}" >/dev/null \
+    (cd "$ROOT" && cmake --preset windows -B "$WINDOWS_BUILD_DIR" >/dev/null) \
         || fail "cmake could not configure the Windows build"
     cmake --build "$WINDOWS_BUILD_DIR" "$@" || fail "the Windows build failed"
 }
@@ -531,11 +526,8 @@ package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
     lock_windows_cache
     install_windows_deno
     unlock_windows_cache
-    cmake -S "$ROOT" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" -DQT_HOST_PATH=/usr "${WERROR[@]}" >/dev/null \
-        || fail "cmake could not configure the Windows release build"
-    cmake --build "$release" --target kestrow || fail "the Windows release build failed"
+    (cd "$ROOT" && cmake --preset release-windows >/dev/null && cmake --build --preset release-windows) \
+        || fail "the Windows release build failed"
     x86_64-w64-mingw32-strip "$release/app/kestrow.exe"
     name="kestrow-$KESTROW_VERSION-windows-x86_64"
     stage="$out/$name"
@@ -543,7 +535,7 @@ package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
         "$WINDOWS_FFMPEG" "$WINDOWS_GPGV" "$WINDOWS_DENO" "$DENO_CACHE" "$ROOT" \
         "$WINDOWS_WINE_PREFIX/drive_c/windows/system32" "$WINDOWS_DENO_LICENSE" || fail "the Windows program folder could not be laid out"
     # A downloaded engine is carried only once it holds as an update would take it.
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${WERROR[@]}" >/dev/null \
+    (cd "$ROOT" && cmake --preset dev -B "$BUILD_DIR" >/dev/null) \
         && cmake --build "$BUILD_DIR" --target kestrow_carry_engine >/dev/null || fail "could not build the engine check"
     if [ -n "$engine" ]; then
         "$BUILD_DIR/packaging/kestrow_carry_engine" "$engine" "$stage" || fail "the engine in $engine is not carried"
@@ -589,7 +581,6 @@ start_xvfb() { # SCREEN like 1280x1024x24
 }
 
 build() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${WERROR[@]}" >/dev/null \
-        || fail "cmake could not configure the build"
+    (cd "$ROOT" && cmake --preset dev -B "$BUILD_DIR" >/dev/null) || fail "cmake could not configure the build"
     cmake --build "$BUILD_DIR" || fail "the build failed"
 }
