@@ -517,33 +517,36 @@ windows_skip_summary() { # CTEST_LOG
         | sort | uniq -c | sort -rn
 }
 
-# The Windows packages: the program folder as a portable zip and as an NSIS installer, then
-# their checks under Wine (tests/packaging/test_windows_package.sh).
+# The Windows packages: the program folder as a portable zip and as an NSIS installer, both made
+# by CPack from what the set-up gathers in .tools/windows, then their checks under Wine
+# (tests/packaging/test_windows_package.sh).
 package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
-    local out="$1" engine="${2:-}" release="$ROOT/build-release-windows" name stage
+    local out="$1" engine="${2:-}" name tools="$ROOT/.tools/windows" carry=()
     setup_host
     setup_windows
     lock_windows_cache
     install_windows_deno
     unlock_windows_cache
+    mkdir -p "$tools"
+    ln -sfn "$WINDOWS_FFMPEG/ffmpeg.exe" "$tools/ffmpeg.exe"
+    ln -sfn "$WINDOWS_FFMPEG/ffprobe.exe" "$tools/ffprobe.exe"
+    ln -sfn "$WINDOWS_GPGV/gpgv.exe" "$tools/gpgv.exe"
+    ln -sfn "$WINDOWS_DENO" "$tools/deno.exe"
+    ln -sfn "$WINDOWS_DENO_LICENSE" "$tools/deno-LICENSE"
+    ln -sfn "$DENO_CACHE" "$tools/deno-cache"
+    ln -sfn "$WINDOWS_RUNTIME" "$tools/mingw-runtime"
+    ln -sfn "$WINDOWS_WINE_PREFIX/drive_c/windows/system32" "$tools/system32"
     (cd "$ROOT" && cmake --preset release-windows >/dev/null && cmake --build --preset release-windows) \
         || fail "the Windows release build failed"
-    x86_64-w64-mingw32-strip "$release/app/kestrow.exe"
-    name="kestrow-$KESTROW_VERSION-windows-x86_64"
-    stage="$out/$name"
-    "$ROOT/packaging/windows/stage.sh" "$stage" "$release/app/kestrow.exe" "$WINDOWS_QT" "$WINDOWS_RUNTIME" \
-        "$WINDOWS_FFMPEG" "$WINDOWS_GPGV" "$WINDOWS_DENO" "$DENO_CACHE" "$ROOT" \
-        "$WINDOWS_WINE_PREFIX/drive_c/windows/system32" "$WINDOWS_DENO_LICENSE" || fail "the Windows program folder could not be laid out"
     # A downloaded engine is carried only once it holds as an update would take it.
     (cd "$ROOT" && cmake --preset dev -B "$BUILD_DIR" >/dev/null) \
         && cmake --build "$BUILD_DIR" --target kestrow_carry_engine >/dev/null || fail "could not build the engine check"
-    if [ -n "$engine" ]; then
-        "$BUILD_DIR/packaging/kestrow_carry_engine" "$engine" "$stage" || fail "the engine in $engine is not carried"
-    fi
-    rm -f "$out/$name.zip"
-    (cd "$out" && zip -qr9X "$name.zip" "$name") || fail "could not make $name.zip"
-    makensis -V2 -DVERSION="$KESTROW_VERSION" -DSTAGE="$stage" -DOUT="$out/$name-setup.exe" \
-        "$ROOT/packaging/windows/kestrow.nsi" || fail "makensis could not make the installer"
+    [ -n "$engine" ] && carry=(-D "KESTROW_ENGINE_RELEASE=$engine" -D "KESTROW_CARRY_ENGINE=$BUILD_DIR/packaging/kestrow_carry_engine")
+    name="kestrow-$KESTROW_VERSION-windows-x86_64"
+    (cd "$ROOT" && cpack --preset release-windows -B "$out/cpack" "${carry[@]}" >/dev/null) \
+        || fail "cpack could not make the Windows packages (see $out/cpack)"
+    mv -f "$out/cpack/$name.zip" "$out/cpack/$name-setup.exe" "$out/"
+    rm -rf "$out/cpack"
     # The probe of the Windows test build, placed where the program is, reports what it finds.
     build_windows --target kestrow_probe kestrow_stand_in
     "$ROOT/tests/packaging/test_windows_package.sh" "$out/$name-setup.exe" "$out/$name.zip" \
