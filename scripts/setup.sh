@@ -1,5 +1,6 @@
-# Shared set-up for scripts/run and scripts/test: installs what is missing and builds.
-# Sourced, not run. Every step stops with one clear message when it fails.
+# Shared set-up for the scripts: installs what is missing and builds. Sourced, not run. Every
+# step stops with one clear message when it fails. One part per target, in scripts/setup/:
+# common (the machine's Debian, apt, npm, X), host, arm64 and windows.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -88,7 +88,7 @@ install_arm64_tools() {
     fi
     for tool in ffmpeg ffprobe; do ln -sfn "$ARM64_DIR/ffmpeg/usr/bin/$tool" "$ARM64_BIN/$tool"; done
     "$ARM64_BIN/ffmpeg" -version >/dev/null 2>&1 || fail "the arm64 FFmpeg does not run under the emulator"
-    fetch_deno linux-arm64-glibc "$ARM64_DIR/deno/linux-arm64-glibc-$DENO_VERSION"
+    fetch_deno linux-arm64-glibc
     ln -sfn "$DENO_BINARY" "$ARM64_BIN/deno"
     ln -sfn "$ENGINE_DIR/yt-dlp" "$ARM64_BIN/yt-dlp"
     ln -sfn "$DENO_CACHE" "$ARM64_BIN/deno-cache"

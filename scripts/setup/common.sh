@@ -1,9 +1,9 @@
 # Set-up shared by every target: the machine's Debian packages, npm, apt, X. Sourced by setup.sh.
 
-BUILD_DIR="${KESTROW_BUILD_DIR:-$ROOT/build}"
-DENO_VERSION="2.9.6"
 # The build variants are CMakePresets.json's; CI sets KESTROW_WERROR=1, which the presets read:
 # a warning then fails the build.
+BUILD_DIR="${KESTROW_BUILD_DIR:-$ROOT/build}"
+DENO_VERSION="2.9.6"
 # The program's version, written once, in CMakeLists.txt.
 KESTROW_VERSION="$(sed -n 's/^project(Kestrow VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
 # yt-dlp is Debian's 2023.03.04, the older engine generation the tests also run; the python3-*
@@ -59,21 +59,27 @@ fetch_npm_package() { # NAME@VERSION DIR
 }
 
 # Deno for a system and processor as npm names them (linux-x64-glibc, linux-arm64-glibc,
-# win32-x64), into DIR; sets DENO_BINARY.
-fetch_deno() { # PLATFORM DIR
-    fetch_npm_package "@deno/$1@$DENO_VERSION" "$2"
-    DENO_BINARY="$2/package/deno"
+# win32-x64), into .tools/deno/ once per version; sets DENO_BINARY.
+fetch_deno() { # PLATFORM
+    local dir="$ROOT/.tools/deno/$1-$DENO_VERSION"
+    fetch_npm_package "@deno/$1@$DENO_VERSION" "$dir"
+    DENO_BINARY="$dir/package/deno"
     [ "${1%%-*}" = win32 ] && DENO_BINARY+=.exe
     [ -f "$DENO_BINARY" ] || fail "the $1 Deno package brought no binary at $DENO_BINARY"
     chmod +x "$DENO_BINARY"
 }
 
+# This machine's Debian release, by its codename (bookworm). (Where the release file lives can
+# be moved, for the set-up's own test.)
+debian_codename() {
+    (. "${KESTROW_OS_RELEASE:-/etc/os-release}" && echo "${VERSION_CODENAME:-}") | grep .
+}
+
 # The archive address of this machine's own Debian release, from its apt sources.
-# (Where apt's configuration and the release file live can be moved, for the set-up's own test.)
+# (Where apt's configuration lives can be moved, for the set-up's own test.)
 debian_archive_uri() {
     local etc="${KESTROW_APT_ETC:-/etc/apt}" codename
-    codename="$(. "${KESTROW_OS_RELEASE:-/etc/os-release}" && echo "${VERSION_CODENAME:-}")"
-    [ -n "$codename" ] || return 1
+    codename="$(debian_codename)" || return 1
     for file in "$etc"/sources.list.d/*.sources; do
         [ -f "$file" ] && { cat "$file"; echo; }
     done | awk -v want="$codename" '
@@ -88,25 +94,31 @@ debian_archive_uri() {
         "$etc/sources.list" "$etc"/sources.list.d/*.list 2>/dev/null | grep .
 }
 
-# The newest yt-dlp of Debian's trixie-backports suite, unpacked into .tools/ with its bytecode
-# and run by the launcher bin/yt-dlp with the system's python3. Fetched with apt under a private
-# configuration: the machine's own apt sources are never changed.
-# Downloads one package of another suite of this machine's Debian archive into DIR with apt
-# under a private configuration: the machine's own apt sources are never changed.
-private_apt_download() { # SUITE PACKAGE DIR
-    local suite="$1" package="$2" dir="$3" apt="$ROOT/.tools/apt/$1" uri
+# apt-get, in the current folder, under a private configuration of its own in .tools/apt/NAME:
+# its sources (this machine's Debian archive, with the kind and suites given), package lists and
+# cache. The machine's own apt sources are never changed. The lists are read first.
+private_apt() { # NAME deb|deb-src "SUITE..." APT-GET-ARGUMENT...
+    local apt="$ROOT/.tools/apt/$1" type="$2" suites="$3" uri
+    shift 3
     uri="$(debian_archive_uri)" || fail "could not find the Debian archive in this machine's apt sources"
-    mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache/archives/partial" "$dir"
-    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' "$uri" "$suite" \
+    mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache/archives/partial"
+    printf 'Types: %s\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' "$type" "$uri" "$suites" \
         /usr/share/keyrings/debian-archive-keyring.gpg > "$apt/sources/private.sources"
     local options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources"
                    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Debug::NoLocking=1
                    -o APT::Sandbox::User=root -qq)
-    echo "Fetching $package from Debian's $suite suite" >&2
     apt-get "${options[@]}" update >/dev/null 2>&1 \
-        || fail "could not read Debian's $suite package list; check the network"
+        || fail "could not read Debian's package lists of $suites; check the network"
+    apt-get "${options[@]}" "$@" >/dev/null 2>&1
+}
+
+# Downloads one package of another suite of this machine's Debian archive into DIR.
+private_apt_download() { # SUITE PACKAGE DIR
+    local suite="$1" package="$2" dir="$3"
+    mkdir -p "$dir"
+    echo "Fetching $package from Debian's $suite suite" >&2
     rm -f "$dir/${package%%:*}"_*.deb
-    (cd "$dir" && apt-get "${options[@]}" download "$package" >/dev/null 2>&1) \
+    (cd "$dir" && private_apt "$suite" deb "$suite" download "$package") \
         || fail "could not download $package from Debian's $suite suite"
     ls "$dir/${package%%:*}"_*.deb 2>/dev/null | head -1 | grep . || fail "the $package download brought no package file"
 }

@@ -11,12 +11,15 @@ install_deno() {
         aarch64|arm64) platform=linux-arm64-glibc ;;
         *) fail "no Deno build for processor $(uname -m)" ;;
     esac
-    fetch_deno "$platform" "$ROOT/.tools/deno/$platform-$DENO_VERSION"
+    fetch_deno "$platform"
     "$DENO_BINARY" --version 2>/dev/null | grep -q "deno $DENO_VERSION" || fail "the fetched Deno does not run: $DENO_BINARY"
     mkdir -p "$ROOT/bin"
     ln -sfn "$DENO_BINARY" "$ROOT/bin/deno"
 }
 
+# The newest yt-dlp of Debian's trixie-backports suite, unpacked into .tools/ with its bytecode
+# and run by the launcher bin/yt-dlp with the system's python3. Fetched with apt under a private
+# configuration: the machine's own apt sources are never changed.
 install_current_engine() {
     if [ -f "$ENGINE_DIR/.complete" ] && "$ENGINE_DIR/yt-dlp" --version >/dev/null 2>&1; then
         # Trees set up before the program read the carried version from this file.

@@ -16,22 +16,15 @@ windows_dependency_dir() { # NAME FILE...
     echo "$WINDOWS_CACHE/$1-$(cat "${@:2}" | sha256sum | cut -c1-16)"
 }
 
-# Unpacks the Debian source packages into DIR with apt under a private configuration (this
-# machine's own archive and release; its apt sources are never changed).
+# Unpacks the Debian source packages of this machine's own release into DIR.
 private_apt_source() { # DIR PACKAGE[=VERSION]...
-    local dir="$1" apt="$ROOT/.tools/apt/source" uri codename
+    local dir="$1" codename
     shift
-    uri="$(debian_archive_uri)" || fail "could not find the Debian archive in this machine's apt sources"
-    codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-    mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache/archives/partial" "$dir"
-    printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: %s\n' "$uri" "$codename" \
-        "$codename" /usr/share/keyrings/debian-archive-keyring.gpg > "$apt/sources/private.sources"
-    local options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources"
-                   -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Debug::NoLocking=1
-                   -o APT::Sandbox::User=root -qq)
-    apt-get "${options[@]}" update >/dev/null 2>&1 || fail "could not read Debian's source package lists"
+    codename="$(debian_codename)" || fail "found no Debian codename in /etc/os-release"
+    mkdir -p "$dir"
     echo "Fetching the Debian sources of $*" >&2
-    (cd "$dir" && apt-get "${options[@]}" source "$@" >/dev/null 2>&1) || fail "could not fetch the sources of $*"
+    (cd "$dir" && private_apt source deb-src "$codename $codename-updates" source "$@") \
+        || fail "could not fetch the sources of $*"
 }
 
 install_windows_qt() {
@@ -95,11 +88,11 @@ start_windows_wine() {
 
 # Deno for Windows from the npm registry, the version Linux runs; sets WINDOWS_DENO.
 install_windows_deno() {
-    fetch_deno win32-x64 "$WINDOWS_CACHE/deno-win32-x64-$DENO_VERSION"
+    fetch_deno win32-x64
     WINDOWS_DENO="$DENO_BINARY"
     # Its licence text is in the main package, not the platform one.
-    fetch_npm_package "deno@$DENO_VERSION" "$WINDOWS_CACHE/deno-$DENO_VERSION-main"
-    WINDOWS_DENO_LICENSE="$WINDOWS_CACHE/deno-$DENO_VERSION-main/package/LICENSE"
+    fetch_npm_package "deno@$DENO_VERSION" "$ROOT/.tools/deno/main-$DENO_VERSION"
+    WINDOWS_DENO_LICENSE="$ROOT/.tools/deno/main-$DENO_VERSION/package/LICENSE"
     [ -f "$WINDOWS_DENO_LICENSE" ] || fail "the deno package brought no LICENSE"
 }
 
@@ -160,9 +153,7 @@ package_windows() { # OUT [ENGINE_RELEASE_FOLDER]
     local out="$1" engine="${2:-}" name tools="$ROOT/.tools/windows" carry=()
     setup_host
     setup_windows
-    lock_windows_cache
     install_windows_deno
-    unlock_windows_cache
     mkdir -p "$tools"
     ln -sfn "$WINDOWS_FFMPEG/ffmpeg.exe" "$tools/ffmpeg.exe"
     ln -sfn "$WINDOWS_FFMPEG/ffprobe.exe" "$tools/ffprobe.exe"
