@@ -25,6 +25,7 @@ set(CPACK_PACKAGE_FILE_NAME kestrow-${PROJECT_VERSION}-windows-x86_64)
 set(CPACK_GENERATOR ZIP NSIS)
 # Both hold the whole folder in one piece (the zip in a folder of its name); the installer drops
 # the portable cookie file.
+set(CPACK_MONOLITHIC_INSTALL ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/windows/cpack_per_generator.cmake)
