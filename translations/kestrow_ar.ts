@@ -781,6 +781,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>the signature could not be verified (gpgv exit code %1)</source>
         <translation>تعذّر التحقق من التوقيع (رمز خروج gpgv: %1)</translation>
     </message>
+    <message>
+        <source>Compiling the release</source>
+        <translation>تجميع الإصدار</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::DownloaderApp</name>

@@ -757,6 +757,10 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>the signature could not be verified (gpgv exit code %1)</source>
         <translation>die Signatur konnte nicht verifiziert werden (gpgv-Exit-Code %1)</translation>
     </message>
+    <message>
+        <source>Compiling the release</source>
+        <translation>Kompilieren der Version</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::DownloaderApp</name>

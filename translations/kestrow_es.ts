@@ -757,6 +757,10 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>the signature could not be verified (gpgv exit code %1)</source>
         <translation>no se pudo verificar la firma (código de salida de gpgv: %1)</translation>
     </message>
+    <message>
+        <source>Compiling the release</source>
+        <translation>La compilación de la versión</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::DownloaderApp</name>

@@ -757,6 +757,10 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>the signature could not be verified (gpgv exit code %1)</source>
         <translation>la signature n&apos;a pas pu être vérifiée (code de sortie de gpgv&#xa0;: %1)</translation>
     </message>
+    <message>
+        <source>Compiling the release</source>
+        <translation>La compilation de la version</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::DownloaderApp</name>

@@ -751,6 +751,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>the signature could not be verified (gpgv exit code %1)</source>
         <translation>署名を検証できませんでした（gpgv 終了コード %1）</translation>
     </message>
+    <message>
+        <source>Compiling the release</source>
+        <translation>リリースのコンパイル</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::DownloaderApp</name>

@@ -757,6 +757,10 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>the signature could not be verified (gpgv exit code %1)</source>
         <translation>não foi possível verificar a assinatura (código de saída do gpgv: %1)</translation>
     </message>
+    <message>
+        <source>Compiling the release</source>
+        <translation>A compilação da versão</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::DownloaderApp</name>

@@ -763,6 +763,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>the signature could not be verified (gpgv exit code %1)</source>
         <translation>не удалось проверить подпись (код завершения gpgv: %1)</translation>
     </message>
+    <message>
+        <source>Compiling the release</source>
+        <translation>Компиляция выпуска</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::DownloaderApp</name>

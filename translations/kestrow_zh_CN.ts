@@ -751,6 +751,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>the signature could not be verified (gpgv exit code %1)</source>
         <translation>无法验证签名（gpgv 退出代码 %1）</translation>
     </message>
+    <message>
+        <source>Compiling the release</source>
+        <translation>编译该发布版本</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::DownloaderApp</name>

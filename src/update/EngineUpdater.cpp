@@ -309,7 +309,7 @@ void EngineUpdater::install_zipapp(const QString &asset_path, const QString &eng
     unpack(asset_path, module);
     if (!QFileInfo(module + QStringLiteral("/yt_dlp/__main__.py")).isFile())
         throw UpdateFailure(Text::tr("the release holds no yt_dlp module"));
-    run_step(QStringLiteral("Compiling"), python,
+    run_step(Text::tr("Compiling the release"), python,
              {QStringLiteral("-I"), QStringLiteral("-m"), QStringLiteral("compileall"), QStringLiteral("-q"), module});
     // The same launcher the program carries its own engine with.
     const QString program = engine_folder + QLatin1Char('/') + EngineStore::program_name();
