@@ -176,17 +176,24 @@ int download(const QString &url, int runs, const QString &folder)
     return 0;
 }
 
+// The list at url as Analyze describes it, untimed; none, and said, when it is no list.
+std::optional<Playlist> analyzed_list(const QString &url)
+{
+    Downloader probe([](const QString &) {});
+    std::optional<Playlist> playlist = playlist_of(probe.analyze(url), url);
+    if (!playlist)
+        std::fprintf(stderr, "not a list: %s\n", qPrintable(url));
+    return playlist;
+}
+
 // A whole list job against the bare engine run as a user would run it: its default options,
 // only the folder given. The list is analysed once, untimed; each run starts from empty
 // folders, and from no download archive, so that nothing is skipped.
 int download_list(const QString &url, int runs, const QString &folder)
 {
-    Downloader probe([](const QString &) {});
-    const std::optional<Playlist> playlist = playlist_of(probe.analyze(url), url);
-    if (!playlist) {
-        std::fprintf(stderr, "not a list: %s\n", qPrintable(url));
+    const std::optional<Playlist> playlist = analyzed_list(url);
+    if (!playlist)
         return 1;
-    }
     const QString ours_dir = folder + QStringLiteral("/ours");
     const QString bare_dir = folder + QStringLiteral("/bare");
     const QString engine = BundledBinaries::get_bundle_binary(ENGINE_NAME).value_or(QString());
@@ -486,12 +493,9 @@ int cancel(const QString &base, int runs, const QString &folder)
 // and until its folder, with that item's working files, is gone. Items 1 and 2 stay.
 int cancel_list(const QString &url, int runs, const QString &folder)
 {
-    Downloader probe([](const QString &) {});
-    const std::optional<Playlist> playlist = playlist_of(probe.analyze(url), url);
-    if (!playlist) {
-        std::fprintf(stderr, "not a list: %s\n", qPrintable(url));
+    const std::optional<Playlist> playlist = analyzed_list(url);
+    if (!playlist)
         return 1;
-    }
     const QString list_folder = folder + QLatin1Char('/') + playlist_folder_name(playlist->title, playlist->id);
     const auto own_folders = [&list_folder] {
         return QDir(list_folder)
