@@ -6,6 +6,7 @@
 #include "downloader/Downloader.h"
 #include "support/TestSupport.h"
 #include "update/EngineChoice.h"
+#include "update/EngineRelease.h"
 #include "update/EngineStore.h"
 #include "update/EngineUpdater.h"
 
@@ -24,7 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString CARRIED = u"2026.12.06"_s; // older than every fake release below
+// The carried engine's version, read once the engine is known to be there: whatever the set-up
+// fetched, older than every fake release below.
+QString carried_version;
 const QString TAG = u"2030.01.15"_s;
 
 QString deno_cache()
@@ -116,8 +119,8 @@ class TestEngineUpdate : public QObject
     TestSigningKey m_key;
     TestSigningKey m_other{u"Someone else"_s};
 
-    UpdateResult update(const UpdateSource &source, const QString &data, const std::optional<QString> &in_use = CARRIED,
-                        const QString &cache = deno_cache())
+    UpdateResult update(const UpdateSource &source, const QString &data,
+                        const std::optional<QString> &in_use = carried_version, const QString &cache = deno_cache())
     {
         EngineUpdater updater(source, data, cache);
         return updater.run(in_use);
@@ -131,6 +134,10 @@ private Q_SLOTS:
         QVERIFY(m_key.valid());
         QVERIFY(m_other.valid());
         QVERIFY(QFileInfo(current_engine_module() + u"/yt_dlp/version.py"_s).isFile());
+        carried_version = carried_engine_version(BundledBinaries::get_bundle_binary(u"yt-dlp"_s).value_or(QString()))
+                              .value_or(QString());
+        QVERIFY(!carried_version.isEmpty());
+        QVERIFY(compare_versions(carried_version, TAG) < 0);
     }
 
     // A good release installs, becomes current, is up to date on the next check, and the
@@ -146,7 +153,6 @@ private Q_SLOTS:
         const QString marker = sandbox.root() + u"/ran"_s;
         const EngineStore store(data);
         const QString carried = BundledBinaries::get_bundle_binary(u"yt-dlp"_s).value_or(QString());
-        QCOMPARE(carried_engine_version(carried).value_or(QString()), CARRIED);
 
         QVERIFY(server.publish(TAG, u"good"_s, &m_key, marker));
         UpdateResult result = update(m_key.source_for(server), data, newest_engine_version(carried, store));
@@ -161,9 +167,9 @@ private Q_SLOTS:
         Downloader downloader;
         const MediaInfo info = downloader.analyze(media.url(u"/c/dash.html"_s));
         QVERIFY(!info.isEmpty());
-        QVERIFY2(
-            sandbox.console().contains(u"Using the updated yt-dlp %1: newer than the carried %2."_s.arg(TAG, CARRIED)),
-            qPrintable(sandbox.console().join(u'\n')));
+        QVERIFY2(sandbox.console().contains(
+                     u"Using the updated yt-dlp %1: newer than the carried %2."_s.arg(TAG, carried_version)),
+                 qPrintable(sandbox.console().join(u'\n')));
         QVERIFY(sandbox.console().contains(u"yt-dlp version: %1"_s.arg(TAG)));
 
         for (const QString &next : {u"2030.02.01"_s, u"2030.03.01"_s}) {
@@ -236,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(server.started());
         QTemporaryDir data;
         QVERIFY(server.publish(u"2020.01.01"_s, u"good"_s, &m_key, data.filePath(u"ran"_s)));
-        for (const QString &in_use : {CARRIED, u"2020.01.01"_s}) {
+        for (const QString &in_use : {carried_version, u"2020.01.01"_s}) {
             const UpdateResult result = update(m_key.source_for(server), data.path(), in_use);
             QCOMPARE(result.log_line(), u"yt-dlp is up to date (%1)."_s.arg(in_use));
         }
@@ -303,7 +309,7 @@ private Q_SLOTS:
         } else if (change == u"empty cache"_s) {
             cache = empty_cache.path();
         }
-        const UpdateResult result = update(m_key.source_for(server), data.path(), CARRIED, cache);
+        const UpdateResult result = update(m_key.source_for(server), data.path(), carried_version, cache);
         QCOMPARE(result.outcome, UpdateResult::Outcome::Failed);
         QVERIFY2(result.log_line().startsWith(u"yt-dlp update failed: "_s), qPrintable(result.log_line()));
         QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
@@ -353,13 +359,13 @@ private Q_SLOTS:
         QVERIFY2(lines.filter(u"The updated yt-dlp %1 did not start"_s.arg(TAG)).size() == 1,
                  qPrintable(lines.join(u'\n')));
         QVERIFY(lines.filter(u"with the carried yt-dlp"_s).size() == 1);
-        QVERIFY(sandbox.console().contains(u"yt-dlp version: %1"_s.arg(CARRIED)));
+        QVERIFY(sandbox.console().contains(u"yt-dlp version: %1"_s.arg(carried_version)));
 
         const EngineStore store(data);
         QVERIFY(!store.current());
         Downloader again;
         QVERIFY(!again.analyze(media.url(u"/c/dash.html"_s)).isEmpty());
-        QVERIFY(sandbox.console().contains(u"Using the carried yt-dlp %1."_s.arg(CARRIED)));
+        QVERIFY(sandbox.console().contains(u"Using the carried yt-dlp %1."_s.arg(carried_version)));
         const UpdateResult retry = update(m_key.source_for(server), data);
         QVERIFY2(retry.reason.contains(u"did not start here before"_s), qPrintable(retry.reason));
     }
@@ -465,7 +471,7 @@ private Q_SLOTS:
         QString outcome;
         std::unique_ptr<QThread> thread(QThread::create([&] {
             try {
-                outcome = updater.run(CARRIED).log_line();
+                outcome = updater.run(carried_version).log_line();
             } catch (const Cancelled &) {
                 outcome = u"cancelled"_s;
             }
@@ -494,7 +500,7 @@ int main(int argc, char *argv[])
         UpdateSource source{QUrl(QString::fromLocal8Bit(argv[2])), read_file(QString::fromLocal8Bit(argv[3])),
                             QString::fromLocal8Bit(argv[4])};
         EngineUpdater updater(source, QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]));
-        std::printf("%s\n", qPrintable(updater.run(CARRIED).log_line()));
+        std::printf("%s\n", qPrintable(updater.run(carried_version).log_line()));
         return 0;
     }
     QCoreApplication application(argc, argv);
