@@ -16,7 +16,13 @@ namespace kestrow::test {
 
 using namespace Qt::Literals::StringLiterals;
 
-inline const QString JOB_MARK = u"6007"_s; // the job's `sleep 6007`, told apart from anything else
+// The job's `sleep` argument, told apart from anything else: test runs side by side (two tests of
+// one suite, two suites on one machine) each have their own, of one length, and hand it to the
+// program they start.
+inline const QString JOB_MARK = [] {
+    const QString given = qEnvironmentVariable("KESTROW_TEST_JOB_MARK");
+    return given.isEmpty() ? u"6007%1"_s.arg(QCoreApplication::applicationPid(), 10, 10, QLatin1Char('0')) : given;
+}();
 
 // The job, run in folder until it ends.
 inline void run_sleep_job(const PrivateFolder &folder)
@@ -43,6 +49,9 @@ struct HeldJob
     {
         program.setProgram(QCoreApplication::applicationFilePath());
         program.setArguments(arguments);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"KESTROW_TEST_JOB_MARK"_s, JOB_MARK);
+        program.setProcessEnvironment(environment);
         program.start();
         if (!program.waitForReadyRead(30000))
             return false;
