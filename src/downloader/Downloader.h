@@ -101,7 +101,8 @@ public:
 
 private:
     void install_engine_for_first_use();
-    // The format, conversion and file name a download of that type gets, into folder.
+    // The format, conversion and file name a download of that type gets, into folder. The type
+    // and format in lower case.
     void choose_media(EngineOptions &options, const QString &download_type,
                       const std::optional<VideoFormatEntry> &video_format, const std::optional<QString> &audio_format,
                       std::optional<int> audio_bitrate, const QString &folder);

@@ -1017,7 +1017,7 @@ void DownloaderApp::download_worker(const QString &url, const QString &download_
                                   });
             let_it_install_the_engine(downloader, cancellation);
             downloader.subtitles = subtitle_tracks;
-            downloader.download(url, download_type.toLower(), video_format, audio_format, audio_bitrate, saved_path);
+            downloader.download(url, download_type, video_format, audio_format, audio_bitrate, saved_path);
             post([this] { download_finished(); });
         },
         [this](const QString &message) { download_failed(message); });

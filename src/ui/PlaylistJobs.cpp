@@ -57,8 +57,8 @@ void DownloaderApp::start_playlist_download(const Playlist &playlist, const QStr
                           update_playlist_progress(progress, speed, eta);
                       };
                 let_it_install_the_engine(downloader, cancellation);
-                const PlaylistOutcome outcome = downloader.download_playlist(
-                    playlist, indices, download_type.toLower(), height, audio_format, audio_bitrate, folder);
+                const PlaylistOutcome outcome = downloader.download_playlist(playlist, indices, download_type, height,
+                                                                             audio_format, audio_bitrate, folder);
                 post([this, outcome] { playlist_finished(outcome); });
             },
             [this](const QString &message) { download_failed(message); });
