@@ -1,6 +1,5 @@
 #include "common/ChildProcess.h"
 
-#include "common/Cancellation.h"
 #include "system/ExitStatus.h"
 #include "system/ProcessGroup.h"
 
@@ -13,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stop_token>
 
 namespace kestrow {
 
@@ -31,6 +31,13 @@ std::set<ProcessGroup *> g_groups; // of running children
 bool g_refuse_starts = false;
 constexpr int CHECK_INTERVAL_MS = 100; // how often keep_running is asked
 
+// Ends a group from the thread that requests its job's stop.
+struct EndGroup
+{
+    ProcessGroup *group;
+    void operator()() const { group->signal_end(); }
+};
+
 // One program of a run: its process, its limit and what became of it.
 struct Child
 {
@@ -42,6 +49,7 @@ struct Child
     bool started = false;
     bool timed_out = false;
     std::shared_ptr<ProcessGroup> group;
+    std::optional<std::stop_callback<EndGroup>> end_on_stop; // gone before the group
 
     void drain()
     {
@@ -58,7 +66,7 @@ struct Child
 
 bool refusing_starts(const ChildProcess::Launch &launch)
 {
-    if (launch.cancellation && launch.cancellation->is_cancelled())
+    if (launch.stop_token.stop_requested())
         return true;
     std::lock_guard lock(g_mutex);
     return g_refuse_starts;
@@ -78,9 +86,9 @@ void set_up(Child &child)
     child.group = ProcessGroup::prepare(process, {launch.background, launch.shared_locks});
 }
 
-// Puts a started child's group among the running ones, which end_all() and its job's
-// cancellation end. False when it is to end at once: it could not join its group, or a stop
-// came while it was being started.
+// Puts a started child's group among the running ones, which end_all() ends, and has its job's
+// stop end it. False when it is to end at once: it could not join its group, or end_all() came
+// while it was being started (a stop that came by then has ended it already).
 bool join_running(Child &child)
 {
     bool keep = child.group->started();
@@ -89,8 +97,7 @@ bool join_running(Child &child)
         g_groups.insert(child.group.get());
         keep = keep && !g_refuse_starts;
     }
-    if (child.launch->cancellation && !child.launch->cancellation->add_group(child.group.get()))
-        keep = false;
+    child.end_on_stop.emplace(child.launch->stop_token, EndGroup{child.group.get()});
     return keep;
 }
 
@@ -155,7 +162,7 @@ struct Ending
     int exit_code = -1;
     QString error; // the process's own words, for a crash
     bool timed_out = false;
-    bool stopped = false; // end_all() or its job's cancellation came
+    bool stopped = false; // end_all() or its job's stop came
 };
 
 // Waits for a started child and its group to end, reads what is left of its output and
@@ -176,10 +183,8 @@ Ending finish(Child &child)
         g_groups.erase(child.group.get());
         ending.stopped = g_refuse_starts;
     }
-    if (const auto &cancellation = child.launch->cancellation) {
-        cancellation->remove_group(child.group.get());
-        ending.stopped = ending.stopped || cancellation->is_cancelled();
-    }
+    child.end_on_stop.reset();
+    ending.stopped = ending.stopped || child.launch->stop_token.stop_requested();
     return ending;
 }
 

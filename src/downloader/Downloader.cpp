@@ -1,6 +1,5 @@
 #include "downloader/Downloader.h"
 
-#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "common/DisplayText.h"
@@ -294,14 +293,14 @@ EngineOptions Downloader::create_options(const std::optional<QString> &deno_path
         options.js_runtimes.insert(QStringLiteral("deno"), JsRuntimeSettings{*deno_path});
     if (ffmpeg_path && !ffmpeg_path->isEmpty())
         options.ffmpeg_location = *ffmpeg_path;
-    options.cancellation = cancellation;
+    options.stop_token = stop_token;
     options.job_log = [this](const QString &line) { log(line); };
     return options;
 }
 
 void Downloader::throw_if_cancelled() const
 {
-    if (cancellation && cancellation->is_cancelled())
+    if (stop_token.stop_requested())
         throw Cancelled();
 }
 
@@ -310,7 +309,7 @@ void Downloader::install_engine_for_first_use()
     log(Text::tr("No %1 is installed yet: getting the current release.").arg(ENGINE_NAME));
     EngineUpdater updater(*engine_source, user_data_folder(),
                           BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString()));
-    updater.cancellation = cancellation;
+    updater.stop_token = stop_token;
     updater.progress_callback = install_progress_callback;
     const UpdateResult result = updater.run(std::nullopt);
     if (result.outcome == UpdateResult::Outcome::Failed)

@@ -1,6 +1,5 @@
 #include "ui/DownloaderApp.h"
 
-#include "common/Cancellation.h"
 #include "common/Error.h"
 #include "common/Paths.h"
 #include "downloader/CookieSetup.h"
@@ -193,8 +192,8 @@ DownloaderApp::~DownloaderApp()
     // The window is going: the job is cancelled, its engine's whole process group ends now,
     // and the worker removes what the job made as it unwinds. Whatever it posts is dropped
     // with this object.
-    if (m_cancellation)
-        m_cancellation->cancel();
+    if (m_stop)
+        m_stop->request_stop();
     Downloader::end_all_processes();
     for (QThread *worker : m_workers) {
         worker->wait();
@@ -482,7 +481,7 @@ void DownloaderApp::post(std::function<void()> task)
     QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
 }
 
-void DownloaderApp::start_worker(std::function<void(const std::shared_ptr<Cancellation> &)> body)
+void DownloaderApp::start_worker(std::function<void(std::stop_token)> body)
 {
     // Workers that have ended are dropped here; the one-job rule keeps the list short.
     std::erase_if(m_workers, [](QThread *worker) {
@@ -492,8 +491,8 @@ void DownloaderApp::start_worker(std::function<void(const std::shared_ptr<Cancel
         delete worker;
         return true;
     });
-    m_cancellation = std::make_shared<Cancellation>();
-    QThread *worker = QThread::create([body = std::move(body), cancellation = m_cancellation] { body(cancellation); });
+    m_stop.emplace();
+    QThread *worker = QThread::create([body = std::move(body), stop = m_stop->get_token()] { body(stop); });
     m_workers.push_back(worker);
     worker->start();
 }
@@ -615,12 +614,12 @@ void DownloaderApp::set_job_buttons_enabled(bool enabled)
 
 void DownloaderApp::cancel_job()
 {
-    if (!cancel_button->isEnabled() || !m_cancellation)
+    if (!cancel_button->isEnabled() || !m_stop)
         return;
     cancel_button->setEnabled(false);
     m_escape->setEnabled(false);
     show_passing(progress_value(), tr("Cancelling..."));
-    m_cancellation->cancel(); // the worker removes what the job made, then reports
+    m_stop->request_stop(); // the worker removes what the job made, then reports
 }
 
 void DownloaderApp::job_cancelled()
@@ -661,7 +660,7 @@ void DownloaderApp::start_update()
         return;
     set_job_buttons_enabled(false);
     set_progress_text(0, [] { return tr("Checking for a newer yt-dlp..."); });
-    start_worker([this](const auto &cancellation) { update_worker(cancellation); });
+    start_worker([this](std::stop_token stop) { update_worker(stop); });
 }
 
 bool DownloaderApp::run_worker_body(const std::function<void()> &body,
@@ -690,19 +689,19 @@ std::function<void(double, const QString &)> DownloaderApp::update_stages()
     };
 }
 
-void DownloaderApp::let_it_install_the_engine(Downloader &downloader, const std::shared_ptr<Cancellation> &cancellation)
+void DownloaderApp::let_it_install_the_engine(Downloader &downloader, std::stop_token stop)
 {
-    downloader.cancellation = cancellation;
+    downloader.stop_token = stop;
     downloader.engine_source = m_update_source;
     downloader.install_progress_callback = [this](double percent, const QString &label) {
         post([this, percent, label] { show_passing(percent / 100, label); });
     };
 }
 
-void DownloaderApp::update_worker(const std::shared_ptr<Cancellation> &cancellation)
+void DownloaderApp::update_worker(std::stop_token stop)
 {
     EngineUpdater updater(m_update_source);
-    updater.cancellation = cancellation;
+    updater.stop_token = stop;
     updater.progress_callback = update_stages();
     run_worker_body(
         [&] {
@@ -792,11 +791,10 @@ void DownloaderApp::start_analyze()
     set_job_buttons_enabled(false);
     set_progress(0, QStringLiteral("0%"));
     log_text->clear();
-    start_worker([this, url](const auto &cancellation) { analyze_worker(url, cancellation); });
+    start_worker([this, url](std::stop_token stop) { analyze_worker(url, stop); });
 }
 
-std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString &url,
-                                                                   const std::shared_ptr<Cancellation> &cancellation)
+std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString &url, std::stop_token stop)
 {
     Analysis analysis;
     const std::optional<QString> list_link
@@ -804,7 +802,7 @@ std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString
     const bool done = run_worker_body(
         [&] {
             Downloader downloader([this](const QString &message) { log(message); });
-            let_it_install_the_engine(downloader, cancellation);
+            let_it_install_the_engine(downloader, stop);
             analysis.info = downloader.analyze(url);
             analysis.video_formats = Downloader::get_video_formats(analysis.info);
             analysis.audio_formats = Downloader::get_audio_formats(analysis.info);
@@ -826,9 +824,9 @@ std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString
     return done ? std::optional(std::move(analysis)) : std::nullopt;
 }
 
-void DownloaderApp::analyze_worker(const QString &url, const std::shared_ptr<Cancellation> &cancellation)
+void DownloaderApp::analyze_worker(const QString &url, std::stop_token stop)
 {
-    if (std::optional<Analysis> a = run_analysis(url, cancellation))
+    if (std::optional<Analysis> a = run_analysis(url, stop))
         post([this, url, a = std::move(*a)] {
             playlist_panel->show_playlist(a.playlist, a.one_video_of_list);
             analysis_finished(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
@@ -944,25 +942,23 @@ void DownloaderApp::start_download()
         set_job_buttons_enabled(false);
         set_progress_text(0, [] { return tr("Analyzing..."); });
         log_text->clear();
-        start_worker(
-            [this, url, type](const auto &cancellation) { analyze_then_download_worker(url, type, cancellation); });
+        start_worker([this, url, type](std::stop_token stop) { analyze_then_download_worker(url, type, stop); });
         return;
     }
     start_download_after_analysis(url, type);
 }
 
-void DownloaderApp::analyze_then_download_worker(const QString &url, const QString &download_type,
-                                                 const std::shared_ptr<Cancellation> &cancellation)
+void DownloaderApp::analyze_then_download_worker(const QString &url, const QString &download_type, std::stop_token stop)
 {
-    std::optional<Analysis> a = run_analysis(url, cancellation);
+    std::optional<Analysis> a = run_analysis(url, stop);
     if (!a)
         return;
     // One task, so the buttons never come free between the analysis and the download.
-    post([this, url, download_type, cancellation, a = std::move(*a)] {
+    post([this, url, download_type, stop, a = std::move(*a)] {
         playlist_panel->show_playlist(a.playlist, a.one_video_of_list);
         show_analysis(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
         // An analysis that finished as Cancel was pressed keeps its result, but no download follows.
-        if (cancellation && cancellation->is_cancelled())
+        if (stop.stop_requested())
             job_cancelled();
         else
             start_download_after_analysis(url, download_type);
@@ -998,15 +994,15 @@ void DownloaderApp::start_download_after_analysis(const QString &url, const QStr
     save_saved_path();
     const QString folder = saved_path_var.get().trimmed();
     const QList<SubtitleTrack> tracks = subtitle_choice->chosen();
-    start_worker([=, this](const auto &cancellation) {
-        download_worker(url, download_type, video_format, audio_format, audio_bitrate, folder, cancellation, tracks);
+    start_worker([=, this](std::stop_token stop) {
+        download_worker(url, download_type, video_format, audio_format, audio_bitrate, folder, stop, tracks);
     });
 }
 
 void DownloaderApp::download_worker(const QString &url, const QString &download_type,
                                     const std::optional<VideoFormatEntry> &video_format,
                                     const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
-                                    const QString &saved_path, const std::shared_ptr<Cancellation> &cancellation,
+                                    const QString &saved_path, std::stop_token stop,
                                     const QList<SubtitleTrack> &subtitle_tracks)
 {
     run_worker_body(
@@ -1015,7 +1011,7 @@ void DownloaderApp::download_worker(const QString &url, const QString &download_
                                   [this](double percent, const QString &speed, const QString &eta) {
                                       update_progress(percent, speed, eta);
                                   });
-            let_it_install_the_engine(downloader, cancellation);
+            let_it_install_the_engine(downloader, stop);
             downloader.subtitles = subtitle_tracks;
             downloader.download(url, download_type, video_format, audio_format, audio_bitrate, saved_path);
             post([this] { download_finished(); });
@@ -1048,7 +1044,7 @@ void DownloaderApp::post_progress()
             latest = m_latest_progress;
             m_progress_posted = false;
         }
-        if (m_cancellation && m_cancellation->is_cancelled())
+        if (m_stop && m_stop->stop_requested())
             return; // "Cancelling..." stays until the job ends
         QString label = format_choice::progress_label(latest.percent, latest.speed, latest.eta);
         if (!latest.item.isEmpty())

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -61,7 +62,7 @@ public:
 
     // Analyze
     void start_analyze();
-    void analyze_worker(const QString &url, const std::shared_ptr<Cancellation> &cancellation = {});
+    void analyze_worker(const QString &url, std::stop_token stop = {});
     void analysis_finished(const QString &url, const MediaInfo &info, const QList<VideoFormatEntry> &video_formats,
                            const QList<AudioFormatEntry> &audio_formats, std::optional<int> source_bitrate);
     void analysis_failed(const QString &error);
@@ -73,13 +74,12 @@ public:
     // Download
     void start_download();
     void paste_and_download();
-    void analyze_then_download_worker(const QString &url, const QString &download_type,
-                                      const std::shared_ptr<Cancellation> &cancellation = {});
+    void analyze_then_download_worker(const QString &url, const QString &download_type, std::stop_token stop = {});
     void start_download_after_analysis(const QString &url, const QString &download_type);
     void download_worker(const QString &url, const QString &download_type,
                          const std::optional<VideoFormatEntry> &video_format,
                          const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
-                         const QString &saved_path, const std::shared_ptr<Cancellation> &cancellation = {},
+                         const QString &saved_path, std::stop_token stop = {},
                          const QList<SubtitleTrack> &subtitle_tracks = {});
     void update_progress(double percent, const QString &speed = {}, const QString &eta = {}); // any thread
     void download_finished();
@@ -102,8 +102,8 @@ public:
     // An update's stages, from its worker, on the progress label.
     std::function<void(double, const QString &)> update_stages();
     // A job started with no engine installed gets the current release first, its stages shown.
-    void let_it_install_the_engine(Downloader &downloader, const std::shared_ptr<Cancellation> &cancellation);
-    void update_worker(const std::shared_ptr<Cancellation> &cancellation);
+    void let_it_install_the_engine(Downloader &downloader, std::stop_token stop);
+    void update_worker(std::stop_token stop);
     void update_finished(const UpdateResult &result);
 
     double progress_value() const; // the bar, 0 to 1
@@ -204,7 +204,7 @@ private:
     // on_failure on the UI thread. True when body ran to its end.
     bool run_worker_body(const std::function<void()> &body, const std::function<void(const QString &)> &on_failure);
     // Starts a job's worker with a stop switch of its own, which Cancel then reaches.
-    void start_worker(std::function<void(const std::shared_ptr<Cancellation> &)> body);
+    void start_worker(std::function<void(std::stop_token)> body);
     void set_job_buttons_enabled(bool enabled);
     void set_progress(double fraction, const QString &label);
     // The same with a text made again in each language the window is put in.
@@ -215,13 +215,13 @@ private:
     // The link in the field, trimmed and made canonical there; warns when it is empty.
     std::optional<QString> take_link(const QString &box_title);
     // Worker; posts a failure or the cancel itself.
-    std::optional<Analysis> run_analysis(const QString &url, const std::shared_ptr<Cancellation> &cancellation);
+    std::optional<Analysis> run_analysis(const QString &url, std::stop_token stop);
     QString label_of(const VideoFormatEntry *format) const; // of an entry of video_formats
 
     std::unique_ptr<UiServices> m_services;
     UpdateSource m_update_source;
     std::vector<QThread *> m_workers;
-    std::shared_ptr<Cancellation> m_cancellation; // the running job's
+    std::optional<std::stop_source> m_stop; // the running job's
     QShortcut *m_escape = nullptr;
     QList<QComboBox *> m_click_anywhere;
     // The list the canonical link in the field came from: (that link, the list's link).

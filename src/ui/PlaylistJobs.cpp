@@ -1,5 +1,4 @@
 // The window's playlist jobs: started from the playlist row, reported item by item.
-#include "common/Cancellation.h"
 #include "ui/DownloaderApp.h"
 #include "ui/PlaylistPanel.h"
 
@@ -48,7 +47,7 @@ void DownloaderApp::start_playlist_download(const Playlist &playlist, const QStr
     set_progress(0, QStringLiteral("0%"));
     save_saved_path();
     const QString folder = saved_path_var.get().trimmed();
-    start_worker([=, this](const std::shared_ptr<Cancellation> &cancellation) {
+    start_worker([=, this](std::stop_token stop) {
         run_worker_body(
             [&] {
                 Downloader downloader([this](const QString &message) { log(message); });
@@ -56,7 +55,7 @@ void DownloaderApp::start_playlist_download(const Playlist &playlist, const QStr
                     = [this](const PlaylistProgress &progress, const QString &speed, const QString &eta) {
                           update_playlist_progress(progress, speed, eta);
                       };
-                let_it_install_the_engine(downloader, cancellation);
+                let_it_install_the_engine(downloader, stop);
                 const PlaylistOutcome outcome = downloader.download_playlist(playlist, indices, download_type, height,
                                                                              audio_format, audio_bitrate, folder);
                 post([this, outcome] { playlist_finished(outcome); });

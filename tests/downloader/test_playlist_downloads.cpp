@@ -1,5 +1,4 @@
 // Playlist jobs with the real yt-dlp on RSS feeds served from 127.0.0.1.
-#include "common/Cancellation.h"
 #include "downloader/Downloader.h"
 #include "settings/AppSettings.h"
 #include "support/TestSupport.h"

@@ -1,5 +1,4 @@
 // Subtitles with the real yt-dlp and FFmpeg, on pages with <track> elements served from 127.0.0.1.
-#include "common/Cancellation.h"
 #include "downloader/Downloader.h"
 #include "engine/YtDlpEngine.h"
 #include "support/TestSupport.h"

@@ -4,7 +4,6 @@
 #include "engine/YtDlpEngine.h"
 #include "support/TestSupport.h"
 
-#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "engine/Engine.h"
 #include "engine/EngineFailure.h"

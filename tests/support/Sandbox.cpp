@@ -2,7 +2,6 @@
 
 #include "binaries/BundledBinaries.h"
 #include "binaries/RunMode.h"
-#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "common/Error.h"
@@ -150,7 +149,7 @@ QStringList Sandbox::console() const
     return QString::fromUtf8(m_console).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-BackgroundJob::BackgroundJob(std::function<void(Downloader &)> job) : cancellation(std::make_shared<Cancellation>())
+BackgroundJob::BackgroundJob(std::function<void(Downloader &)> job)
 {
     m_thread.reset(QThread::create([this, job = std::move(job)] {
         Downloader downloader(
@@ -159,7 +158,7 @@ BackgroundJob::BackgroundJob(std::function<void(Downloader &)> job) : cancellati
                 m_lines << message;
             },
             [](double, const QString &, const QString &) {});
-        downloader.cancellation = cancellation;
+        downloader.stop_token = stop.get_token();
         QString outcome = QStringLiteral("done");
         try {
             job(downloader);
@@ -176,13 +175,13 @@ BackgroundJob::BackgroundJob(std::function<void(Downloader &)> job) : cancellati
 
 BackgroundJob::~BackgroundJob()
 {
-    cancellation->cancel();
+    stop.request_stop();
     m_thread->wait();
 }
 
 void BackgroundJob::cancel()
 {
-    cancellation->cancel();
+    stop.request_stop();
 }
 
 bool BackgroundJob::wait(int ms)

@@ -11,11 +11,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 
 class QThread;
 
 namespace kestrow {
-class Cancellation;
 class Downloader;
 } // namespace kestrow
 
@@ -101,7 +101,7 @@ public:
     QString outcome() const;
     QStringList lines() const;
 
-    std::shared_ptr<Cancellation> cancellation;
+    std::stop_source stop;
 
 private:
     mutable std::mutex m_mutex;

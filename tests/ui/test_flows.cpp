@@ -1,5 +1,4 @@
 // Analyze, Download and Paste & Download through the real window and a scripted engine.
-#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "downloader/FormatChoice.h"
 #include "settings/AppSettings.h"
@@ -471,7 +470,10 @@ void TestFlows::analysis_done_as_cancel_is_pressed_keeps_its_result()
 {
     Flow f;
     // The engine has just finished on its own when the stop arrives.
-    f.script.during = [&f] { f.script.opened_with->cancellation->cancel(); };
+    f.script.during = [&f] {
+        QMetaObject::invokeMethod(
+            f.app, [&f] { f.app->cancel_job(); }, Qt::BlockingQueuedConnection);
+    };
     f.app->url_var.set(u"https://www.youtube.com/watch?v=abc"_s);
     f.app->start_download();
     QVERIFY(f.settle());
@@ -489,7 +491,8 @@ void TestFlows::download_done_as_cancel_is_pressed_keeps_its_result()
     f.script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, file, {}}};
     f.script.during = [&f, file] {
         test::write_file(file, "whole");
-        f.script.opened_with->cancellation->cancel();
+        QMetaObject::invokeMethod(
+            f.app, [&f] { f.app->cancel_job(); }, Qt::BlockingQueuedConnection);
     };
     f.app->saved_path_var.set(f.sandbox.root() + u"/out"_s);
     f.app->start_download();
