@@ -11,7 +11,6 @@
 // KESTROW_BENCH_ROOT names the project root the jobs run in (its cookies.txt and bin/),
 // so the checkout's own cookies.txt is never touched.
 #include "binaries/RunMode.h"
-#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "downloader/Downloader.h"
@@ -515,7 +514,8 @@ int cancel_list(const QString &url, int runs, const QString &folder)
         QDir(folder).removeRecursively();
         QFile::remove(playlist_archive_path(list_folder));
         Downloader downloader([](const QString &) {});
-        downloader.cancellation = std::make_shared<Cancellation>();
+        std::stop_source stop;
+        downloader.stop_token = stop.get_token();
         std::atomic<bool> ended = false;
         std::thread job([&] {
             try {
@@ -530,14 +530,14 @@ int cancel_list(const QString &url, int runs, const QString &folder)
         while (!third_item_under_way() && !ended && limit.elapsed() < 120000)
             QThread::msleep(2);
         if (!third_item_under_way()) {
-            downloader.cancellation->cancel();
+            stop.request_stop();
             job.join();
             std::fprintf(stderr, "the third item never came\n");
             return 1;
         }
         QElapsedTimer clock;
         clock.start();
-        downloader.cancellation->cancel();
+        stop.request_stop();
         while (!ended)
             QThread::usleep(200);
         reported.push_back(clock.nsecsElapsed() / 1e6);

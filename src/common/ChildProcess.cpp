@@ -1,6 +1,6 @@
 #include "common/ChildProcess.h"
 
-#include "common/Cancellation.h"
+#include "system/ExitStatus.h"
 #include "system/ProcessGroup.h"
 
 #include <QCoreApplication>
@@ -8,9 +8,11 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stop_token>
 
 namespace kestrow {
 
@@ -29,6 +31,13 @@ std::set<ProcessGroup *> g_groups; // of running children
 bool g_refuse_starts = false;
 constexpr int CHECK_INTERVAL_MS = 100; // how often keep_running is asked
 
+// Ends a group from the thread that requests its job's stop.
+struct EndGroup
+{
+    ProcessGroup *group;
+    void operator()() const { group->signal_end(); }
+};
+
 // One program of a run: its process, its limit and what became of it.
 struct Child
 {
@@ -40,6 +49,7 @@ struct Child
     bool started = false;
     bool timed_out = false;
     std::shared_ptr<ProcessGroup> group;
+    std::optional<std::stop_callback<EndGroup>> end_on_stop; // gone before the group
 
     void drain()
     {
@@ -56,10 +66,152 @@ struct Child
 
 bool refusing_starts(const ChildProcess::Launch &launch)
 {
-    if (launch.cancellation && launch.cancellation->is_cancelled())
+    if (launch.stop_token.stop_requested())
         return true;
     std::lock_guard lock(g_mutex);
     return g_refuse_starts;
+}
+
+// The process as the launch describes it, in a group of its own.
+void set_up(Child &child)
+{
+    const ChildProcess::Launch &launch = *child.launch;
+    QProcess &process = *child.process;
+    process.setProgram(launch.program);
+    process.setArguments(launch.arguments);
+    if (launch.environment)
+        process.setProcessEnvironment(*launch.environment);
+    process.setProcessChannelMode(launch.merge_channels ? QProcess::MergedChannels : QProcess::SeparateChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    child.group = ProcessGroup::prepare(process, {launch.background, launch.shared_locks});
+}
+
+// Puts a started child's group among the running ones, which end_all() ends, and has its job's
+// stop end it. False when it is to end at once: it could not join its group, or end_all() came
+// while it was being started (a stop that came by then has ended it already).
+bool join_running(Child &child)
+{
+    bool keep = child.group->started();
+    {
+        std::lock_guard lock(g_mutex);
+        g_groups.insert(child.group.get());
+        keep = keep && !g_refuse_starts;
+    }
+    child.end_on_stop.emplace(child.launch->stop_token, EndGroup{child.group.get()});
+    return keep;
+}
+
+// Its limit and its keep_running question, both ending the group.
+void start_timers(Child &child, QEventLoop &loop)
+{
+    const ChildProcess::Launch &launch = *child.launch;
+    if (launch.timeout_ms >= 0) {
+        child.timer->setSingleShot(true);
+        QObject::connect(child.timer.get(), &QTimer::timeout, &loop, [&child] {
+            child.timed_out = true;
+            child.group->signal_end();
+        });
+        child.timer->start(launch.timeout_ms);
+    }
+    if (launch.keep_running) {
+        QObject::connect(child.check.get(), &QTimer::timeout, &loop, [&child] {
+            if (!child.launch->keep_running()) {
+                child.check->stop();
+                child.group->signal_end();
+            }
+        });
+        child.check->start(CHECK_INTERVAL_MS);
+    }
+}
+
+// Starts one child of a run; running counts those whose end the loop waits for. A child that
+// is refused keeps Cancelled, one that cannot start NotStarted with the system's reason.
+void start(Child &child, QEventLoop &loop, int &running)
+{
+    if (refusing_starts(*child.launch)) {
+        child.result.outcome = ChildProcess::Outcome::Cancelled;
+        return;
+    }
+    set_up(child);
+    QProcess &process = *child.process;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&child] { child.drain(); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&child] { child.drain(); });
+    QObject::connect(&process, &QProcess::finished, &loop, [&child, &running, &loop] {
+        child.timer->stop(); // ended in time, whatever the others do
+        child.check->stop();
+        if (--running == 0)
+            loop.quit();
+    });
+    ++running;
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        --running;
+        child.result.system_error = process.errorString();
+        return;
+    }
+    child.started = true;
+    if (!join_running(child))
+        child.group->signal_end();
+    start_timers(child, loop);
+}
+
+// How a started child ended, read once it and its whole group are gone.
+struct Ending
+{
+    QProcess::ExitStatus exit_status = QProcess::NormalExit;
+    int exit_code = -1;
+    QString error; // the process's own words, for a crash
+    bool timed_out = false;
+    bool stopped = false; // end_all() or its job's stop came
+};
+
+// Waits for a started child and its group to end, reads what is left of its output and
+// takes its group off the running ones.
+Ending finish(Child &child)
+{
+    if (child.process->state() != QProcess::NotRunning) { // never leave a running QProcess behind
+        child.group->signal_end();
+        child.process->waitForFinished(-1);
+    }
+    child.drain();
+    // The leader is gone; end anything it left running in its group, until none is left.
+    child.group->end_until_empty();
+    Ending ending{child.process->exitStatus(), child.process->exitCode(), child.process->errorString(),
+                  child.timed_out};
+    {
+        std::lock_guard lock(g_mutex);
+        g_groups.erase(child.group.get());
+        ending.stopped = g_refuse_starts;
+    }
+    child.end_on_stop.reset();
+    ending.stopped = ending.stopped || child.launch->stop_token.stop_requested();
+    return ending;
+}
+
+// A finished child's result, from how it ended, its limit and the stop.
+ChildProcess::Result classify(const Ending &ending, int timeout_ms)
+{
+    using Outcome = ChildProcess::Outcome;
+    ChildProcess::Result result;
+    const bool crashed = ending.exit_status == QProcess::CrashExit || exit_code_is_crash(ending.exit_code);
+    result.exit_code = crashed ? -1 : ending.exit_code;
+    // A program that finished its work just before the stop keeps its result.
+    if (!crashed && result.exit_code == 0 && !ending.timed_out) {
+        result.outcome = Outcome::Succeeded;
+    } else if (ending.stopped) {
+        result.outcome = Outcome::Cancelled;
+    } else if (ending.timed_out) {
+        result.outcome = Outcome::TimedOut;
+        result.timeout_ms = timeout_ms;
+    } else if (crashed) {
+        result.outcome = Outcome::Crashed;
+        result.system_error = ending.exit_status == QProcess::CrashExit
+            ? ending.error
+            : Text::tr("Process crashed (exception 0x%1)").arg(quint32(ending.exit_code), 8, 16, QLatin1Char('0'));
+    } else {
+        result.outcome = Outcome::Failed;
+    }
+    return result;
 }
 
 } // namespace
@@ -75,115 +227,17 @@ std::vector<ChildProcess::Result> ChildProcess::run_all(const std::vector<Launch
     QEventLoop loop;
     int running = 0;
     for (size_t i = 0; i < launches.size(); ++i) {
-        Child &child = children[i];
-        const Launch &launch = launches[i];
-        child.launch = &launch;
-        if (refusing_starts(launch)) {
-            child.result.outcome = Outcome::Cancelled;
-            continue;
-        }
-        QProcess &process = *child.process;
-        process.setProgram(launch.program);
-        process.setArguments(launch.arguments);
-        if (launch.environment)
-            process.setProcessEnvironment(*launch.environment);
-        process.setProcessChannelMode(launch.merge_channels ? QProcess::MergedChannels : QProcess::SeparateChannels);
-        process.setStandardInputFile(QProcess::nullDevice());
-        child.group = ProcessGroup::prepare(process, {launch.background, launch.shared_locks});
-        QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&child] { child.drain(); });
-        QObject::connect(&process, &QProcess::readyReadStandardError, &loop, [&child] { child.drain(); });
-        QObject::connect(&process, &QProcess::finished, &loop, [&child, &running, &loop] {
-            child.timer->stop(); // ended in time, whatever the others do
-            child.check->stop();
-            if (--running == 0)
-                loop.quit();
-        });
-        ++running;
-        process.start();
-        if (!process.waitForStarted(-1)) {
-            --running;
-            child.result.system_error = process.errorString();
-            continue;
-        }
-        child.started = true;
-        bool refuse = !child.group->started();
-        {
-            std::lock_guard lock(g_mutex);
-            g_groups.insert(child.group.get());
-            refuse = refuse || g_refuse_starts;
-        }
-        if (launch.cancellation && !launch.cancellation->add_group(child.group.get()))
-            refuse = true;
-        if (refuse)
-            child.group->signal_end();
-        if (launch.timeout_ms >= 0) {
-            child.timer->setSingleShot(true);
-            QObject::connect(child.timer.get(), &QTimer::timeout, &loop, [&child] {
-                child.timed_out = true;
-                child.group->signal_end();
-            });
-            child.timer->start(launch.timeout_ms);
-        }
-        if (launch.keep_running) {
-            QObject::connect(child.check.get(), &QTimer::timeout, &loop, [&child] {
-                if (!child.launch->keep_running()) {
-                    child.check->stop();
-                    child.group->signal_end();
-                }
-            });
-            child.check->start(CHECK_INTERVAL_MS);
-        }
+        children[i].launch = &launches[i];
+        start(children[i], loop, running);
     }
-
-    bool any_running = false;
-    for (const Child &child : children)
-        any_running = any_running || child.process->state() != QProcess::NotRunning;
-    if (any_running)
+    const auto is_running = [](const Child &child) { return child.process->state() != QProcess::NotRunning; };
+    if (std::any_of(children.begin(), children.end(), is_running))
         loop.exec();
 
     std::vector<Result> results;
     for (Child &child : children) {
-        if (child.started) {
-            if (child.process->state() != QProcess::NotRunning) { // never leave a running QProcess behind
-                child.group->signal_end();
-                child.process->waitForFinished(-1);
-            }
-            child.drain();
-            // The leader is gone; end anything it left running in its group, until none is left.
-            child.group->end_until_empty();
-            Result &result = child.result;
-            const bool crashed = child.process->exitStatus() == QProcess::CrashExit
-                || ProcessGroup::crash_exit_code(child.process->exitCode());
-            result.exit_code = crashed ? -1 : child.process->exitCode();
-            // A program that finished its work just before the stop keeps its result.
-            const bool succeeded = !crashed && result.exit_code == 0 && !child.timed_out;
-            bool cancelled = false;
-            {
-                std::lock_guard lock(g_mutex);
-                g_groups.erase(child.group.get());
-                cancelled = g_refuse_starts && !succeeded;
-            }
-            if (const auto &cancellation = child.launch->cancellation) {
-                cancellation->remove_group(child.group.get());
-                cancelled = cancelled || (cancellation->is_cancelled() && !succeeded);
-            }
-            if (succeeded) {
-                result.outcome = Outcome::Succeeded;
-            } else if (cancelled) {
-                result.outcome = Outcome::Cancelled;
-            } else if (child.timed_out) {
-                result.outcome = Outcome::TimedOut;
-                result.timeout_ms = child.launch->timeout_ms;
-            } else if (crashed) {
-                result.outcome = Outcome::Crashed;
-                result.system_error = child.process->exitStatus() == QProcess::CrashExit
-                    ? child.process->errorString()
-                    : Text::tr("Process crashed (exception 0x%1)")
-                          .arg(quint32(child.process->exitCode()), 8, 16, QLatin1Char('0'));
-            } else {
-                result.outcome = Outcome::Failed;
-            }
-        }
+        if (child.started)
+            child.result = classify(finish(child), child.launch->timeout_ms);
         results.push_back(child.result);
     }
     return results;

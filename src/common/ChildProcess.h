@@ -7,13 +7,11 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace kestrow {
-
-class Cancellation;
 
 // Runs one program directly (never through a shell) in a process group of its
 // own, so ending it also ends whatever it started (yt-dlp's ffmpeg, say). The group
@@ -39,8 +37,9 @@ public:
         // Asked every fraction of a second while the program runs: false ends it at once (its
         // outcome is then Crashed). Empty: never asked.
         std::function<bool()> keep_running;
-        // The job's stop switch, if it has one.
-        std::shared_ptr<Cancellation> cancellation;
+        // The job's stop: requesting it ends the program's group at once, from the requesting
+        // thread; requested before the start, the program is not started.
+        std::stop_token stop_token;
     };
 
     // How a program ended, as one word.
@@ -50,7 +49,7 @@ public:
         Crashed, // ended by a signal
         NotStarted, // could not be started
         TimedOut, // ended for running past its limit
-        Cancelled, // ended by end_all() or by its job's cancellation, or never started for it
+        Cancelled, // ended by end_all() or by its job's stop, or never started for either
     };
 
     struct Result

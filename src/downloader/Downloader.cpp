@@ -1,6 +1,5 @@
 #include "downloader/Downloader.h"
 
-#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "common/DisplayText.h"
@@ -294,14 +293,14 @@ EngineOptions Downloader::create_options(const std::optional<QString> &deno_path
         options.js_runtimes.insert(QStringLiteral("deno"), JsRuntimeSettings{*deno_path});
     if (ffmpeg_path && !ffmpeg_path->isEmpty())
         options.ffmpeg_location = *ffmpeg_path;
-    options.cancellation = cancellation;
+    options.stop_token = stop_token;
     options.job_log = [this](const QString &line) { log(line); };
     return options;
 }
 
 void Downloader::throw_if_cancelled() const
 {
-    if (cancellation && cancellation->is_cancelled())
+    if (stop_token.stop_requested())
         throw Cancelled();
 }
 
@@ -310,7 +309,7 @@ void Downloader::install_engine_for_first_use()
     log(Text::tr("No %1 is installed yet: getting the current release.").arg(ENGINE_NAME));
     EngineUpdater updater(*engine_source, user_data_folder(),
                           BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString()));
-    updater.cancellation = cancellation;
+    updater.stop_token = stop_token;
     updater.progress_callback = install_progress_callback;
     const UpdateResult result = updater.run(std::nullopt);
     if (result.outcome == UpdateResult::Outcome::Failed)
@@ -503,6 +502,19 @@ QString taken_line(const QString &made, const QString &saved)
     return Text::tr("%1 was taken: saved as %2").arg(display_text(QFileInfo(made).fileName()), display_path(saved));
 }
 
+// The download type and audio format as the core compares them, in lower case: a caller may
+// write them in any case ("Video", "MP3").
+struct MediaAsked
+{
+    QString type;
+    std::optional<QString> output;
+};
+
+MediaAsked lower_cased(const QString &download_type, const std::optional<QString> &audio_format)
+{
+    return {download_type.toLower(), audio_format ? std::optional(audio_format->toLower()) : std::nullopt};
+}
+
 } // namespace
 
 bool Downloader::download(const QString &url, const QString &download_type,
@@ -526,8 +538,9 @@ bool Downloader::download(const QString &url, const QString &download_type,
     if (const QString reason = make_folder(folder); !reason.isEmpty())
         throw JobFailure(own_failure(FailureKind::FolderNotWritable, folder),
                          Text::tr("Could not create the folder: %1 (%2)").arg(display_path(folder), reason));
-    choose_media(options, download_type, video_format, audio_format, audio_bitrate, folder);
-    const SubtitlePlacement placement = subtitles::placement_for(download_type, audio_format);
+    const MediaAsked media = lower_cased(download_type, audio_format);
+    choose_media(options, media.type, video_format, media.output, audio_bitrate, folder);
+    const SubtitlePlacement placement = subtitles::placement_for(media.type, media.output);
     subtitles::request(options, subtitles, placement);
     if (!subtitles.isEmpty())
         log(subtitles::plan_line(subtitles, placement));
@@ -590,7 +603,8 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
         video->height = *video_height;
         video->ext = QStringLiteral("mp4");
     }
-    choose_media(options, download_type, video, audio_format, audio_bitrate, folder);
+    const MediaAsked media = lower_cased(download_type, audio_format);
+    choose_media(options, media.type, video, media.output, audio_bitrate, folder);
     if (video)
         options.format = playlist_video_format(*video_height);
     const QString prefix = join_folder(folder, QString());
@@ -644,7 +658,7 @@ void Downloader::choose_media(EngineOptions &options, const QString &download_ty
                               const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
                               const QString &folder)
 {
-    if (download_type.toLower() == QStringLiteral("video")) {
+    if (download_type == QStringLiteral("video")) {
         if (!video_format)
             throw Error(Text::tr("No video format selected."));
         const int height = video_format->height;
@@ -654,7 +668,7 @@ void Downloader::choose_media(EngineOptions &options, const QString &download_ty
         options.merge_output_format = QStringLiteral("mp4");
         options.outtmpl = join_folder(folder, QStringLiteral("%(title)s %1p.%(ext)s").arg(height));
     } else {
-        const QString output = audio_format ? audio_format->toLower() : QStringLiteral("mp3");
+        const QString output = audio_format.value_or(QStringLiteral("mp3"));
         if (output == QStringLiteral("original")) {
             options.format = QStringLiteral("bestaudio/best");
             options.outtmpl = join_folder(folder, QStringLiteral("%(title)s.%(ext)s"));

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <utility>
 
 namespace kestrow {
@@ -84,8 +85,8 @@ public:
     ProgressCallback progress_callback;
     // A playlist job's reports, in place of progress_callback.
     PlaylistProgressCallback playlist_progress_callback;
-    // The job's stop switch, when the caller can stop it.
-    std::shared_ptr<Cancellation> cancellation;
+    // The job's stop, when the caller can stop it.
+    std::stop_token stop_token;
     // Where a job gets its engine from when none is installed: the current release, through
     // the update (signed, checked, tried, switched). None: such a job fails as "not found".
     std::optional<UpdateSource> engine_source;
@@ -101,7 +102,8 @@ public:
 
 private:
     void install_engine_for_first_use();
-    // The format, conversion and file name a download of that type gets, into folder.
+    // The format, conversion and file name a download of that type gets, into folder. The type
+    // and format in lower case.
     void choose_media(EngineOptions &options, const QString &download_type,
                       const std::optional<VideoFormatEntry> &video_format, const std::optional<QString> &audio_format,
                       std::optional<int> audio_bitrate, const QString &folder);

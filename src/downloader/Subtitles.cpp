@@ -217,9 +217,9 @@ std::optional<QString> key_of_file(const QString &path, const QStringList &keys)
 
 SubtitlePlacement placement_for(const QString &download_type, const std::optional<QString> &audio_format)
 {
-    if (download_type.toLower() == QStringLiteral("video"))
+    if (download_type == QStringLiteral("video"))
         return SubtitlePlacement::Embedded;
-    if (audio_format && audio_format->toLower() == QStringLiteral("m4a"))
+    if (audio_format == QStringLiteral("m4a"))
         return SubtitlePlacement::Embedded;
     return SubtitlePlacement::BesideAsSrt;
 }

@@ -56,7 +56,8 @@ QStringList languages_of(const QList<SubtitleTrack> &tracks);
 bool is_subtitle_file(const QString &path);
 
 // Whether the download's file can hold subtitles: video and M4A can, MP3, Opus and the source's
-// own audio (whatever it turns out to be) cannot.
+// own audio (whatever it turns out to be) cannot. The type and format in lower case, as the
+// window's choices give them ("video", "m4a").
 SubtitlePlacement placement_for(const QString &download_type, const std::optional<QString> &audio_format);
 
 // The key of the chosen track that a subtitle file the engine reported is of, if any.

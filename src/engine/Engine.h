@@ -10,11 +10,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace kestrow {
-
-class Cancellation;
 
 // A transfer report. Every member may be missing.
 struct ProgressEvent
@@ -126,8 +125,8 @@ struct EngineOptions
     std::optional<QString> subtitlesformat; // preference, as "vtt/best"
     bool embedsubtitles = false; // into the file, the fetched files then removed
     std::optional<QString> convertsubtitles; // the format the files beside it are turned into
-    // The job's stop switch: cancelling it ends the engine's processes at once.
-    std::shared_ptr<Cancellation> cancellation;
+    // The job's stop: requesting it ends the engine's processes at once.
+    std::stop_token stop_token;
     // Where the engine's warnings that matter and the lines of its failures are said.
     std::function<void(const QString &)> job_log;
 };
@@ -140,7 +139,7 @@ public:
 };
 
 // One open engine instance. Operations fail by throwing Error, or Cancelled when the
-// job's cancellation ended them.
+// job's stop ended them.
 class EngineInstance
 {
 public:

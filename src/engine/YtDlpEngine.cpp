@@ -371,7 +371,7 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
             out_scanner.feed(bytes);
     };
     launch.on_stderr = [&](const QByteArray &bytes) { err_scanner.feed(bytes); };
-    launch.cancellation = m_options.cancellation;
+    launch.stop_token = m_options.stop_token;
     launch.shared_locks = {m_private_dir.lock_handle()};
     // A download folder deleted or moved away takes the job's own folder with it: the job
     // stops at once, rather than go on writing into a file no one can reach.

@@ -14,7 +14,7 @@ namespace kestrow {
 // Each system's own file, chosen by the build, provides every member:
 // - unix/ProcessGroup_unix.cpp: a process group, which the guardian (unix/Guardian_unix.cpp,
 //   a small process that outlives the program) ends should the program die; on Linux the
-//   kernel ends it then as well. crash_exit_code is always false: a crash is a signal there.
+//   kernel ends it then as well.
 // - win/ProcessGroup_win.cpp: a Job Object, which the kernel ends with the program.
 class ProcessGroup
 {
@@ -38,10 +38,6 @@ public:
     // Ends the group until nothing of it is left, also a program that was being started at the
     // moment. Gives up after timeout_ms; true when the group is empty.
     bool end_until_empty(int timeout_ms = 2000);
-
-    // Whether a program that exited with this code crashed: Windows reports an unhandled
-    // exception (an access violation, say) as an exit code, not as a crash.
-    static bool crash_exit_code(int code);
 
     struct System; // each system's own state
 

@@ -1,6 +1,5 @@
 #include "ui/DownloaderApp.h"
 
-#include "common/Cancellation.h"
 #include "common/Error.h"
 #include "common/Paths.h"
 #include "downloader/CookieSetup.h"
@@ -32,7 +31,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleOptionComboBox>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,13 +42,6 @@ namespace kestrow {
 namespace {
 
 constexpr int PROGRESS_STEPS = 1000;
-
-QString error_text(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const Error *>(&error))
-        return own->message();
-    return QString::fromUtf8(error.what());
-}
 
 QLabel *make_label(bool heading)
 {
@@ -190,16 +181,15 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
 
 DownloaderApp::~DownloaderApp()
 {
-    // The window is going: the job is cancelled, its engine's whole process group ends now,
-    // and the worker removes what the job made as it unwinds. Whatever it posts is dropped
-    // with this object.
-    if (m_cancellation)
-        m_cancellation->cancel();
+    // The window is going: the job is stopped, its engine's whole process group ends now,
+    // and the job removes what it made as it unwinds. Whatever it posts is dropped with this
+    // object and with the job.
+    if (m_job)
+        m_job->request_stop();
     Downloader::end_all_processes();
-    for (QThread *worker : m_workers) {
-        worker->wait();
-        delete worker;
-    }
+    for (const std::unique_ptr<Job> &job : m_jobs)
+        job->wait();
+    m_jobs.clear();
     // A worker's tool checks outlive it, ended above but not yet reaped: the window goes
     // with nothing of its own still running.
     Downloader::end_all_processes();
@@ -482,20 +472,31 @@ void DownloaderApp::post(std::function<void()> task)
     QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
 }
 
-void DownloaderApp::start_worker(std::function<void(const std::shared_ptr<Cancellation> &)> body)
+void DownloaderApp::start_job(Job::Body body, std::function<void(const QString &)> on_failure)
 {
-    // Workers that have ended are dropped here; the one-job rule keeps the list short.
-    std::erase_if(m_workers, [](QThread *worker) {
-        if (!worker->isFinished())
-            return false;
-        worker->wait();
-        delete worker;
-        return true;
+    // Jobs that have ended are dropped here; the one-job rule keeps the list short.
+    std::erase_if(m_jobs, [](const std::unique_ptr<Job> &job) { return job->is_finished(); });
+    auto job = std::make_unique<Job>(std::move(body));
+    job->set_engine_source(m_update_source);
+    connect(job.get(), &Job::logged, this, &DownloaderApp::log, Qt::DirectConnection);
+    connect(job.get(), &Job::progressed, this, &DownloaderApp::show_progress);
+    connect(job.get(), &Job::ended, this, [this, on_failure = std::move(on_failure)](const JobEnd &end) {
+        switch (end.kind) {
+        case JobEnd::Kind::Done: // the body posted what it found
+            break;
+        case JobEnd::Kind::Cancelled:
+            job_cancelled();
+            break;
+        case JobEnd::Kind::Failed:
+            if (end.report)
+                failure_bar->show_failure(*end.report);
+            on_failure(end.message);
+            break;
+        }
     });
-    m_cancellation = std::make_shared<Cancellation>();
-    QThread *worker = QThread::create([body = std::move(body), cancellation = m_cancellation] { body(cancellation); });
-    m_workers.push_back(worker);
-    worker->start();
+    m_job = job.get();
+    m_jobs.push_back(std::move(job));
+    m_job->start();
 }
 
 void DownloaderApp::log(const QString &message)
@@ -615,12 +616,12 @@ void DownloaderApp::set_job_buttons_enabled(bool enabled)
 
 void DownloaderApp::cancel_job()
 {
-    if (!cancel_button->isEnabled() || !m_cancellation)
+    if (!cancel_button->isEnabled() || !m_job)
         return;
     cancel_button->setEnabled(false);
     m_escape->setEnabled(false);
     show_passing(progress_value(), tr("Cancelling..."));
-    m_cancellation->cancel(); // the worker removes what the job made, then reports
+    m_job->request_stop(); // the job removes what it made, then reports
 }
 
 void DownloaderApp::job_cancelled()
@@ -661,59 +662,23 @@ void DownloaderApp::start_update()
         return;
     set_job_buttons_enabled(false);
     set_progress_text(0, [] { return tr("Checking for a newer yt-dlp..."); });
-    start_worker([this](const auto &cancellation) { update_worker(cancellation); });
+    start_job([this](JobContext &job) { update_worker(job); },
+              [this](const QString &reason) {
+                  UpdateResult failed;
+                  failed.reason = reason;
+                  update_finished(failed);
+              });
 }
 
-bool DownloaderApp::run_worker_body(const std::function<void()> &body,
-                                    const std::function<void(const QString &)> &on_failure)
-{
-    try {
-        body();
-        return true;
-    } catch (const Cancelled &) {
-        post([this] { job_cancelled(); });
-    } catch (const JobFailure &failure) {
-        post([this, on_failure, report = failure.report(), message = failure.message()] {
-            failure_bar->show_failure(report);
-            on_failure(message);
-        });
-    } catch (const std::exception &error) {
-        post([on_failure, message = error_text(error)] { on_failure(message); });
-    }
-    return false;
-}
-
-std::function<void(double, const QString &)> DownloaderApp::update_stages()
-{
-    return [this](double percent, const QString &label) {
-        post([this, percent, label] { set_progress(percent / 100, label); });
-    };
-}
-
-void DownloaderApp::let_it_install_the_engine(Downloader &downloader, const std::shared_ptr<Cancellation> &cancellation)
-{
-    downloader.cancellation = cancellation;
-    downloader.engine_source = m_update_source;
-    downloader.install_progress_callback = [this](double percent, const QString &label) {
-        post([this, percent, label] { show_passing(percent / 100, label); });
-    };
-}
-
-void DownloaderApp::update_worker(const std::shared_ptr<Cancellation> &cancellation)
+void DownloaderApp::update_worker(JobContext &job)
 {
     EngineUpdater updater(m_update_source);
-    updater.cancellation = cancellation;
-    updater.progress_callback = update_stages();
-    run_worker_body(
-        [&] {
-            const UpdateResult result = updater.run_for_program();
-            post([this, result] { update_finished(result); });
-        },
-        [this](const QString &reason) {
-            UpdateResult failed;
-            failed.reason = reason;
-            update_finished(failed);
-        });
+    updater.stop_token = job.stop_token();
+    updater.progress_callback = [&job](double percent, const QString &label) {
+        job.report({JobProgress::Kind::Stage, percent, {}, {}, label, {}});
+    };
+    const UpdateResult result = updater.run_for_program();
+    post([this, result] { update_finished(result); });
 }
 
 void DownloaderApp::update_finished(const UpdateResult &result)
@@ -792,47 +757,45 @@ void DownloaderApp::start_analyze()
     set_job_buttons_enabled(false);
     set_progress(0, QStringLiteral("0%"));
     log_text->clear();
-    start_worker([this, url](const auto &cancellation) { analyze_worker(url, cancellation); });
+    start_job([this, url, list = list_link_of(url)](JobContext &job) { analyze_worker(job, url, list); },
+              [this](const QString &message) { analysis_failed(message); });
 }
 
-std::optional<DownloaderApp::Analysis> DownloaderApp::run_analysis(const QString &url,
-                                                                   const std::shared_ptr<Cancellation> &cancellation)
+std::optional<QString> DownloaderApp::list_link_of(const QString &url) const
+{
+    return m_list_link && m_list_link->first == url ? std::optional(m_list_link->second) : std::nullopt;
+}
+
+DownloaderApp::Analysis DownloaderApp::run_analysis(JobContext &job, const QString &url,
+                                                    const std::optional<QString> &list_link)
 {
     Analysis analysis;
-    const std::optional<QString> list_link
-        = m_list_link && m_list_link->first == url ? std::optional(m_list_link->second) : std::nullopt;
-    const bool done = run_worker_body(
-        [&] {
-            Downloader downloader([this](const QString &message) { log(message); });
-            let_it_install_the_engine(downloader, cancellation);
-            analysis.info = downloader.analyze(url);
-            analysis.video_formats = Downloader::get_video_formats(analysis.info);
-            analysis.audio_formats = Downloader::get_audio_formats(analysis.info);
-            analysis.source_bitrate = Downloader::get_best_audio_bitrate(analysis.info);
-            analysis.playlist = playlist_of(analysis.info, url);
-            if (!analysis.playlist && list_link) {
-                // The video is what was asked for; its list is only offered.
-                try {
-                    analysis.playlist = downloader.analyze_playlist(*list_link);
-                    analysis.one_video_of_list = analysis.playlist.has_value();
-                } catch (const Cancelled &) {
-                    throw;
-                } catch (const Error &error) {
-                    log(tr("The playlist could not be analyzed: %1").arg(error.message()));
-                }
-            }
-        },
-        [this](const QString &message) { analysis_failed(message); });
-    return done ? std::optional(std::move(analysis)) : std::nullopt;
+    Downloader downloader = job.downloader();
+    analysis.info = downloader.analyze(url);
+    analysis.video_formats = Downloader::get_video_formats(analysis.info);
+    analysis.audio_formats = Downloader::get_audio_formats(analysis.info);
+    analysis.source_bitrate = Downloader::get_best_audio_bitrate(analysis.info);
+    analysis.playlist = playlist_of(analysis.info, url);
+    if (!analysis.playlist && list_link) {
+        // The video is what was asked for; its list is only offered.
+        try {
+            analysis.playlist = downloader.analyze_playlist(*list_link);
+            analysis.one_video_of_list = analysis.playlist.has_value();
+        } catch (const Cancelled &) {
+            throw;
+        } catch (const Error &error) {
+            job.log(tr("The playlist could not be analyzed: %1").arg(error.message()));
+        }
+    }
+    return analysis;
 }
 
-void DownloaderApp::analyze_worker(const QString &url, const std::shared_ptr<Cancellation> &cancellation)
+void DownloaderApp::analyze_worker(JobContext &job, const QString &url, const std::optional<QString> &list_link)
 {
-    if (std::optional<Analysis> a = run_analysis(url, cancellation))
-        post([this, url, a = std::move(*a)] {
-            playlist_panel->show_playlist(a.playlist, a.one_video_of_list);
-            analysis_finished(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
-        });
+    post([this, url, a = run_analysis(job, url, list_link)] {
+        playlist_panel->show_playlist(a.playlist, a.one_video_of_list);
+        analysis_finished(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
+    });
 }
 
 QString DownloaderApp::label_of(const VideoFormatEntry *format) const
@@ -944,25 +907,23 @@ void DownloaderApp::start_download()
         set_job_buttons_enabled(false);
         set_progress_text(0, [] { return tr("Analyzing..."); });
         log_text->clear();
-        start_worker(
-            [this, url, type](const auto &cancellation) { analyze_then_download_worker(url, type, cancellation); });
+        start_job([this, url, type,
+                   list = list_link_of(url)](JobContext &job) { analyze_then_download_worker(job, url, type, list); },
+                  [this](const QString &message) { analysis_failed(message); });
         return;
     }
     start_download_after_analysis(url, type);
 }
 
-void DownloaderApp::analyze_then_download_worker(const QString &url, const QString &download_type,
-                                                 const std::shared_ptr<Cancellation> &cancellation)
+void DownloaderApp::analyze_then_download_worker(JobContext &job, const QString &url, const QString &download_type,
+                                                 const std::optional<QString> &list_link)
 {
-    std::optional<Analysis> a = run_analysis(url, cancellation);
-    if (!a)
-        return;
     // One task, so the buttons never come free between the analysis and the download.
-    post([this, url, download_type, cancellation, a = std::move(*a)] {
+    post([this, url, download_type, stop = job.stop_token(), a = run_analysis(job, url, list_link)] {
         playlist_panel->show_playlist(a.playlist, a.one_video_of_list);
         show_analysis(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
         // An analysis that finished as Cancel was pressed keeps its result, but no download follows.
-        if (cancellation && cancellation->is_cancelled())
+        if (stop.stop_requested())
             job_cancelled();
         else
             start_download_after_analysis(url, download_type);
@@ -998,63 +959,43 @@ void DownloaderApp::start_download_after_analysis(const QString &url, const QStr
     save_saved_path();
     const QString folder = saved_path_var.get().trimmed();
     const QList<SubtitleTrack> tracks = subtitle_choice->chosen();
-    start_worker([=, this](const auto &cancellation) {
-        download_worker(url, download_type, video_format, audio_format, audio_bitrate, folder, cancellation, tracks);
-    });
-}
-
-void DownloaderApp::download_worker(const QString &url, const QString &download_type,
-                                    const std::optional<VideoFormatEntry> &video_format,
-                                    const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
-                                    const QString &saved_path, const std::shared_ptr<Cancellation> &cancellation,
-                                    const QList<SubtitleTrack> &subtitle_tracks)
-{
-    run_worker_body(
-        [&] {
-            Downloader downloader([this](const QString &message) { log(message); },
-                                  [this](double percent, const QString &speed, const QString &eta) {
-                                      update_progress(percent, speed, eta);
-                                  });
-            let_it_install_the_engine(downloader, cancellation);
-            downloader.subtitles = subtitle_tracks;
-            downloader.download(url, download_type.toLower(), video_format, audio_format, audio_bitrate, saved_path);
-            post([this] { download_finished(); });
+    start_job(
+        [=, this](JobContext &job) {
+            download_worker(job, url, download_type, video_format, audio_format, audio_bitrate, folder, tracks);
         },
         [this](const QString &message) { download_failed(message); });
 }
 
-void DownloaderApp::update_progress(double percent, const QString &speed, const QString &eta)
+void DownloaderApp::download_worker(JobContext &job, const QString &url, const QString &download_type,
+                                    const std::optional<VideoFormatEntry> &video_format,
+                                    const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
+                                    const QString &saved_path, const QList<SubtitleTrack> &subtitle_tracks)
 {
-    if (!std::isfinite(percent)) // no bar position or label text can show it
-        return;
-    // Reports can come by the hundred a second: keep only the newest, and have
-    // at most one task on its way to show it.
-    {
-        std::lock_guard lock(m_progress_mutex);
-        m_latest_progress = {percent, speed, eta, {}, {}};
-        if (m_progress_posted)
-            return;
-        m_progress_posted = true;
-    }
-    post_progress();
+    Downloader downloader = job.downloader();
+    downloader.subtitles = subtitle_tracks;
+    downloader.download(url, download_type, video_format, audio_format, audio_bitrate, saved_path);
+    post([this] { download_finished(); });
 }
 
-void DownloaderApp::post_progress()
+void DownloaderApp::show_progress(const JobProgress &report)
 {
-    post([this] {
-        Progress latest;
-        {
-            std::lock_guard lock(m_progress_mutex);
-            latest = m_latest_progress;
-            m_progress_posted = false;
-        }
-        if (m_cancellation && m_cancellation->is_cancelled())
-            return; // "Cancelling..." stays until the job ends
-        QString label = format_choice::progress_label(latest.percent, latest.speed, latest.eta);
-        if (!latest.item.isEmpty())
-            label = latest.item + QStringLiteral(" • ") + label;
-        set_progress(latest.overall.value_or(latest.percent) / 100.0, label);
-    });
+    switch (report.kind) {
+    case JobProgress::Kind::Stage:
+        set_progress(report.percent / 100, report.label);
+        return;
+    case JobProgress::Kind::Install: // passing: the job's own state comes back after it
+        show_passing(report.percent / 100, report.label);
+        return;
+    case JobProgress::Kind::Transfer:
+        break;
+    }
+    QString label = format_choice::progress_label(report.percent, report.speed, report.eta);
+    double bar = report.percent;
+    if (const std::optional<PlaylistProgress> &item = report.playlist) {
+        label = tr("Item %1 of %2").arg(item->position).arg(item->count) + QStringLiteral(" • ") + label;
+        bar = item->overall_percent;
+    }
+    set_progress(bar / 100.0, label);
 }
 
 void DownloaderApp::download_finished()

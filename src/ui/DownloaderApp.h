@@ -2,6 +2,7 @@
 
 #include "downloader/Downloader.h"
 #include "downloader/FormatEntries.h"
+#include "downloader/Job.h"
 #include "engine/EngineFailure.h"
 #include "ui/BoundText.h"
 #include "ui/UiServices.h"
@@ -14,7 +15,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,7 +29,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QShortcut;
-class QThread;
 class QVBoxLayout;
 class QWidget;
 
@@ -61,7 +60,7 @@ public:
 
     // Analyze
     void start_analyze();
-    void analyze_worker(const QString &url, const std::shared_ptr<Cancellation> &cancellation = {});
+    void analyze_worker(JobContext &job, const QString &url, const std::optional<QString> &list_link);
     void analysis_finished(const QString &url, const MediaInfo &info, const QList<VideoFormatEntry> &video_formats,
                            const QList<AudioFormatEntry> &audio_formats, std::optional<int> source_bitrate);
     void analysis_failed(const QString &error);
@@ -73,15 +72,15 @@ public:
     // Download
     void start_download();
     void paste_and_download();
-    void analyze_then_download_worker(const QString &url, const QString &download_type,
-                                      const std::shared_ptr<Cancellation> &cancellation = {});
+    void analyze_then_download_worker(JobContext &job, const QString &url, const QString &download_type,
+                                      const std::optional<QString> &list_link);
     void start_download_after_analysis(const QString &url, const QString &download_type);
-    void download_worker(const QString &url, const QString &download_type,
+    void download_worker(JobContext &job, const QString &url, const QString &download_type,
                          const std::optional<VideoFormatEntry> &video_format,
                          const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
-                         const QString &saved_path, const std::shared_ptr<Cancellation> &cancellation = {},
-                         const QList<SubtitleTrack> &subtitle_tracks = {});
-    void update_progress(double percent, const QString &speed = {}, const QString &eta = {}); // any thread
+                         const QString &saved_path, const QList<SubtitleTrack> &subtitle_tracks = {});
+    // A job's newest report, on the bar and label.
+    void show_progress(const JobProgress &report);
     void download_finished();
     void download_failed(const QString &error);
     // A playlist job: the items the field names (or those given), each by the chosen rule.
@@ -99,11 +98,7 @@ public:
 
     // Update yt-dlp: a job of its own, with one result line in the log.
     void start_update();
-    // An update's stages, from its worker, on the progress label.
-    std::function<void(double, const QString &)> update_stages();
-    // A job started with no engine installed gets the current release first, its stages shown.
-    void let_it_install_the_engine(Downloader &downloader, const std::shared_ptr<Cancellation> &cancellation);
-    void update_worker(const std::shared_ptr<Cancellation> &cancellation);
+    void update_worker(JobContext &job);
     void update_finished(const UpdateResult &result);
 
     double progress_value() const; // the bar, 0 to 1
@@ -177,15 +172,6 @@ private:
         std::optional<Playlist> playlist;
         bool one_video_of_list = false;
     };
-    struct Progress
-    {
-        double percent = 0;
-        QString speed, eta;
-        QString item; // "Item 2 of 5" in a playlist job
-        std::optional<double> overall; // a playlist's bar, when it is not percent
-    };
-    void update_playlist_progress(const PlaylistProgress &progress, const QString &speed, const QString &eta);
-    void post_progress(); // shows the newest report, at most one task on its way
 
     void build();
     // One per row of the window, top to bottom, then the values and the actions.
@@ -200,11 +186,9 @@ private:
     static void press_arrow(QComboBox *combo, const QMouseEvent &press);
     void post(std::function<void()> task); // runs on the UI thread, in the order posted
     void log_lines(const QStringList &lines); // as log() does each, in one post
-    // On a worker: runs body; a cancel is posted as the job's cancel, any other failure's text to
-    // on_failure on the UI thread. True when body ran to its end.
-    bool run_worker_body(const std::function<void()> &body, const std::function<void(const QString &)> &on_failure);
-    // Starts a job's worker with a stop switch of its own, which Cancel then reaches.
-    void start_worker(std::function<void(const std::shared_ptr<Cancellation> &)> body);
+    // Starts a job, which Cancel then stops. Its body posts what it found; a cancel ends it as
+    // cancelled, any failure's text goes to on_failure, both on the UI thread.
+    void start_job(Job::Body body, std::function<void(const QString &)> on_failure);
     void set_job_buttons_enabled(bool enabled);
     void set_progress(double fraction, const QString &label);
     // The same with a text made again in each language the window is put in.
@@ -214,14 +198,16 @@ private:
     void show_passing(double fraction, const QString &label);
     // The link in the field, trimmed and made canonical there; warns when it is empty.
     std::optional<QString> take_link(const QString &box_title);
-    // Worker; posts a failure or the cancel itself.
-    std::optional<Analysis> run_analysis(const QString &url, const std::shared_ptr<Cancellation> &cancellation);
+    // The list the link in the field came from, if it is this one's.
+    std::optional<QString> list_link_of(const QString &url) const;
+    // On the job's thread.
+    Analysis run_analysis(JobContext &job, const QString &url, const std::optional<QString> &list_link);
     QString label_of(const VideoFormatEntry *format) const; // of an entry of video_formats
 
     std::unique_ptr<UiServices> m_services;
     UpdateSource m_update_source;
-    std::vector<QThread *> m_workers;
-    std::shared_ptr<Cancellation> m_cancellation; // the running job's
+    std::vector<std::unique_ptr<Job>> m_jobs; // the running one, and ended ones still unwinding
+    Job *m_job = nullptr; // the last started
     QShortcut *m_escape = nullptr;
     QList<QComboBox *> m_click_anywhere;
     // The list the canonical link in the field came from: (that link, the list's link).
@@ -234,9 +220,6 @@ private:
     };
     std::optional<PlaylistRequest> m_last_playlist_job;
 
-    std::mutex m_progress_mutex;
-    Progress m_latest_progress;
-    bool m_progress_posted = false;
     std::optional<std::pair<double, QString>> m_resting; // while a passing state is shown
     std::function<QString()> m_progress_text; // the label's, when it is a sentence
 

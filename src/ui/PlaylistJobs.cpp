@@ -1,5 +1,4 @@
 // The window's playlist jobs: started from the playlist row, reported item by item.
-#include "common/Cancellation.h"
 #include "ui/DownloaderApp.h"
 #include "ui/PlaylistPanel.h"
 
@@ -48,34 +47,13 @@ void DownloaderApp::start_playlist_download(const Playlist &playlist, const QStr
     set_progress(0, QStringLiteral("0%"));
     save_saved_path();
     const QString folder = saved_path_var.get().trimmed();
-    start_worker([=, this](const std::shared_ptr<Cancellation> &cancellation) {
-        run_worker_body(
-            [&] {
-                Downloader downloader([this](const QString &message) { log(message); });
-                downloader.playlist_progress_callback
-                    = [this](const PlaylistProgress &progress, const QString &speed, const QString &eta) {
-                          update_playlist_progress(progress, speed, eta);
-                      };
-                let_it_install_the_engine(downloader, cancellation);
-                const PlaylistOutcome outcome = downloader.download_playlist(
-                    playlist, indices, download_type.toLower(), height, audio_format, audio_bitrate, folder);
-                post([this, outcome] { playlist_finished(outcome); });
-            },
-            [this](const QString &message) { download_failed(message); });
-    });
-}
-
-void DownloaderApp::update_playlist_progress(const PlaylistProgress &progress, const QString &speed, const QString &eta)
-{
-    {
-        std::lock_guard lock(m_progress_mutex);
-        m_latest_progress = {progress.item_percent, speed, eta,
-                             tr("Item %1 of %2").arg(progress.position).arg(progress.count), progress.overall_percent};
-        if (m_progress_posted)
-            return;
-        m_progress_posted = true;
-    }
-    post_progress();
+    start_job(
+        [=, this](JobContext &job) {
+            const PlaylistOutcome outcome = job.downloader().download_playlist(playlist, indices, download_type, height,
+                                                                               audio_format, audio_bitrate, folder);
+            post([this, outcome] { playlist_finished(outcome); });
+        },
+        [this](const QString &message) { download_failed(message); });
 }
 
 void DownloaderApp::playlist_finished(const PlaylistOutcome &outcome)

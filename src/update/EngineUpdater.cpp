@@ -1,7 +1,6 @@
 #include "update/EngineUpdater.h"
 
 #include "binaries/BundledBinaries.h"
-#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Console.h"
 #include "common/DisplayText.h"
@@ -24,7 +23,6 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace kestrow {
 
@@ -92,11 +90,10 @@ QString file_sha256(const QString &path)
 } // namespace
 
 QString verify_release_file(const QString &sums, const QString &signature, const QString &file, const QString &name,
-                            const UpdateSource &source, const QString &work_folder,
-                            const std::shared_ptr<Cancellation> &cancellation)
+                            const UpdateSource &source, const QString &work_folder, std::stop_token stop_token)
 {
     const QString refused
-        = check_signature(sums, signature, source.signing_key, source.fingerprint, work_folder, cancellation);
+        = check_signature(sums, signature, source.signing_key, source.fingerprint, work_folder, std::move(stop_token));
     if (!refused.isEmpty())
         return refused;
     QFile sums_file(sums);
@@ -220,15 +217,12 @@ EngineUpdater::Fetched EngineUpdater::fetch(QNetworkAccessManager &network, cons
         });
     }
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer watch; // the stop switch has no signal of its own
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (cancellation && cancellation->is_cancelled())
-            refuse(QStringLiteral("cancelled"));
-    });
-    watch.start(50);
+    // A stop ends the transfer at once: asked from any thread, the abort runs on the reply's own.
+    const std::stop_callback abort_on_stop(
+        stop_token, [reply] { QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection); });
     if (!reply->isFinished())
         loop.exec();
-    if (cancellation && cancellation->is_cancelled())
+    if (stop_token.stop_requested())
         throw Cancelled();
     if (!refusal.isEmpty())
         throw UpdateFailure(refusal);
@@ -270,7 +264,7 @@ QByteArray EngineUpdater::run_step(const QString &what, const QString &program, 
     launch.timeout_ms = INSTALL_STEP_TIMEOUT_MS;
     launch.on_stdout = [&output](const QByteArray &bytes) { output += bytes; };
     launch.on_stderr = [&errors](const QByteArray &bytes) { errors += bytes; };
-    launch.cancellation = cancellation;
+    launch.stop_token = stop_token;
     const ChildProcess::Result result = ChildProcess::run(launch);
     if (result.outcome == ChildProcess::Outcome::Cancelled)
         throw Cancelled();
@@ -461,7 +455,7 @@ UpdateResult EngineUpdater::run(const std::optional<QString> &version_in_use)
 
         report(100, QStringLiteral("Verifying..."));
         const QString refused
-            = verify_release_file(sums, signature, asset_path, asset->name, m_source, stage, cancellation);
+            = verify_release_file(sums, signature, asset_path, asset->name, m_source, stage, stop_token);
         if (!refused.isEmpty())
             throw UpdateFailure(refused);
 

@@ -9,13 +9,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 class QIODevice;
 class QNetworkAccessManager;
 
 namespace kestrow {
-
-class Cancellation;
 
 struct UpdateResult
 {
@@ -31,13 +30,12 @@ struct UpdateResult
 // file's SHA-256 the signed sums give for exactly that name. Returns why it is refused, empty
 // when it holds.
 QString verify_release_file(const QString &sums, const QString &signature, const QString &file, const QString &name,
-                            const UpdateSource &source, const QString &work_folder,
-                            const std::shared_ptr<Cancellation> &cancellation = nullptr);
+                            const UpdateSource &source, const QString &work_folder, std::stop_token stop_token = {});
 
 // Fetches the newest stable engine release, checks its signature and hash, and installs it
 // for this user, on the calling (worker) thread. Nothing fetched is run, unpacked or made
 // executable before both checks hold; the engine in use changes only at the very end, by
-// one atomic replacement. Throws Cancelled when its cancellation is pressed.
+// one atomic replacement. Throws Cancelled when its job is stopped.
 class EngineUpdater
 {
 public:
@@ -51,7 +49,8 @@ public:
 
     // A stage label ("Verifying...") with the bar's percentage, 0 while a stage has none.
     std::function<void(double percent, const QString &label)> progress_callback;
-    std::shared_ptr<Cancellation> cancellation;
+    // The job's stop: a transfer or a step under way ends at once.
+    std::stop_token stop_token;
 
     static constexpr qint64 MAX_SMALL_FILE = 64 * 1024;
     static constexpr qint64 MAX_ENGINE = 256 * 1024 * 1024;

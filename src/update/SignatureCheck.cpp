@@ -54,8 +54,7 @@ QByteArray dearmored_key(const QByteArray &key)
 }
 
 QString check_signature(const QString &data_path, const QString &signature_path, const QByteArray &key,
-                        const QString &fingerprint, const QString &work_folder,
-                        const std::shared_ptr<Cancellation> &cancellation)
+                        const QString &fingerprint, const QString &work_folder, std::stop_token stop_token)
 {
     // The system's on Linux; the program carries its own where the system has none.
     const QString gpgv = BundledBinaries::get_bundle_binary(QStringLiteral("gpgv")).value_or(QString());
@@ -86,7 +85,7 @@ QString check_signature(const QString &data_path, const QString &signature_path,
     launch.timeout_ms = 60000;
     launch.on_stdout = [&status](const QByteArray &bytes) { status += bytes; };
     launch.on_stderr = [](const QByteArray &) {};
-    launch.cancellation = cancellation;
+    launch.stop_token = std::move(stop_token);
     const ChildProcess::Result result = ChildProcess::run(launch);
     using Outcome = ChildProcess::Outcome;
     if (result.outcome == Outcome::Cancelled)

@@ -3,11 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
+#include <stop_token>
 
 namespace kestrow {
-
-class Cancellation;
 
 // The binary form of an armored OpenPGP key (what gpgv reads as a keyring); a key given in
 // binary form comes back as it is. Empty when the armor is broken.
@@ -18,7 +16,6 @@ QByteArray dearmored_key(const QByteArray &key);
 // VALIDSIG line: any other key, even one it also trusts, is refused. Returns the reason it
 // was refused, empty when it holds.
 QString check_signature(const QString &data_path, const QString &signature_path, const QByteArray &key,
-                        const QString &fingerprint, const QString &work_folder,
-                        const std::shared_ptr<Cancellation> &cancellation = {});
+                        const QString &fingerprint, const QString &work_folder, std::stop_token stop_token = {});
 
 } // namespace kestrow

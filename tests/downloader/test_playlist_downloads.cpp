@@ -1,5 +1,4 @@
 // Playlist jobs with the real yt-dlp on RSS feeds served from 127.0.0.1.
-#include "common/Cancellation.h"
 #include "downloader/Downloader.h"
 #include "settings/AppSettings.h"
 #include "support/TestSupport.h"
@@ -211,13 +210,13 @@ void TestPlaylistDownloads::cancel_keeps_the_finished_items_and_the_rerun_skips_
     const Playlist slow = analyze(u"/p/feed5-slow.xml"_s);
     QCOMPARE(slow.count, 5);
     {
-        test::BackgroundJob job(
+        test::LoggedJob job(
             [&](Downloader &d) { d.download_playlist(slow, {}, u"video"_s, 360, std::nullopt, std::nullopt, saved); });
         // Items 1 and 2 are in the list's folder while item 3 is still being fetched.
         QVERIFY2(QTest::qWaitFor([&] { return job_files(folder).contains(u"03 - Episode 3.mp4.part"_s); }, 60000),
                  qPrintable(entries(folder).join(u", "_s) + u" | "_s + job.lines().join(u"\n"_s)));
         QVERIFY2(entries(folder).contains(u"02 - Episode 2.mp4"_s), qPrintable(entries(folder).join(u", "_s)));
-        job.cancel();
+        job.request_stop();
         QVERIFY(job.wait());
         QCOMPARE(job.outcome(), u"cancelled"_s);
         QStringList expected = episodes({1, 2}) << u"03 - Episode 3.mp4.part.keep"_s << u"notes.txt"_s;

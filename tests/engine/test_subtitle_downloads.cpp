@@ -1,5 +1,4 @@
 // Subtitles with the real yt-dlp and FFmpeg, on pages with <track> elements served from 127.0.0.1.
-#include "common/Cancellation.h"
 #include "downloader/Downloader.h"
 #include "engine/YtDlpEngine.h"
 #include "support/TestSupport.h"
@@ -13,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Job
+struct EngineRun
 {
     test::Sandbox sandbox{true};
     QStringList lines;
@@ -133,7 +132,7 @@ void TestSubtitleDownloads::downloads()
     QFETCH(QStringList, streams);
     QFETCH(QStringList, beside);
     QFETCH(QStringList, missing);
-    Job job;
+    EngineRun job;
     const QString url = m_server->url(u"/subs/dash-subs.html"_s);
     Downloader downloader = job.make();
     const MediaInfo info = downloader.analyze(url);
@@ -207,7 +206,7 @@ void TestSubtitleDownloads::containers_that_take_webvtt()
     QFETCH(QString, merge);
     QFETCH(QString, file);
     QFETCH(QStringList, streams);
-    Job job;
+    EngineRun job;
     Downloader downloader = job.make();
     const auto [deno, ffmpeg] = downloader.prepare(false);
     EngineOptions options = downloader.create_options(deno, ffmpeg);
@@ -244,7 +243,7 @@ void TestSubtitleDownloads::cancel_while_a_subtitle_is_fetched()
     test::write_file(folder + u"/Stalled Subtitles (1).txt"_s, "the user's own");
     const QStringList before = files_in(folder);
     const QString url = m_server->url(u"/subs/stall-subs.html"_s);
-    test::BackgroundJob job([&](Downloader &d) {
+    test::LoggedJob job([&](Downloader &d) {
         const MediaInfo info = d.analyze(url);
         // English comes whole; German never answers.
         d.subtitles = tracks_of(info, {u"en"_s, u"de"_s});
@@ -258,7 +257,7 @@ void TestSubtitleDownloads::cancel_while_a_subtitle_is_fetched()
     QVERIFY2(QTest::qWaitFor([&] { return !sandbox.console().filter(u"clip.de.vtt"_s).isEmpty(); }, 60000)
                  || !sandbox.console().filter(QRegularExpression(u"\\.de\\.vtt"_s)).isEmpty(),
              qPrintable(job.lines().join(u"\n"_s)));
-    job.cancel();
+    job.request_stop();
     QVERIFY(job.wait());
     QCOMPARE(job.outcome(), u"cancelled"_s);
     QCOMPARE(test::read_file(folder + u"/Stalled Subtitles (1).txt"_s), QByteArray("the user's own"));

@@ -4,7 +4,6 @@
 #include "engine/YtDlpEngine.h"
 #include "support/TestSupport.h"
 
-#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "engine/Engine.h"
 #include "engine/EngineFailure.h"
@@ -30,7 +29,7 @@ Q_DECLARE_METATYPE(kestrow::FailureKind)
 
 namespace {
 
-struct Job
+struct EngineRun
 {
     test::Sandbox sandbox{true};
     QStringList lines;
@@ -118,7 +117,7 @@ void TestYtDlpEngine::cleanup()
 
 void TestYtDlpEngine::analyze_lists_the_formats()
 {
-    Job job;
+    EngineRun job;
     const MediaInfo info = job.make().analyze(m_server->url(u"/c/dash.html"_s));
     QVERIFY(job.lines.contains(u"Title: Local Test Clip"_s));
     QVERIFY(job.lines.contains(u"Duration: 0:06"_s));
@@ -174,7 +173,7 @@ void TestYtDlpEngine::downloads()
     QFETCH(QString, file);
     QFETCH(QStringList, streams);
     QFETCH(QString, notice);
-    Job job;
+    EngineRun job;
     const std::optional<VideoFormatEntry> entry = video_entry(height, has_audio);
     const QString folder = job.sandbox.root() + u"/out"_s;
     QVERIFY(job.make().download(m_server->url(u"/c/dash.html"_s), type, entry,
@@ -199,7 +198,7 @@ void TestYtDlpEngine::downloads()
 
 void TestYtDlpEngine::cookies_set_by_the_server_are_saved()
 {
-    Job job;
+    EngineRun job;
     QFile::setPermissions(job.sandbox.cookie_file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     job.make().analyze(m_server->url(u"/setcookie/c/dash.html"_s));
     const QByteArray jar = test::read_file(job.sandbox.cookie_file());
@@ -212,7 +211,7 @@ void TestYtDlpEngine::cookies_set_by_the_server_are_saved()
 
 void TestYtDlpEngine::missing_page_fails_with_the_engine_message()
 {
-    Job job;
+    EngineRun job;
     try {
         job.make().analyze(m_server->url(u"/setcookie/status/404"_s));
         QFAIL("a missing page should fail");
@@ -267,7 +266,7 @@ void TestYtDlpEngine::failures_told_plainly()
     QFETCH(QString, job);
     QFETCH(QString, setting);
     QFETCH(FailureKind, kind);
-    Job j;
+    EngineRun j;
     const QString folder = j.sandbox.root() + u"/out"_s;
     QDir().mkpath(folder);
     const QByteArray path = qgetenv("PATH");
@@ -334,7 +333,7 @@ void TestYtDlpEngine::failures_told_plainly()
 
 void TestYtDlpEngine::link_starting_with_dash_starts_nothing()
 {
-    Job job;
+    EngineRun job;
     const QString witness = job.sandbox.root() + u"/pwned"_s;
     try {
         job.make().download(u"--exec=touch "_s + witness, u"audio"_s, std::nullopt, u"original"_s, std::nullopt,
@@ -348,7 +347,7 @@ void TestYtDlpEngine::link_starting_with_dash_starts_nothing()
 
 void TestYtDlpEngine::long_title_and_percent_folder()
 {
-    Job job;
+    EngineRun job;
     const QString folder = job.sandbox.root() + u"/50% off %(id)s"_s;
     QVERIFY(job.make().download(m_server->url(u"/c/long.html"_s), u"audio"_s, std::nullopt, u"original"_s, std::nullopt,
                                 folder));
@@ -395,7 +394,7 @@ void TestYtDlpEngine::saved_names_are_windows_safe()
     QFETCH(QString, title);
     QFETCH(int, height);
     QFETCH(QString, file);
-    Job job;
+    EngineRun job;
     const std::optional<VideoFormatEntry> entry = video_entry(height, true);
     const QString folder = job.sandbox.root() + u"/out"_s;
     QVERIFY(job.make().download(titled_page(*m_server, title), height ? u"video"_s : u"audio"_s, entry,
@@ -408,7 +407,7 @@ void TestYtDlpEngine::long_folder_keeps_the_path_within_the_limit()
 {
     // A folder less than a long title short of the longest path: the title is cut, the
     // quality and the extension stay.
-    Job job;
+    EngineRun job;
     const PathLimits limits = path_limits();
     QString folder = job.sandbox.root();
     while (limits.length_of(folder) < limits.path_length - 150)
@@ -473,7 +472,7 @@ void run_case(Downloader &downloader, const CancelCase &c, const QString &url, c
 // Runs the case to its end: it must save a whole clip as saved, in the folder.
 void expect_whole_download(const CancelCase &c, const QString &url, const QString &folder, const QString &saved)
 {
-    test::BackgroundJob job([&](Downloader &d) { run_case(d, c, url, folder); });
+    test::LoggedJob job([&](Downloader &d) { run_case(d, c, url, folder); });
     QVERIFY(job.wait());
     QCOMPARE(job.outcome(), u"done"_s);
     const QString path = folder + u"/"_s + saved;
@@ -530,7 +529,7 @@ void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was()
     const CancelCase c{page, video, output, stop_when, file};
     const QString url = m_server->url(page);
     {
-        test::BackgroundJob job([&](Downloader &d) { run_case(d, c, url, folder); });
+        test::LoggedJob job([&](Downloader &d) { run_case(d, c, url, folder); });
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          if (stop_when.startsWith(u"console:"_s))
@@ -548,7 +547,7 @@ void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was()
             expected = (QStringList(before) << appears);
             expected.sort();
         }
-        job.cancel();
+        job.request_stop();
         QVERIFY(job.wait());
         QCOMPARE(job.outcome(), u"cancelled"_s);
         // By the time the job reports, its processes are gone and so is what it made.
@@ -652,17 +651,17 @@ void TestYtDlpEngine::two_jobs_of_one_title_in_one_folder()
     const QString folder = sandbox.root() + u"/out"_s;
     const CancelCase c{u"/c/slow.html"_s, video, output, {}, file};
     const QString url = m_server->url(c.page);
-    test::BackgroundJob first([&](Downloader &d) { run_case(d, c, url, folder); });
+    test::LoggedJob first([&](Downloader &d) { run_case(d, c, url, folder); });
     QVERIFY(QTest::qWaitFor([&] { return !test::working_files(folder).isEmpty(); }, 60000));
-    test::BackgroundJob second([&](Downloader &d) { run_case(d, c, url, folder); });
+    test::LoggedJob second([&](Downloader &d) { run_case(d, c, url, folder); });
     if (cancel_first) {
         QVERIFY(QTest::qWaitFor([&] { return test::working_files(folder).size() >= 2; }, 60000));
-        first.cancel();
+        first.request_stop();
     }
     QVERIFY(first.wait(240000));
     QVERIFY(second.wait(240000));
     QStringList saved;
-    for (const test::BackgroundJob *job : {&first, &second}) {
+    for (const test::LoggedJob *job : {&first, &second}) {
         if (job == &first && cancel_first) {
             QCOMPARE(job->outcome(), u"cancelled"_s);
             continue;

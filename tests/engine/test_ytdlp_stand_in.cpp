@@ -418,7 +418,7 @@ void TestYtDlpStandIn::cancel_ends_what_the_engine_started()
     const QString child
         = place_tool(root + u"/grandchild"_s, {write_pid(root + u"/grandchild.pid"_s), wait_for(never)});
     place_engine(sandbox, {write_pid(root + u"/engine.pid"_s), spawn(child), wait_for(never)});
-    test::BackgroundJob job([](Downloader &d) { d.analyze(u"http://127.0.0.1:1/x"_s); });
+    test::LoggedJob job([](Downloader &d) { d.analyze(u"http://127.0.0.1:1/x"_s); });
     qint64 engine = 0, grandchild = 0;
     QVERIFY(QTest::qWaitFor(
         [&] {
@@ -428,7 +428,7 @@ void TestYtDlpStandIn::cancel_ends_what_the_engine_started()
         },
         60000));
     QVERIFY(test::process_alive(grandchild));
-    job.cancel();
+    job.request_stop();
     QVERIFY(job.wait());
     QCOMPARE(job.outcome(), u"cancelled"_s);
     QVERIFY(!test::process_alive(engine));
@@ -499,7 +499,7 @@ void TestYtDlpStandIn::stopped_download_leaves_the_folder_as_it_was()
     using namespace test::stand_in;
     const QString pid = sandbox.root() + u"/engine.pid"_s;
     place_engine(sandbox, {write_pid(pid), make_file(u"Fake.m4a"_s), wait_for(sandbox.root() + u"/never"_s)});
-    test::BackgroundJob job([&](Downloader &d) {
+    test::LoggedJob job([&](Downloader &d) {
         d.download(u"http://127.0.0.1:1/x"_s, u"audio"_s, std::nullopt, u"original"_s, std::nullopt, folder);
     });
     QVERIFY(QTest::qWaitFor([&] { return !test::working_files(folder).isEmpty(); }, 60000));
@@ -508,7 +508,7 @@ void TestYtDlpStandIn::stopped_download_leaves_the_folder_as_it_was()
     if (delete_folder)
         QVERIFY(QDir(folder).removeRecursively());
     else
-        job.cancel();
+        job.request_stop();
     // It stops at once with the reason, rather than run on into a folder no one can reach.
     QVERIFY(job.wait());
     QCOMPARE(job.outcome(),

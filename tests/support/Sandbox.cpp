@@ -2,10 +2,8 @@
 
 #include "binaries/BundledBinaries.h"
 #include "binaries/RunMode.h"
-#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Console.h"
-#include "common/Error.h"
 #include "common/Paths.h"
 #include "downloader/Downloader.h"
 
@@ -13,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <mutex>
 
@@ -150,53 +147,46 @@ QStringList Sandbox::console() const
     return QString::fromUtf8(m_console).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-BackgroundJob::BackgroundJob(std::function<void(Downloader &)> job) : cancellation(std::make_shared<Cancellation>())
+LoggedJob::LoggedJob(std::function<void(Downloader &)> body)
+    : Job([body = std::move(body)](JobContext &job) {
+          Downloader downloader = job.downloader();
+          body(downloader);
+      })
 {
-    m_thread.reset(QThread::create([this, job = std::move(job)] {
-        Downloader downloader(
-            [this](const QString &message) {
-                std::lock_guard lock(m_mutex);
-                m_lines << message;
-            },
-            [](double, const QString &, const QString &) {});
-        downloader.cancellation = cancellation;
-        QString outcome = QStringLiteral("done");
-        try {
-            job(downloader);
-        } catch (const Cancelled &) {
-            outcome = QStringLiteral("cancelled");
-        } catch (const Error &error) {
-            outcome = QStringLiteral("failed: ") + error.message();
-        }
-        std::lock_guard lock(m_mutex);
-        m_outcome = outcome;
-    }));
-    m_thread->start();
+    connect(
+        this, &Job::logged, this,
+        [this](const QString &line) {
+            std::lock_guard lock(m_mutex);
+            m_lines << line;
+        },
+        Qt::DirectConnection);
+    start();
 }
 
-BackgroundJob::~BackgroundJob()
+LoggedJob::~LoggedJob()
 {
-    cancellation->cancel();
-    m_thread->wait();
+    // Before the lines go: the job may still be logging.
+    request_stop();
+    wait();
 }
 
-void BackgroundJob::cancel()
+QString LoggedJob::outcome() const
 {
-    cancellation->cancel();
+    const std::optional<JobEnd> ended = end();
+    if (!ended)
+        return {};
+    switch (ended->kind) {
+    case JobEnd::Kind::Done:
+        return QStringLiteral("done");
+    case JobEnd::Kind::Cancelled:
+        return QStringLiteral("cancelled");
+    case JobEnd::Kind::Failed:
+        break;
+    }
+    return QStringLiteral("failed: ") + ended->message;
 }
 
-bool BackgroundJob::wait(int ms)
-{
-    return m_thread->wait(ms);
-}
-
-QString BackgroundJob::outcome() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_outcome;
-}
-
-QStringList BackgroundJob::lines() const
+QStringList LoggedJob::lines() const
 {
     std::lock_guard lock(m_mutex);
     return m_lines;

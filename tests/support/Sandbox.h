@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Paths.h"
+#include "downloader/Job.h"
 
 #include <QList>
 #include <QString>
@@ -8,16 +9,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <optional>
-
-class QThread;
-
-namespace kestrow {
-class Cancellation;
-class Downloader;
-} // namespace kestrow
 
 // Sandboxes and seams: a run of the program's core in folders of the test's own.
 namespace kestrow::test {
@@ -89,25 +82,20 @@ QString engine_generation();
 // The engine executable of that generation.
 QString engine_program();
 
-// A job on a thread of its own, with a stop switch the test can press.
-class BackgroundJob
+// A job started at once, its body given a downloader wired to it; its log lines are kept, so
+// that a test reads them without running an event loop.
+class LoggedJob : public Job
 {
 public:
-    explicit BackgroundJob(std::function<void(Downloader &)> job);
-    ~BackgroundJob();
-    void cancel();
-    bool wait(int ms = 120000);
+    explicit LoggedJob(std::function<void(Downloader &)> body);
+    ~LoggedJob() override;
     // "done", "cancelled" or "failed: <message>", once it has ended.
     QString outcome() const;
     QStringList lines() const;
 
-    std::shared_ptr<Cancellation> cancellation;
-
 private:
     mutable std::mutex m_mutex;
     QStringList m_lines;
-    QString m_outcome;
-    std::unique_ptr<QThread> m_thread;
 };
 
 } // namespace kestrow::test

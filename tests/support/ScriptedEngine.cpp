@@ -1,7 +1,6 @@
 #include "support/ScriptedEngine.h"
 
 #include "common/AtomicFile.h"
-#include "common/Cancellation.h"
 #include "common/Error.h"
 
 #include <QThread>
@@ -58,7 +57,7 @@ private:
         if (m_script.during)
             m_script.during();
         if (m_script.runs_until_cancelled == m_number) {
-            while (!m_options.cancellation || !m_options.cancellation->is_cancelled())
+            while (!m_options.stop_token.stop_requested())
                 QThread::msleep(5);
             throw Cancelled();
         }

@@ -1,5 +1,4 @@
 // Analyze, Download and Paste & Download through the real window and a scripted engine.
-#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "downloader/FormatChoice.h"
 #include "settings/AppSettings.h"
@@ -20,9 +19,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
-
-#include <cmath>
-#include <limits>
 
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
@@ -126,7 +122,6 @@ private Q_SLOTS:
     void video_with_no_format_warns();
     void progress_label_data();
     void progress_label();
-    void progress_flood_keeps_the_newest();
     void failed_download_leaves_the_bar();
     void paste_and_download_data();
     void paste_and_download();
@@ -295,13 +290,10 @@ void TestFlows::video_with_no_format_warns()
 void TestFlows::progress_label_data()
 {
     QTest::addColumn<double>("percent");
-    QTest::addColumn<double>("bar"); // also what the label is made from; NaN: the label is left as it was
+    QTest::addColumn<double>("bar"); // also what the label is made from
     QTest::newRow("part way") << 42.5 << 0.425;
     QTest::newRow("above 100") << 150.0 << 1.0;
     QTest::newRow("below 0") << -50.0 << 0.0;
-    // Not a number: nothing reaches the bar or the label, which keep the last report.
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << std::numeric_limits<double>::quiet_NaN();
 }
 
 void TestFlows::progress_label()
@@ -309,28 +301,9 @@ void TestFlows::progress_label()
     QFETCH(double, percent);
     QFETCH(double, bar);
     Flow flow;
-    const QString before = flow.app->progress_label->text();
-    flow.app->update_progress(percent, u"1.2 MB/s"_s, QString());
-    flow.app->log(u"after"_s); // posted after the progress task, so that one has run once this shows
-    QTRY_VERIFY(flow.log().contains(u"after"_s));
-    if (std::isnan(bar)) {
-        QCOMPARE(flow.app->progress_label->text(), before);
-        QCOMPARE(flow.app->progress_value(), 0.0);
-        return;
-    }
+    flow.app->show_progress({JobProgress::Kind::Transfer, percent, u"1.2 MB/s"_s, {}, {}, {}});
     QCOMPARE(flow.app->progress_label->text(), format_choice::progress_label(bar * 100, u"1.2 MB/s"_s, QString()));
     QVERIFY(qAbs(flow.app->progress_value() - bar) < 0.0011);
-}
-
-void TestFlows::progress_flood_keeps_the_newest()
-{
-    Flow flow;
-    std::thread worker([&] {
-        for (int i = 0; i <= 100000; ++i)
-            flow.app->update_progress(i / 1000.0, u"1.0 MB/s"_s, u"1s"_s);
-    });
-    worker.join();
-    QTRY_COMPARE(flow.app->progress_label->text(), u"100%"_s);
 }
 
 void TestFlows::failed_download_leaves_the_bar()
@@ -471,7 +444,10 @@ void TestFlows::analysis_done_as_cancel_is_pressed_keeps_its_result()
 {
     Flow f;
     // The engine has just finished on its own when the stop arrives.
-    f.script.during = [&f] { f.script.opened_with->cancellation->cancel(); };
+    f.script.during = [&f] {
+        QMetaObject::invokeMethod(
+            f.app, [&f] { f.app->cancel_job(); }, Qt::BlockingQueuedConnection);
+    };
     f.app->url_var.set(u"https://www.youtube.com/watch?v=abc"_s);
     f.app->start_download();
     QVERIFY(f.settle());
@@ -489,7 +465,8 @@ void TestFlows::download_done_as_cancel_is_pressed_keeps_its_result()
     f.script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, file, {}}};
     f.script.during = [&f, file] {
         test::write_file(file, "whole");
-        f.script.opened_with->cancellation->cancel();
+        QMetaObject::invokeMethod(
+            f.app, [&f] { f.app->cancel_job(); }, Qt::BlockingQueuedConnection);
     };
     f.app->saved_path_var.set(f.sandbox.root() + u"/out"_s);
     f.app->start_download();

@@ -184,8 +184,7 @@ private Q_SLOTS:
             ? QString::fromLatin1(test::read_file(fixtures + u"release-key.fingerprint"_s).trimmed())
             : u"AC0CBBE6848D6A873464AF4E57CF65933B5A7581"_s;
         QTemporaryDir work;
-        const QString got
-            = check_signature(fixtures + data, fixtures + signature, key, fingerprint, work.path(), nullptr);
+        const QString got = check_signature(fixtures + data, fixtures + signature, key, fingerprint, work.path());
         QVERIFY2(reason.isEmpty() ? got.isEmpty() : got.startsWith(reason), qPrintable(got));
     }
 

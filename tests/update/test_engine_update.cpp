@@ -1,5 +1,4 @@
 #include "binaries/BundledBinaries.h"
-#include "common/Cancellation.h"
 #include "common/ChildProcess.h"
 #include "common/Error.h"
 #include "common/Paths.h"
@@ -461,7 +460,8 @@ private Q_SLOTS:
         QVERIFY(server.publish(TAG, u"good"_s, &m_key, data.filePath(u"ran"_s)));
         server.set_mode(TAG, u"yt-dlp"_s, u"slow"_s);
         EngineUpdater updater(m_key.source_for(server), data.path(), deno_cache());
-        updater.cancellation = std::make_shared<Cancellation>();
+        std::stop_source stop;
+        updater.stop_token = stop.get_token();
         QStringList labels;
         std::mutex mutex;
         updater.progress_callback = [&](double, const QString &label) {
@@ -481,7 +481,7 @@ private Q_SLOTS:
             std::lock_guard lock(mutex);
             return !labels.filter(u"Downloading yt-dlp %1... "_s.arg(TAG)).isEmpty();
         }));
-        updater.cancellation->cancel();
+        stop.request_stop();
         QVERIFY(thread->wait(10000));
         QCOMPARE(outcome, u"cancelled"_s);
         QCOMPARE(labels.first(), u"Checking for a newer yt-dlp..."_s);

@@ -127,9 +127,4 @@ bool ProcessGroup::end_until_empty(int timeout_ms)
     return pgid <= 0 || kill_until_empty(pgid, timeout_ms);
 }
 
-bool ProcessGroup::crash_exit_code(int)
-{
-    return false; // a crash is a signal here, which QProcess reports as such
-}
-
 } // namespace kestrow

@@ -101,10 +101,4 @@ bool ProcessGroup::end_until_empty(int timeout_ms)
     }
 }
 
-bool ProcessGroup::crash_exit_code(int code)
-{
-    // An NTSTATUS of the error kind, 0xC0000000 and up.
-    return (quint32(code) & 0xC0000000u) == 0xC0000000u;
-}
-
 } // namespace kestrow
