@@ -9,6 +9,7 @@
 #include "common/Paths.h"
 #include "engine/EngineFailure.h"
 #include "settings/AppSettings.h"
+#include "system/SystemPaths.h"
 #include "update/EngineStore.h"
 #include "update/EngineUpdater.h"
 
@@ -258,23 +259,6 @@ std::optional<EngineTool> Downloader::engine_tool() const
                       BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString())};
 }
 
-QString Downloader::ca_bundle_path()
-{
-    // Windows keeps its certificates in a store, not a file: the engine's own bundle serves.
-    if (BundledBinaries::get_platform() == QStringLiteral("windows"))
-        return {};
-    static const QStringList candidates{
-        QStringLiteral("/etc/ssl/certs/ca-certificates.crt"), // Debian, Ubuntu (ca-certificates)
-        QStringLiteral("/etc/pki/tls/certs/ca-bundle.crt"), // Fedora, RHEL
-        QStringLiteral("/etc/ssl/cert.pem"), // macOS, Alpine
-    };
-    for (const QString &path : candidates) {
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
-}
-
 EngineOptions Downloader::create_options(const std::optional<QString> &deno_path,
                                          const std::optional<QString> &ffmpeg_path)
 {
@@ -285,7 +269,7 @@ EngineOptions Downloader::create_options(const std::optional<QString> &deno_path
     options.quiet = false;
     options.no_warnings = false;
     options.noplaylist = true;
-    options.ca_certs = ca_bundle_path();
+    options.ca_certs = ca_bundle_file();
     // Fragmented streams (DASH, HLS): 4 at once took a throttled 20-piece download from 8.2 s to
     // 4.7 s; 8 gained little more, and more connections are what sites throttle.
     options.concurrent_fragments = 4;

@@ -54,8 +54,6 @@ public:
     std::pair<std::optional<QString>, std::optional<QString>> prepare(bool log_details = true);
     EngineOptions create_options(const std::optional<QString> &deno_path = std::nullopt,
                                  const std::optional<QString> &ffmpeg_path = std::nullopt);
-    // The trusted CA bundle handed to the engine; empty where the system keeps none in a file.
-    static QString ca_bundle_path();
 
     // Analysis
     MediaInfo analyze(const QString &url);

@@ -7,6 +7,7 @@
 #include "common/Error.h"
 #include "common/Paths.h"
 #include "engine/Engine.h"
+#include "system/SystemPaths.h"
 #include "update/EngineChoice.h"
 #include "update/ReleaseArchive.h"
 #include "update/SignatureCheck.h"
@@ -22,7 +23,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace kestrow {
 
@@ -118,14 +118,6 @@ QString UpdateResult::log_line() const
         break;
     }
     return Text::tr("yt-dlp update failed: %1").arg(reason);
-}
-
-QString system_python()
-{
-    const QString system = QStringLiteral("/usr/bin/python3");
-    if (QFileInfo(system).isExecutable())
-        return system;
-    return QStandardPaths::findExecutable(QStringLiteral("python3"));
 }
 
 EngineUpdater::EngineUpdater(UpdateSource source, QString data_folder, QString deno_cache)

@@ -78,7 +78,4 @@ private:
     QString m_deno_cache;
 };
 
-// The python3 that runs an unpacked engine: the system's own.
-QString system_python();
-
 } // namespace kestrow

@@ -33,7 +33,7 @@ struct EndToEnd
     bool idle(int ms = 180000) // a bound for a loaded, emulated machine, not an expectation
     {
         const bool done = QTest::qWaitFor([this] { return app->download_button->isEnabled(); }, ms);
-        QTest::qWait(20);
+        test::drain_posted_events(); // the lines the job posted before it ended
         return done;
     }
 };

@@ -58,7 +58,7 @@ struct Window
     {
         if (!QTest::qWaitFor([this] { return idle(); }, 20000))
             return false;
-        QTest::qWait(20);
+        test::drain_posted_events(); // the lines the job posted before it ended
         return true;
     }
     // The next engine operation fails with this kind, as the engine layer reports it.
@@ -166,7 +166,7 @@ void TestFailureActions::choose_a_cookie_file_puts_the_export_in_place()
     QVERIFY(w.click(FailureAction::ChooseCookieFile));
     QCOMPARE(test::read_file(Downloader::get_cookie_file()), an_export());
     QVERIFY(!w.bar()->isVisible());
-    QTest::qWait(20);
+    test::drain_posted_events(); // the log's line is posted
     QVERIFY(!w.log().filter(u"Cookie file in place: "_s).isEmpty());
     // The user cancelling the chooser changes nothing.
     w.fail_next_with(FailureKind::BotCheck, u"[youtube] x: Sign in to confirm you're not a bot."_s);

@@ -85,7 +85,7 @@ struct Flow
     {
         if (!QTest::qWaitFor([this] { return buttons(true); }, 10000))
             return false;
-        QTest::qWait(20);
+        test::drain_posted_events();
         return true;
     }
     bool analyze(const QString &url)
@@ -202,7 +202,10 @@ void TestFlows::empty_link_warns_and_starts_nothing()
         QCOMPARE(flow.services.boxes.takeLast(), box);
         QVERIFY(flow.buttons(true));
     }
-    QTest::qWait(50);
+    // A job takes the buttons as it starts: none started at the clicks, nor from what they
+    // posted, all of it delivered now.
+    test::drain_posted_events();
+    QVERIFY(flow.buttons(true));
     QCOMPARE(flow.script.opened, 0);
 }
 
@@ -435,9 +438,11 @@ void TestFlows::cancel_ends_the_job()
     QCOMPARE(f.log().last(), u"Cancelled."_s);
     QVERIFY(f.services.boxes.isEmpty());
     QVERIFY(!f.app->cancel_button->isEnabled());
-    QTest::qWait(50); // whatever a wrongly started download would do, it would have begun
-    QCOMPARE(f.script.opened, opened);
+    // A download wrongly started after the cancel would come from what the job posted, all of it
+    // delivered by now, and would hold the buttons.
+    test::drain_posted_events();
     QVERIFY(f.buttons(true));
+    QCOMPARE(f.script.opened, opened);
 }
 
 void TestFlows::analysis_done_as_cancel_is_pressed_keeps_its_result()
@@ -576,7 +581,7 @@ void TestFlows::passing_states_end_with_the_job()
     app->url_var.set(u"https://www.youtube.com/watch?v=abc"_s);
     app->start_analyze();
     QVERIFY(QTest::qWaitFor([app] { return app->analyze_button->isEnabled(); }, 30000));
-    QTest::qWait(20);
+    test::drain_posted_events(); // the lines the job posted before it ended
     const QStringList log = app->log_text->toPlainText().split(u"\n"_s, Qt::SkipEmptyParts);
     QVERIFY2(!log.isEmpty() && log.last().startsWith(line), qPrintable(log.join(u"\n"_s)));
     QCOMPARE(app->progress_label->text(), label);

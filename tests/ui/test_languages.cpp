@@ -103,7 +103,7 @@ struct Window
     bool settle() const
     {
         const bool free = QTest::qWaitFor([this] { return app->download_button->isEnabled(); }, 10000);
-        QTest::qWait(20);
+        test::drain_posted_events(); // the lines the job posted before it ended
         return free;
     }
     bool analyze(const QString &url)
@@ -151,8 +151,7 @@ QStringList own_texts(const Window &w, QWidget *widget)
 // Every text of the window shown now, marked, and with room for all of it.
 void check_state(const Window &w, const char *state)
 {
-    QTest::qWait(0); // the layout settles
-    QApplication::processEvents();
+    test::drain_posted_events(); // the layout settles: its requests are posted events
     QStringList unmarked, cut;
     QWidget *root = w.root.get();
     const QSize needed = root->layout()->minimumSize();

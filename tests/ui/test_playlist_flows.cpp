@@ -63,7 +63,7 @@ struct Flow
     bool settle() const
     {
         const bool free = QTest::qWaitFor([this] { return app->download_button->isEnabled(); }, 10000);
-        QTest::qWait(20);
+        test::drain_posted_events(); // the lines the job posted before it ended
         return free;
     }
     bool analyze(const QString &url)
