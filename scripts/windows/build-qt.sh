@@ -4,6 +4,9 @@
 set -euo pipefail
 src_parent="$1" prefix="$2" toolchain="$3" patch_file="$4"
 cd "$src_parent"
+# dpkg-source names the folder for the upstream version, "+dfsg" and all; the recipe and its patch
+# name it qt6-base-6.4.2.
+[ -d qt6-base-6.4.2 ] || mv qt6-base-6.4.2+dfsg qt6-base-6.4.2
 patch -p0 < "$patch_file"
 cmake -G Ninja -S qt6-base-6.4.2 -B build-qt -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_BUILD_TYPE=Release \
