@@ -1,6 +1,7 @@
 #include "common/Error.h"
 #include "downloader/Downloader.h"
 #include "support/ScriptedEngine.h"
+#include "support/TestMain.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -594,5 +595,5 @@ void TestDownloader::speed_and_eta()
     QTEST(Downloader::_eta_str(given), "eta");
 }
 
-QTEST_GUILESS_MAIN(TestDownloader)
+KESTROW_TEST_MAIN(TestDownloader)
 #include "test_downloader.moc"

@@ -2,6 +2,7 @@
 // the receiver, and that its stop ends the program it runs.
 #include "common/ChildProcess.h"
 #include "downloader/Job.h"
+#include "support/TestMain.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
@@ -213,5 +214,5 @@ void TestJob::stop_ends_the_program_the_job_runs()
     QCOMPARE(ChildProcess::running_count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestJob)
+KESTROW_TEST_MAIN(TestJob)
 #include "test_job.moc"

@@ -1,6 +1,7 @@
 // Playlist jobs with the real yt-dlp on RSS feeds served from 127.0.0.1.
 #include "downloader/Downloader.h"
 #include "settings/AppSettings.h"
+#include "support/TestMain.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -243,5 +244,5 @@ void TestPlaylistDownloads::cancel_keeps_the_finished_items_and_the_rerun_skips_
     QCOMPARE(entries(folder), expected);
 }
 
-QTEST_GUILESS_MAIN(TestPlaylistDownloads)
+KESTROW_TEST_MAIN(TestPlaylistDownloads)
 #include "test_playlist_downloads.moc"

@@ -1,6 +1,7 @@
 // Subtitles with the real yt-dlp and FFmpeg, on pages with <track> elements served from 127.0.0.1.
 #include "downloader/Downloader.h"
 #include "engine/YtDlpEngine.h"
+#include "support/TestMain.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -267,5 +268,5 @@ void TestSubtitleDownloads::cancel_while_a_subtitle_is_fetched()
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u", "_s) + u" | "_s + job.lines().join(u"\n"_s)));
 }
 
-QTEST_GUILESS_MAIN(TestSubtitleDownloads)
+KESTROW_TEST_MAIN(TestSubtitleDownloads)
 #include "test_subtitle_downloads.moc"

@@ -4,6 +4,7 @@
 #include "common/Error.h"
 #include "downloader/Downloader.h"
 #include "engine/YtDlpEngine.h"
+#include "support/TestMain.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -520,5 +521,5 @@ void TestYtDlpStandIn::stopped_download_leaves_the_folder_as_it_was()
         QCOMPARE(test::read_file(folder + u"/Fake.m4a"_s), QByteArray("the user's own"));
 }
 
-QTEST_GUILESS_MAIN(TestYtDlpStandIn)
+KESTROW_TEST_MAIN(TestYtDlpStandIn)
 #include "test_ytdlp_stand_in.moc"
