@@ -63,6 +63,28 @@ QString expand_home(const QString &path)
     return path;
 }
 
+QString system_download_folder()
+{
+    const std::optional<QString> set = g_user_folders ? g_user_folders->downloads : std::nullopt;
+    const QString folder = QDir::cleanPath(
+        set ? *set : QDir::fromNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)));
+    // Where none is named, an XDG system answers with the home folder itself.
+    if (folder.isEmpty() || folder == QStringLiteral(".") || folder == QDir::cleanPath(home_folder()))
+        return {};
+    return folder;
+}
+
+QString with_tilde(const QString &path)
+{
+    const QString home = QDir::fromNativeSeparators(home_folder());
+    const QString text = QDir::fromNativeSeparators(path);
+    if (text == home)
+        return QStringLiteral("~");
+    if (text.startsWith(home + QLatin1Char('/')))
+        return QLatin1Char('~') + text.mid(home.size());
+    return text;
+}
+
 QString user_data_folder()
 {
     const QString data

@@ -26,6 +26,14 @@ QString home_folder();
 // empty otherwise.
 QString link_file(const QString &target, const QString &link);
 
+// The folder the system names for downloads (the XDG user folder, Windows' known folder), with
+// '/' separators; empty where it names none.
+QString system_download_folder();
+
+// A path under the home folder written from "~" ("~" for the home itself), as the user reads
+// and types it; any other path as it is. Both with '/' separators.
+QString with_tilde(const QString &path);
+
 // The program's folder in the user's data folder: a system install's cookies.txt and the
 // engines an update installed live there.
 QString user_data_folder();
@@ -36,6 +44,8 @@ struct UserFolders
 {
     QString home;
     QString data; // the user's data folder, which holds the program's
+    // The system's download folder; empty: the system names none; nullopt: ask the system.
+    std::optional<QString> downloads = QString();
 };
 // Returns the folders in force before; nullopt: the system's.
 std::optional<UserFolders> set_user_folders(std::optional<UserFolders> folders);

@@ -164,7 +164,7 @@ void Downloader::remove_what_earlier_runs_left()
 {
     // A list's job works inside the list's own folder, one level down.
     const QString download_folder
-        = expand_home(AppSettings::load().saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH));
+        = expand_home(AppSettings::load().saved_path.value_or(AppSettings::default_saved_path()));
     QStringList folders{download_folder};
     for (const QFileInfo &sub :
          QDir(download_folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))

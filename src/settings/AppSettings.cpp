@@ -134,9 +134,15 @@ QString AppSettings::get_config_file()
     return get_config_dir() + QStringLiteral("/settings.json");
 }
 
+QString AppSettings::default_saved_path()
+{
+    const QString system = system_download_folder();
+    return system.isEmpty() ? DEFAULT_SAVED_PATH : with_tilde(system);
+}
+
 SettingsRecord AppSettings::load()
 {
-    const SettingsRecord defaults{DEFAULT_SAVED_PATH};
+    const SettingsRecord defaults{default_saved_path()};
     const std::optional<QJsonObject> object = file_object(get_config_file());
     if (!object)
         return defaults;
@@ -180,7 +186,7 @@ bool AppSettings::save(const SettingsRecord &settings)
         = settings.subtitle_languages ? *settings.subtitle_languages : kept.subtitle_languages.value_or(QStringList());
     const QString language = settings.language ? *settings.language : kept.language.value_or(QString());
     return write_file_atomically(path,
-                                 serialize(settings.saved_path.value_or(DEFAULT_SAVED_PATH), languages, language));
+                                 serialize(settings.saved_path.value_or(default_saved_path()), languages, language));
 }
 
 bool AppSettings::save_language(const QString &language)
@@ -188,7 +194,7 @@ bool AppSettings::save_language(const QString &language)
     const QString path = get_config_file();
     // Read as it is, so that no member is rewritten in another form; a file that is missing or
     // not ours gets what load() would have given.
-    QJsonObject object = file_object(path).value_or(QJsonObject{{QStringLiteral("saved_path"), DEFAULT_SAVED_PATH}});
+    QJsonObject object = file_object(path).value_or(QJsonObject{{QStringLiteral("saved_path"), default_saved_path()}});
     if (language.isEmpty())
         object.remove(QStringLiteral("language"));
     else

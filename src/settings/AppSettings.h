@@ -24,7 +24,11 @@ class AppSettings
 public:
     AppSettings() = delete;
 
+    // Where the system names no download folder of its own.
     static inline const QString DEFAULT_SAVED_PATH = QStringLiteral("~/Downloads");
+    // The folder a first run starts with: the system's download folder, from "~" when it is
+    // under the home folder, or DEFAULT_SAVED_PATH.
+    static QString default_saved_path();
 
     // Both create the settings folder first; they throw Error when it cannot be made.
     static QString get_config_dir();

@@ -170,7 +170,7 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     root->resize(Params::size(QStringLiteral("windowSize")));
     build();
     const SettingsRecord settings = AppSettings::load();
-    saved_path_var.set(settings.saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH));
+    saved_path_var.set(settings.saved_path.value_or(AppSettings::default_saved_path()));
     subtitle_languages = settings.subtitle_languages.value_or(QStringList());
     language_combo->setCurrentIndex(std::max(0, language_combo->findData(settings.language.value_or(QString()))));
     for (QComboBox *combo : {download_type_combo, subtitles_combo, video_quality_combo, video_format_combo,
@@ -564,7 +564,7 @@ void DownloaderApp::save_saved_path()
 {
     QString path = saved_path_var.get().trimmed();
     if (path.isEmpty()) {
-        path = AppSettings::DEFAULT_SAVED_PATH;
+        path = AppSettings::default_saved_path();
         saved_path_var.set(path);
     }
     try {
@@ -579,20 +579,14 @@ void DownloaderApp::browse_saved_path()
 {
     QString start = saved_path_var.get().trimmed();
     if (start.isEmpty())
-        start = AppSettings::DEFAULT_SAVED_PATH;
+        start = AppSettings::default_saved_path();
     start = expand_home(start);
     if (!QFileInfo(start).isDir())
         start = home_folder();
     const std::optional<QString> chosen = m_services->choose_folder(root, tr("Select download folder"), start);
     if (!chosen || chosen->isEmpty())
         return;
-    const QString home = QDir::fromNativeSeparators(home_folder());
-    QString text = QDir::fromNativeSeparators(*chosen);
-    if (text == home)
-        text = QStringLiteral("~");
-    else if (text.startsWith(home + QLatin1Char('/')))
-        text = QLatin1Char('~') + text.mid(home.size());
-    saved_path_var.set(text);
+    saved_path_var.set(with_tilde(*chosen));
     save_saved_path();
 }
 

@@ -1,4 +1,5 @@
 #include "common/Error.h"
+#include "common/Paths.h"
 #include "settings/AppSettings.h"
 #include "support/TestSupport.h"
 
@@ -34,6 +35,9 @@ private Q_SLOTS:
     void window_language_leaves_the_rest_as_it_is_data();
     void window_language_leaves_the_rest_as_it_is();
     void window_language_is_read_and_kept_by_folder_commits();
+    void first_run_takes_the_system_download_folder_data();
+    void first_run_takes_the_system_download_folder();
+    void first_run_reads_the_xdg_download_folder();
 };
 
 static const QString REL = QStringLiteral("/Library/Application Support/Vantreel/settings.json");
@@ -241,6 +245,71 @@ void TestSettings::window_language_is_read_and_kept_by_folder_commits()
     const SettingsRecord record = AppSettings::load();
     QCOMPARE(record.language, std::optional(QStringLiteral("ar")));
     QCOMPARE(record.saved_path, std::optional(QStringLiteral("~/Films")));
+}
+
+// System: the download folder the system names, under the home folder ("~/...") or not.
+void TestSettings::first_run_takes_the_system_download_folder_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("French") << QStringLiteral("~/Téléchargements") << QByteArray()
+                            << QStringLiteral("~/Téléchargements");
+    QTest::newRow("Russian") << QStringLiteral("~/Загрузки") << QByteArray() << QStringLiteral("~/Загрузки");
+    QTest::newRow("Japanese") << QStringLiteral("~/ダウンロード") << QByteArray() << QStringLiteral("~/ダウンロード");
+    QTest::newRow("outside the home") << QStringLiteral("/srv/media/in") << QByteArray()
+                                      << QStringLiteral("/srv/media/in");
+    QTest::newRow("none named") << QString() << QByteArray() << QStringLiteral("~/Downloads");
+    QTest::newRow("the home itself") << QStringLiteral("~") << QByteArray() << QStringLiteral("~/Downloads");
+    QTest::newRow("a stored choice stays")
+        << QStringLiteral("~/Téléchargements") << QByteArray(R"({"saved_path": "~/Downloads"})")
+        << QStringLiteral("~/Downloads");
+    QTest::newRow("an empty stored folder")
+        << QStringLiteral("~/Téléchargements") << QByteArray(R"({"saved_path": ""})")
+        << QStringLiteral("~/Téléchargements");
+}
+
+void TestSettings::first_run_takes_the_system_download_folder()
+{
+    QFETCH(QString, system);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, expected);
+    ScopedHome home;
+    const std::optional<UserFolders> before
+        = set_user_folders(UserFolders{home.path(), home.path() + QStringLiteral("/.local/share"),
+                                       system.startsWith(QLatin1Char('~')) ? expand_home(system) : system});
+    if (!stored.isEmpty())
+        test::write_file(home.path() + REL, stored);
+    QCOMPARE(AppSettings::load().saved_path, std::optional<QString>(expected));
+    // What a first save writes, and what an emptied field is given back, is the same folder.
+    if (stored.isEmpty()) {
+        QVERIFY(AppSettings::save({}));
+        QCOMPARE(AppSettings::load().saved_path, std::optional<QString>(expected));
+    }
+    set_user_folders(before);
+}
+
+void TestSettings::first_run_reads_the_xdg_download_folder()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows names its download folder in the account, not in a file");
+#else
+    ScopedHome home;
+    const std::optional<QByteArray> old_config
+        = qEnvironmentVariableIsSet("XDG_CONFIG_HOME") ? std::optional(qgetenv("XDG_CONFIG_HOME")) : std::nullopt;
+    const std::optional<UserFolders> before
+        = set_user_folders(UserFolders{home.path(), home.path() + QStringLiteral("/.local/share"), std::nullopt});
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    test::write_file(home.path() + QStringLiteral("/.config/user-dirs.dirs"),
+                     "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n");
+    const std::optional<QString> loaded = AppSettings::load().saved_path;
+    if (old_config)
+        qputenv("XDG_CONFIG_HOME", *old_config);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    set_user_folders(before);
+    QCOMPARE(loaded, std::optional<QString>(QStringLiteral("~/Téléchargements")));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
