@@ -60,6 +60,16 @@ bool write_file_atomically(const QString &path, const QByteArray &bytes,
 
 namespace kestrow {
 
+QString move_aside(const QString &path)
+{
+    const QString base = path + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = base + QLatin1Char('-') + QString::number(n);
+    return QFile::rename(path, aside) ? aside : QString();
+}
+
 int remove_stale_temporaries(const QString &path, int older_than_seconds)
 {
     const QFileInfo target(path);

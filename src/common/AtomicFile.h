@@ -19,6 +19,11 @@ bool write_file_atomically(const QString &path, const QByteArray &bytes,
                            std::optional<QFileDevice::Permissions> permissions = std::nullopt,
                            QString *error = nullptr);
 
+// Moves a file the program cannot read out of the way, beside it as
+// "<name>.damaged-<UTC time>", so that a new one can be written without losing it. Returns the
+// new path, or empty when it could not be moved.
+QString move_aside(const QString &path);
+
 // Removes what a write of this file that was killed half-way left beside it (its
 // "<name>.XXXXXX" temporary), once older than a few minutes; returns how many went.
 int remove_stale_temporaries(const QString &path, int older_than_seconds = 300);

@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 #include "common/DisplayText.h"
 #include "common/Error.h"
+#include "common/JsonText.h"
 #include "common/Paths.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QRegularExpression>
 
 namespace kestrow {
@@ -177,36 +179,74 @@ QByteArray AppSettings::serialize(const QString &saved_path, const QStringList &
     return document_bytes(object);
 }
 
+namespace {
+
+using Change = std::pair<QString, std::optional<QJsonValue>>; // nullopt: the member goes
+
+// A list of language tags as the file holds it; none: the member goes.
+std::optional<QJsonValue> list_or_none(const QStringList &list)
+{
+    return list.isEmpty() ? std::nullopt : std::optional<QJsonValue>(QJsonArray::fromStringList(list));
+}
+
+std::optional<QJsonValue> text_or_none(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QJsonValue>(text);
+}
+
+// settings.json with these members changed and every other byte as the file holds it, so that
+// members of a later version or of the user's stay, and two instances that save each change
+// only their own. A file that is no JSON object is kept aside first, never overwritten.
+bool change_members(const QList<Change> &changes)
+{
+    const QString path = AppSettings::get_config_file();
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000))
+        return false;
+    const QFileInfo info(path);
+    std::optional<QByteArray> text;
+    if (info.exists() || info.isSymLink()) {
+        if (!info.isFile())
+            return false; // a folder where the file belongs: nothing to keep aside safely
+        QFile file(path);
+        if (info.size() <= MAX_SETTINGS_BYTES && file.open(QIODevice::ReadOnly)) {
+            QByteArray bytes = file.readAll();
+            QJsonParseError error{};
+            if (QJsonDocument::fromJson(bytes, &error).isObject() && error.error == QJsonParseError::NoError)
+                text = std::move(bytes);
+        }
+        file.close();
+        if (!text && move_aside(path).isEmpty())
+            return false;
+    }
+    if (!text)
+        text = document_bytes(QJsonObject{{QStringLiteral("saved_path"), AppSettings::default_saved_path()}});
+    for (const Change &change : changes)
+        text = with_member(*text, change.first, change.second);
+    return text && write_file_atomically(path, *text);
+}
+
+} // namespace
+
 bool AppSettings::save(const SettingsRecord &settings)
 {
-    const QString path = get_config_file();
-    // Saving the folder keeps the languages, and the other way round.
-    const SettingsRecord kept = settings.subtitle_languages && settings.language ? SettingsRecord{} : load();
-    const QStringList languages
-        = settings.subtitle_languages ? *settings.subtitle_languages : kept.subtitle_languages.value_or(QStringList());
-    const QString language = settings.language ? *settings.language : kept.language.value_or(QString());
-    return write_file_atomically(path,
-                                 serialize(settings.saved_path.value_or(default_saved_path()), languages, language));
+    QList<Change> changes{
+        {QStringLiteral("saved_path"), QJsonValue(settings.saved_path.value_or(default_saved_path()))}};
+    if (settings.subtitle_languages)
+        changes.append({QStringLiteral("subtitle_languages"), list_or_none(*settings.subtitle_languages)});
+    if (settings.language)
+        changes.append({QStringLiteral("language"), text_or_none(*settings.language)});
+    return change_members(changes);
 }
 
 bool AppSettings::save_language(const QString &language)
 {
-    const QString path = get_config_file();
-    // Read as it is, so that no member is rewritten in another form; a file that is missing or
-    // not ours gets what load() would have given.
-    QJsonObject object = file_object(path).value_or(QJsonObject{{QStringLiteral("saved_path"), default_saved_path()}});
-    if (language.isEmpty())
-        object.remove(QStringLiteral("language"));
-    else
-        object.insert(QStringLiteral("language"), language);
-    return write_file_atomically(path, document_bytes(object));
+    return change_members({{QStringLiteral("language"), text_or_none(language)}});
 }
 
 bool AppSettings::save_subtitle_languages(const QStringList &languages)
 {
-    SettingsRecord record = load();
-    record.subtitle_languages = languages;
-    return save(record);
+    return change_members({{QStringLiteral("subtitle_languages"), list_or_none(languages)}});
 }
 
 } // namespace kestrow

@@ -171,6 +171,7 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     build();
     const SettingsRecord settings = AppSettings::load();
     saved_path_var.set(settings.saved_path.value_or(AppSettings::default_saved_path()));
+    m_committed_folder = saved_path_var.get();
     subtitle_languages = settings.subtitle_languages.value_or(QStringList());
     language_combo->setCurrentIndex(std::max(0, language_combo->findData(settings.language.value_or(QString()))));
     for (QComboBox *combo : {download_type_combo, subtitles_combo, video_quality_combo, video_format_combo,
@@ -568,7 +569,11 @@ void DownloaderApp::save_saved_path()
         saved_path_var.set(path);
     }
     try {
-        AppSettings::save({path});
+        // Another instance may have saved a folder of its own since: only a change is written.
+        if (path == m_committed_folder && QFileInfo::exists(AppSettings::get_config_file()))
+            return;
+        if (AppSettings::save({path}))
+            m_committed_folder = path;
     } catch (const std::exception &) {
         // The folder stays as typed for this run; a settings folder that cannot
         // be made must not stop a download.

@@ -222,6 +222,7 @@ private:
 
     std::optional<std::pair<double, QString>> m_resting; // while a passing state is shown
     std::function<QString()> m_progress_text; // the label's, when it is a sentence
+    QString m_committed_folder; // the folder as this window last loaded or saved it
 
     // The labels that only show a text.
     struct Labels

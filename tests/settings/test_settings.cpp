@@ -38,6 +38,10 @@ private Q_SLOTS:
     void first_run_takes_the_system_download_folder_data();
     void first_run_takes_the_system_download_folder();
     void first_run_reads_the_xdg_download_folder();
+    void a_save_changes_only_its_member_data();
+    void a_save_changes_only_its_member();
+    void a_file_that_is_no_object_is_kept_aside_data();
+    void a_file_that_is_no_object_is_kept_aside();
 };
 
 static const QString REL = QStringLiteral("/Library/Application Support/Vantreel/settings.json");
@@ -310,6 +314,65 @@ void TestSettings::first_run_reads_the_xdg_download_folder()
     set_user_folders(before);
     QCOMPARE(loaded, std::optional<QString>(QStringLiteral("~/Téléchargements")));
 #endif
+}
+
+// Members of a later version or of the user's, their order and their form stay byte for byte.
+void TestSettings::a_save_changes_only_its_member_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("change"); // folder, language, no language, subtitles
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray mine("{\n  \"zeta\": 2.50,\n  \"saved_path\": \"/old\",\n  \"later\": {\"a\": [1, null]}\n}");
+    QTest::newRow("the folder") << mine << "folder"
+                                << QByteArray("{\n  \"zeta\": 2.50,\n  \"saved_path\": \"~/Films\",\n  \"later\": "
+                                              "{\"a\": [1, null]}\n}");
+    QTest::newRow("a language") << mine << "language"
+                                << QByteArray("{\n  \"zeta\": 2.50,\n  \"saved_path\": \"/old\",\n  \"later\": {\"a\": "
+                                              "[1, null]},\n  \"language\": \"de\"\n}");
+    QTest::newRow("back to the system's language")
+        << QByteArray(R"({"language": "fr", "x": 1})") << "no language" << QByteArray(R"({"x": 1})");
+    QTest::newRow("subtitle languages") << QByteArray(R"({"saved_path": "/old"})") << "subtitles"
+                                        << QByteArray("{\"saved_path\": \"/old\", \"subtitle_languages\": [\n    "
+                                                      "\"en\"\n]}");
+}
+
+void TestSettings::a_save_changes_only_its_member()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, change);
+    QFETCH(QByteArray, after);
+    ScopedHome home;
+    test::write_file(home.path() + REL, before);
+    if (change == QLatin1String("folder"))
+        QVERIFY(AppSettings::save({QStringLiteral("~/Films")}));
+    else if (change == QLatin1String("language"))
+        QVERIFY(AppSettings::save_language(QStringLiteral("de")));
+    else if (change == QLatin1String("no language"))
+        QVERIFY(AppSettings::save_language(QString()));
+    else
+        QVERIFY(AppSettings::save_subtitle_languages({QStringLiteral("en")}));
+    QCOMPARE(test::read_file(home.path() + REL), after);
+}
+
+void TestSettings::a_file_that_is_no_object_is_kept_aside_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("a list") << QByteArray(R"(["/x"])");
+    QTest::newRow("damaged") << QByteArray("{\"saved_path\": \"/x");
+    QTest::newRow("not ours, far too large") << (QByteArray(R"({"pad": ")") + QByteArray(3 << 20, 'a') + "\"}");
+}
+
+void TestSettings::a_file_that_is_no_object_is_kept_aside()
+{
+    QFETCH(QByteArray, before);
+    ScopedHome home;
+    test::write_file(home.path() + REL, before);
+    QVERIFY(AppSettings::save_language(QStringLiteral("ar")));
+    QCOMPARE(AppSettings::load().language, std::optional(QStringLiteral("ar")));
+    const QFileInfoList aside
+        = QFileInfo(home.path() + REL).dir().entryInfoList({QStringLiteral("settings.json.damaged-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(test::read_file(aside.first().filePath()), before);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

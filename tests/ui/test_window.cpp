@@ -122,6 +122,7 @@ private Q_SLOTS:
     void browse_mapping_data();
     void browse_mapping();
     void bad_settings_start_with_the_default();
+    void two_windows_each_save_only_their_change();
     void settings_folder_that_cannot_be_made_stops_start_up();
     void boxes_show_outside_text_as_it_is();
     void fields_draw_their_text();
@@ -394,6 +395,24 @@ void TestWindow::bad_settings_start_with_the_default()
     // Which files the store rejects is its own table; the window shows what it loaded.
     Window w("[1,2]");
     QCOMPARE(w.app->saved_path_var.get(), u"~/Downloads"_s);
+}
+
+void TestWindow::two_windows_each_save_only_their_change()
+{
+    Window a(R"({"saved_path": "~/A", "later": 2.50})");
+    // A second instance on the same settings file.
+    auto root = std::make_unique<QWidget>();
+    auto *b = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(a.services));
+    b->saved_path_var.set(u"~/B"_s);
+    b->save_saved_path();
+    b->choose_language(u"de"_s);
+    // The first one commits its folder unchanged (a focus change, a download, its close).
+    a.app->save_saved_path();
+    QCOMPARE(a.saved(), uR"({"saved_path": "~/B", "later": 2.50, "language": "de"})"_s);
+    a.app->saved_path_var.set(u"~/C"_s);
+    a.app->save_saved_path();
+    QCOMPARE(a.saved(), uR"({"saved_path": "~/C", "later": 2.50, "language": "de"})"_s);
+    b->choose_language(QString());
 }
 
 void TestWindow::settings_folder_that_cannot_be_made_stops_start_up()
