@@ -14,7 +14,10 @@ TMP="$(mktemp -d)"
 start_xvfb 1280x1024x24
 export DISPLAY="$DISPLAY_NUM"
 # A Wine prefix of its own, as a new user's machine: made at first use, gone afterwards.
-export WINEPREFIX="$TMP/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" WINEPATH=""
+# Wine's menu builder off: the installer's Start menu entry would become menu files in this
+# machine's own home.
+export WINEPREFIX="$TMP/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d" WINEPATH=""
+touch "$TMP/.before"
 wine cmd /c exit < /dev/null > /dev/null 2>&1 || { echo "FAIL: Wine could not make a prefix"; exit 1; }
 USER_DIR="$WINEPREFIX/drive_c/users/$(id -un)"
 INSTALLED="$USER_DIR/AppData/Local/Programs/Kestrow"
@@ -85,6 +88,14 @@ done
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrow' /v UninstallString \
     < /dev/null > "$TMP/reg.out" 2>/dev/null || true
 grep -q 'uninstall.exe' "$TMP/reg.out" || fail "no entry in the installed programs: $(cat "$TMP/reg.out")"
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrow' /v EstimatedSize \
+    < /dev/null > "$TMP/reg.out" 2>/dev/null || true
+size_kb="$(tr -d '\r' < "$TMP/reg.out" | awk '$1 == "EstimatedSize" {print $3}')" # 0x...
+[ "$(( ${size_kb:-0} ))" -gt $(( $(du -sk "$INSTALLED" | cut -f1) / 2 )) ] \
+    || fail "the installed programs' entry gives no size near the folder's: $(cat "$TMP/reg.out")"
+menu_files="$(find "${XDG_DATA_HOME:-$HOME/.local/share}/applications" "${XDG_CONFIG_HOME:-$HOME/.config}/menus" \
+    -newer "$TMP/.before" 2>/dev/null | head -3)"
+[ -z "$menu_files" ] || fail "Wine wrote menu files into this machine's home: $menu_files"
 pass "installed for the user: $(du -sh "$INSTALLED" | cut -f1)"
 # The program's manifest is built in (resource type 24, RT_MANIFEST) and says what it must.
 x86_64-w64-mingw32-objdump -p "$INSTALLED/kestrow.exe" | grep -q '^0[0-9a-f]*   Entry: ID: 0x000018,' \
