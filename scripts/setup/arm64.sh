@@ -115,7 +115,8 @@ install_arm64_root() {
     as_root debootstrap --arch arm64 --variant=minbase bookworm "$ARM64_ROOT.new" "$uri" >/dev/null \
         || fail "debootstrap could not make the arm64 root"
     cp /etc/resolv.conf "$ARM64_ROOT.new/etc/resolv.conf" 2>/dev/null || true
-    as_root chroot "$ARM64_ROOT.new" apt-get update -qq >/dev/null || fail "apt-get update failed in the arm64 root"
+    waiting_for_apt_locks as_root chroot "$ARM64_ROOT.new" env LC_ALL=C apt-get update -qq >/dev/null \
+        || fail "apt-get update failed in the arm64 root"
     touch "$ARM64_ROOT.new/.complete"
     rm -rf "$ARM64_ROOT"
     mv "$ARM64_ROOT.new" "$ARM64_ROOT"

@@ -18,9 +18,40 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# The system's apt, waiting (20 minutes at most) while another install holds dpkg's lock.
+# apt's locks (dpkg's frontend lock and lock, the package lists' and the package files' lock) are
+# fcntl locks that apt-get takes without waiting: only dpkg's two wait, and only with
+# DPkg::Lock::Timeout. Another install, an update or the daily timer may hold any of them, so a
+# call that fails on one is tried again, every 2 s, until APT_LOCK_WAIT seconds have passed.
+APT_LOCK_WAIT="${KESTROW_APT_LOCK_WAIT:-1200}"
+waiting_for_apt_locks() { # COMMAND... (an apt-get that may meet a lock)
+    local deadline=$((SECONDS + APT_LOCK_WAIT)) err status held said=""
+    err="$(mktemp)"
+    while :; do
+        status=0
+        "$@" 2>"$err" || status=$?
+        # apt's own words for a lock another process holds (a lock file it cannot open is no wait).
+        held="$(grep -o 'Could not get lock .*' "$err" | head -1)" || true
+        if [ "$status" = 0 ] || [ -z "$held" ]; then
+            cat "$err" >&2
+            rm -f "$err"
+            return "$status"
+        fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            rm -f "$err"
+            local waited="$APT_LOCK_WAIT s"
+            [ $((APT_LOCK_WAIT % 60)) = 0 ] && waited="$((APT_LOCK_WAIT / 60)) minutes"
+            fail "gave up after $waited waiting for apt's lock: $held. Run again once it is done."
+        fi
+        [ "$held" = "$said" ] || echo "Waiting for apt's lock: $held" >&2
+        said="$held"
+        sleep 2
+    done
+}
+
+# The system's apt, in English (its lock messages are read), waiting while another program holds
+# one of apt's locks.
 system_apt() { # APT-GET ARGUMENT...
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1200 "$@"
+    waiting_for_apt_locks as_root env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get "$@"
 }
 
 install_packages() {
