@@ -494,6 +494,69 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     </message>
 </context>
 <context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>Audio (Original)</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 kbit/s</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>Video %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>Playlist, %n Eintrag</numerusform>
+            <numerusform>Playlist, %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Could not create the settings folder: %1</source>

@@ -494,6 +494,69 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     </message>
 </context>
 <context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>Audio (original)</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 kbps</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>Vídeo %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>Lista de reproducción, %n elemento</numerusform>
+            <numerusform>Lista de reproducción, %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Could not create the settings folder: %1</source>

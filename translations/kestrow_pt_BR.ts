@@ -494,6 +494,69 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     </message>
 </context>
 <context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>Áudio (original)</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 kbps</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>Vídeo %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>Playlist, %n item</numerusform>
+            <numerusform>Playlist, %n itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Could not create the settings folder: %1</source>

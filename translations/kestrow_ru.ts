@@ -500,6 +500,70 @@ Choose one exported from your browser, or go on without cookies.</source>
     </message>
 </context>
 <context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>Аудио (оригинал)</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 кбит/с</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>Видео %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>Плейлист, %n элемент</numerusform>
+            <numerusform>Плейлист, %n элемента</numerusform>
+            <numerusform>Плейлист, %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Отмена...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидает</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Запуск...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Could not create the settings folder: %1</source>

@@ -488,6 +488,68 @@ Choose one exported from your browser, or go on without cookies.</source>
     </message>
 </context>
 <context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>音频（原始）</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 kbps</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>视频 %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>播放列表，%n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>正在启动...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1，%2，%3</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Could not create the settings folder: %1</source>

@@ -1,5 +1,6 @@
 // Several links in one text, or a text file of them: canonical, each once, and what is no link.
 #include "queue/LinkList.h"
+#include "queue/QueueModel.h"
 
 #include <QTest>
 
@@ -98,7 +99,7 @@ void TestLinkList::canonical()
     QTEST(canonical_link(link), "expected");
 }
 
-// 1,000 links pasted: parsed well under a second.
+// 1,000 links pasted: parsed and queued well under a second (a few milliseconds here).
 void TestLinkList::thousand_links_parse_and_queue()
 {
     QString text;
@@ -106,7 +107,10 @@ void TestLinkList::thousand_links_parse_and_queue()
         text += u"https://youtu.be/v%1?si=share%2\n"_s.arg(n, 9, 10, QLatin1Char('0')).arg(n);
     QBENCHMARK
     {
-        QCOMPARE(parse_links(text).links.size(), 1000);
+        QueueModel model;
+        const LinkList list = parse_links(text);
+        model.add_all(list.links, QueueChoice{});
+        QCOMPARE(model.rowCount(), 1000);
     }
 }
 

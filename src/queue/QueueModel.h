@@ -1,0 +1,129 @@
+#pragma once
+
+#include "queue/QueueEntry.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kestrow {
+
+// What adding or retrying a job came to.
+struct QueueAnswer
+{
+    enum class Kind {
+        Queued, // it waits for a free slot (or has one already)
+        AlreadyQueued, // the same download is waiting or running: id is that one
+        NotAllowed, // not in a state that allows it, no such entry, or no link
+    };
+    Kind kind = Kind::NotAllowed;
+    qint64 id = 0;
+};
+
+// The queue of jobs: their order, how many run at once, which start next, cancel, retry,
+// duplicates, and their file. It runs nothing itself: start_requested() asks the runner to start
+// a job for an entry, and the runner reports its progress and end back by the entry's id. No
+// thread, no process.
+class QueueModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        LinkRole,
+        TitleRole, // the title as far as it is known; empty before
+        SavesAsRole, // "Video 1080p"
+        StateRole, // QueueState as int
+        StateTextRole,
+        PercentRole,
+        FilesRole,
+        ReasonRole,
+        RestartedRole, // bool: unfinished when the program ended, started anew
+        CanCancelRole,
+        CanRetryRole,
+        CanRemoveRole,
+    };
+
+    static constexpr int MIN_JOBS_AT_ONCE = 1;
+    static constexpr int MAX_JOBS_AT_ONCE = 6;
+    static constexpr int DEFAULT_JOBS_AT_ONCE = 3;
+
+    explicit QueueModel(QObject *parent = nullptr);
+    ~QueueModel() override;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const QList<QueueEntry> &entries() const { return m_entries; }
+    const QueueEntry *entry(qint64 id) const;
+    int row_of(qint64 id) const; // -1 when there is none
+
+    int jobs_at_once() const { return m_limit; }
+    // Clamped to 1-6. More starts waiting jobs at once; fewer lets running ones finish.
+    void set_jobs_at_once(int limit);
+    // Nothing starts while paused; a new model is paused until its runner listens.
+    void set_paused(bool paused);
+    bool paused() const { return m_paused; }
+
+    // Queues link (made canonical) with the choice; the same link with the same choice already
+    // waiting or running is not queued again.
+    QueueAnswer add(const QString &link, const QueueChoice &choice);
+    // The same for many links at once, in their order: one insertion, one write.
+    QList<QueueAnswer> add_all(const QStringList &links, const QueueChoice &choice);
+    // Waiting: cancelled at once. Starting or running: cancel_requested(), and cancelled once
+    // the runner reports it. False when it is neither.
+    bool cancel(qint64 id);
+    void cancel_all();
+    // A failed or cancelled job waits again, in its place.
+    QueueAnswer retry(qint64 id);
+    // Any job that is not starting or running.
+    bool remove(qint64 id);
+
+    // The runner's reports. A report for an entry that is not starting or running is ignored
+    // (false): it came too late, or was never asked for.
+    bool report_title(qint64 id, const QString &title);
+    bool report_progress(qint64 id, double percent, const QString &speed = {}, const QString &eta = {});
+    bool report_done(qint64 id, const QStringList &files);
+    bool report_failed(qint64 id, const QString &sentence);
+    bool report_cancelled(qint64 id);
+
+Q_SIGNALS:
+    // The runner starts a job for this entry, which is now starting.
+    void start_requested(qint64 id);
+    // The runner stops the job of this entry and then reports it cancelled.
+    void cancel_requested(qint64 id);
+    // These entries ended (done, failed or cancelled), as they ended.
+    void ended(const QList<kestrow::QueueEntry> &entries);
+    // Nothing waits or runs any more: how the jobs that ended since the queue last went idle
+    // ended.
+    void all_ended(int done, int failed, int cancelled);
+
+private:
+    void start_next();
+    // Ends an entry; the caller announces the ends and writes.
+    void end(int row, QueueState state);
+    void announce(const QList<int> &rows);
+    bool report_end(qint64 id, QueueState state, const std::function<void(QueueEntry &)> &fill);
+    void row_changed(int row);
+    void save();
+
+    QList<QueueEntry> m_entries;
+    QList<QJsonObject> m_unread; // entries of the file this version cannot use: kept as they are
+    qint64 m_next_id = 1;
+    int m_limit = DEFAULT_JOBS_AT_ONCE;
+    bool m_paused = true;
+    bool m_starting = false; // start_next() is on the stack
+    bool m_start_again = false;
+    int m_round_done = 0, m_round_failed = 0, m_round_cancelled = 0;
+};
+
+} // namespace kestrow
+
+Q_DECLARE_METATYPE(kestrow::QueueEntry)
