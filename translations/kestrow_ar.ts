@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>تعذّر جعل %1 متاحًا للمالك وحده</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>نسخة أخرى من البرنامج تحتجز %1.lock</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>تعذّرت كتابة %1</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -582,6 +590,49 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>%1, %2, %3</source>
         <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
         <translation>%1، %2، %3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>حجمه كبير جدًا</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>لا يحتوي على قائمة من العناصر</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>تعذّرت قراءة %1 (%2) ولم يمكن نقله جانبًا</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>لن تُحفظ قائمة الانتظار بعد إغلاق البرنامج: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>نسخة أخرى من Kestrow تحتفظ بقائمة الانتظار: لن تُحفظ المهام المضافة في هذه النافذة بعد إغلاقها.</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>تعذّرت قراءة ملف قائمة الانتظار %1 (%2)؛ تُرك كما هو، ولن تُحفظ هذه القائمة بعد إغلاق البرنامج.</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>تعذّرت قراءة ملف قائمة الانتظار (%1): نُقل جانبًا باسم %2، وتبدأ القائمة فارغة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>تعذّر حفظ قائمة الانتظار: %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>%1 konnte nicht vor anderen Benutzern geschützt werden</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>eine andere Instanz belegt %1.lock</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -554,6 +562,45 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>%1, %2, %3</source>
         <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>sie enthält keine Liste von Einträgen</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>%1 konnte weder gelesen (%2) noch beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>Die Warteschlange wird nach dem Programmende nicht aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>Ein anderes Kestrow führt die Warteschlange: Die in diesem Fenster eingereihten Vorgänge werden nach dem Schließen nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>Die Warteschlangendatei %1 konnte nicht gelesen werden (%2); sie bleibt unverändert, und diese Warteschlange wird nach dem Programmende nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>Die Warteschlangendatei konnte nicht gelesen werden (%1): Sie wurde als %2 beiseitegelegt, und die Warteschlange beginnt leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>Unfertige Vorgänge der Warteschlange nach dem Programmende neu gestartet: %n</numerusform>
+            <numerusform>Unfertige Vorgänge der Warteschlange nach dem Programmende neu gestartet: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>Die Warteschlange konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

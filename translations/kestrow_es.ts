@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>no se pudo hacer privado %1</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>otra instancia tiene bloqueado %1.lock</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se pudo escribir %1</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -554,6 +562,45 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>%1, %2, %3</source>
         <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>no contiene ninguna lista de entradas</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>%1 no se pudo leer (%2) ni apartar</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>La cola no se conserva al cerrar el programa: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>Otro Kestrow lleva la cola: las tareas añadidas en esta ventana no se conservan al cerrarla.</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>No se pudo leer el archivo de la cola %1 (%2); se deja como está, y esta cola no se conserva al cerrar el programa.</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>No se pudo leer el archivo de la cola (%1): se apartó como %2 y la cola empieza vacía.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>Tareas sin terminar de la cola iniciadas de nuevo tras el cierre del programa: %n</numerusform>
+            <numerusform>Tareas sin terminar de la cola iniciadas de nuevo tras el cierre del programa: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>No se pudo guardar la cola: %1</translation>
     </message>
 </context>
 <context>

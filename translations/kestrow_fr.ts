@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>impossible de protéger %1 contre les autres utilisateurs</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>une autre instance détient %1.lock</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n’a pas pu être écrit</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -554,6 +562,45 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>%1, %2, %3</source>
         <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop volumineux</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>il ne contient aucune liste d’entrées</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>%1 n’a pu être ni lu (%2) ni mis de côté</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>La file d’attente n’est pas conservée après la fermeture du programme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>Un autre Kestrow tient la file d’attente&#xa0;: les tâches ajoutées dans cette fenêtre ne sont pas conservées après sa fermeture.</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>Le fichier de la file d’attente %1 n’a pas pu être lu (%2)&#xa0;; il est laissé tel quel, et cette file n’est pas conservée après la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>Le fichier de la file d’attente n’a pas pu être lu (%1)&#xa0;: il a été mis de côté sous %2, et la file commence vide.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>Tâches inachevées de la file reprises depuis le début après la fin du programme&#xa0;: %n</numerusform>
+            <numerusform>Tâches inachevées de la file reprises depuis le début après la fin du programme&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>La file d’attente n’a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
 </context>
 <context>

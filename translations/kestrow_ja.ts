@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>%1 のアクセス権を所有者のみに制限できませんでした</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>別のインスタンスが %1.lock を使用中です</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 を書き込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -547,6 +555,44 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>%1, %2, %3</source>
         <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
         <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>項目の一覧がありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>%1 を読めず (%2)、別名に移すこともできませんでした</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>プログラムの終了後、キューは保持されません: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>別の Kestrow がキューを保持しています: このウィンドウで追加した処理は、閉じた後は保持されません。</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>キューのファイル %1 を読めませんでした (%2)。ファイルはそのままにし、このキューはプログラムの終了後は保持されません。</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>キューのファイルを読めませんでした (%1): %2 として別に移し、キューは空から始まります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>プログラムの終了後、最初からやり直すキューの未完了の処理: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>キューを保存できませんでした: %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>не удалось сделать %1 доступным только владельцу</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>%1.lock занят другим экземпляром программы</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>не удалось записать %1</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -561,6 +569,46 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>%1, %2, %3</source>
         <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>он слишком большой</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>в нём нет списка записей</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>%1 не удалось ни прочитать (%2), ни отложить в сторону</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>Очередь не сохранится после закрытия программы: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>Очередь ведёт другой экземпляр Kestrow: задания из этого окна не сохранятся после его закрытия.</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>Не удалось прочитать файл очереди %1 (%2); он оставлен как есть, и эта очередь не сохранится после закрытия программы.</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>Не удалось прочитать файл очереди (%1): он отложен как %2, и очередь начинается пустой.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>Незавершённые задания очереди запущены заново после закрытия программы: %n</numerusform>
+            <numerusform>Незавершённые задания очереди запущены заново после закрытия программы: %n</numerusform>
+            <numerusform>Незавершённые задания очереди запущены заново после закрытия программы: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>Не удалось сохранить очередь: %1</translation>
     </message>
 </context>
 <context>

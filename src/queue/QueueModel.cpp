@@ -1,9 +1,14 @@
 #include "queue/QueueModel.h"
 
+#include "common/DisplayText.h"
+#include "common/Paths.h"
 #include "queue/LinkList.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -20,6 +25,85 @@ struct Text
 QueueModel::QueueModel(QObject *parent) : QAbstractListModel(parent) { }
 
 QueueModel::~QueueModel() = default;
+
+QString QueueModel::default_path()
+{
+    return user_data_folder() + QStringLiteral("/queue.json");
+}
+
+QStringList QueueModel::keep_in(const QString &path)
+{
+    m_file.reset();
+    m_owner.reset();
+    QStringList lines;
+    if (const QString reason = make_folder(QFileInfo(path).absolutePath()); !reason.isEmpty()) {
+        lines << Text::tr("The queue is not kept after the program ends: %1").arg(reason);
+        return lines;
+    }
+    // One instance keeps the queue: another one would start its unfinished jobs a second time.
+    auto owner = std::make_unique<QLockFile>(path + QStringLiteral(".in-use"));
+    owner->setStaleLockTime(0); // only a holder that has ended frees it
+    if (!owner->tryLock(0)) {
+        lines << Text::tr("Another Kestrow keeps the queue: the jobs queued in this window are not kept after it "
+                          "closes.");
+        return lines;
+    }
+    const JsonListFile file(path);
+    const JsonListFile::Reading reading = file.read();
+    if (!reading.damage.isEmpty()) {
+        if (reading.moved_to.isEmpty()) {
+            lines << Text::tr("The queue file %1 could not be read (%2); it is left as it is, and this queue is not "
+                              "kept after the program ends.")
+                         .arg(display_path(path), reading.damage);
+            return lines;
+        }
+        lines << Text::tr("The queue file could not be read (%1): it was moved aside as %2, and the queue starts "
+                          "empty.")
+                     .arg(reading.damage, display_path(reading.moved_to));
+    }
+
+    QList<QueueEntry> loaded;
+    QList<QJsonObject> unread;
+    QSet<qint64> ids;
+    qint64 largest = 0;
+    int restarted = 0;
+    for (const QJsonObject &object : reading.entries) {
+        // Past every id in the file, those of entries kept unread too.
+        if (const double id = object.value(QStringLiteral("id")).toDouble(); id >= 1 && id <= MAX_ID)
+            largest = std::max(largest, qint64(id));
+        std::optional<QueueEntry> entry = entry_from_json(object);
+        if (!entry || ids.contains(entry->id)) {
+            unread << object;
+            continue;
+        }
+        ids.insert(entry->id);
+        if (entry->is_active() && entry->cancelling) {
+            // Its stop was asked for: it does not start again.
+            entry->state = QueueState::Cancelled;
+            entry->cancelling = false;
+        } else if (entry->is_active()) {
+            // Whatever it had made went with its private folder: it starts from nothing.
+            entry->state = QueueState::Waiting;
+            entry->restarted = true;
+            entry->files.clear();
+            ++restarted;
+        }
+        entry->percent = 0;
+        loaded << *entry;
+    }
+    beginResetModel();
+    m_entries = loaded;
+    m_unread = unread;
+    m_next_id = largest + 1;
+    endResetModel();
+    m_owner = std::move(owner);
+    m_file.emplace(path);
+    if (restarted > 0)
+        lines << Text::tr("Unfinished jobs of the queue started anew after the program ended: %n", nullptr, restarted);
+    save();
+    start_next();
+    return lines;
+}
 
 int QueueModel::rowCount(const QModelIndex &parent) const
 {
@@ -379,7 +463,19 @@ bool QueueModel::report_end(qint64 id, QueueState state, const std::function<voi
     return true;
 }
 
-// Nothing is kept on disk yet.
-void QueueModel::save() { }
+void QueueModel::save()
+{
+    if (!m_file)
+        return;
+    QList<QJsonObject> objects;
+    objects.reserve(m_entries.size() + m_unread.size());
+    for (const QueueEntry &entry : std::as_const(m_entries))
+        objects << entry_json(entry);
+    objects << m_unread;
+    // This instance alone keeps the file: what it holds now replaces what the file held.
+    const QString error = m_file->update([&](const QList<QJsonObject> &) { return objects; });
+    if (!error.isEmpty())
+        Q_EMIT write_failed(Text::tr("The queue could not be saved: %1").arg(error));
+}
 
 } // namespace kestrow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "queue/JsonListFile.h"
 #include "queue/QueueEntry.h"
 
 #include <QAbstractListModel>
@@ -10,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QLockFile;
 
 namespace kestrow {
 
@@ -56,6 +59,13 @@ public:
 
     explicit QueueModel(QObject *parent = nullptr);
     ~QueueModel() override;
+
+    // Keeps the queue in that file from now on: loads what it holds in place of what the model
+    // holds, then writes it on every change. Returns the lines for the log: a file that could
+    // not be read and where it went, the jobs that start anew, a queue another instance keeps.
+    QStringList keep_in(const QString &path);
+    // The file in the program's data folder.
+    static QString default_path();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -104,6 +114,8 @@ Q_SIGNALS:
     // Nothing waits or runs any more: how the jobs that ended since the queue last went idle
     // ended.
     void all_ended(int done, int failed, int cancelled);
+    // The queue's file could not be written: why, for the log.
+    void write_failed(const QString &line);
 
 private:
     void start_next();
@@ -122,6 +134,8 @@ private:
     bool m_starting = false; // start_next() is on the stack
     bool m_start_again = false;
     int m_round_done = 0, m_round_failed = 0, m_round_cancelled = 0;
+    std::optional<JsonListFile> m_file;
+    std::unique_ptr<QLockFile> m_owner; // held while this instance keeps the file
 };
 
 } // namespace kestrow

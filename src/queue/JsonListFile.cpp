@@ -1,0 +1,124 @@
+#include "queue/JsonListFile.h"
+
+#include "common/AtomicFile.h"
+#include "common/Error.h"
+#include "common/LockedFile.h"
+#include "common/Paths.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace kestrow {
+
+namespace {
+// The translations' context for this file's texts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Queue)
+};
+
+const QString ENTRIES = QStringLiteral("entries");
+constexpr int VERSION = 1;
+// Far above 1,000 entries of history or a long queue; a file this large is not ours.
+constexpr qint64 LARGEST = 64LL * 1024 * 1024;
+} // namespace
+
+JsonListFile::JsonListFile(QString path) : m_path(std::move(path)) { }
+
+JsonListFile::Reading JsonListFile::parse(const QByteArray &bytes, QJsonObject *document) const
+{
+    Reading reading;
+    if (bytes.size() > LARGEST) {
+        reading.damage = Text::tr("it is too large");
+        return reading;
+    }
+    QJsonParseError error{};
+    const QJsonDocument parsed = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        reading.damage = error.errorString();
+        return reading;
+    }
+    if (!parsed.isObject() || !parsed.object().value(ENTRIES).isArray()) {
+        reading.damage = Text::tr("it holds no list of entries");
+        return reading;
+    }
+    *document = parsed.object();
+    for (const QJsonValue &value : document->value(ENTRIES).toArray()) {
+        if (value.isObject())
+            reading.entries << value.toObject();
+    }
+    return reading;
+}
+
+QString JsonListFile::move_aside() const
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString aside
+            = m_path + QStringLiteral(".damaged-") + stamp + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        // QFile::rename never replaces a file already there.
+        if (!QFileInfo::exists(aside) && QFile::rename(m_path, aside))
+            return aside;
+    }
+    return {};
+}
+
+JsonListFile::Reading JsonListFile::read() const
+{
+    remove_stale_temporaries(m_path);
+    if (!QFileInfo::exists(m_path))
+        return {};
+    Reading reading;
+    // Under the lock, so that a damaged file moved aside is not one another instance is
+    // replacing just then.
+    const QString error = update_locked(m_path, [&](const std::optional<QByteArray> &current) {
+        QJsonObject document;
+        reading = current ? parse(*current, &document) : Reading{};
+        if (!reading.damage.isEmpty())
+            reading.moved_to = move_aside();
+        return std::optional<QByteArray>();
+    });
+    if (!error.isEmpty() && reading.damage.isEmpty()) {
+        reading = {};
+        reading.damage = error;
+        // A file this user cannot read goes aside too; one whose lock cannot be had stays
+        // where it is, and nothing replaces it.
+        if (QFile file(m_path); !file.open(QIODevice::ReadOnly))
+            reading.moved_to = move_aside();
+    }
+    return reading;
+}
+
+QString JsonListFile::update(const Change &change, Reading *reading) const
+{
+    if (const QString reason = make_folder(QFileInfo(m_path).absolutePath()); !reason.isEmpty())
+        return reason;
+    Reading found;
+    const QString error = update_locked(m_path, [&](const std::optional<QByteArray> &current) {
+        QJsonObject document;
+        if (current)
+            found = parse(*current, &document);
+        if (!found.damage.isEmpty()) {
+            found.moved_to = move_aside();
+            if (found.moved_to.isEmpty())
+                throw Error(Text::tr("%1 could not be read (%2) nor moved aside")
+                                .arg(QFileInfo(m_path).fileName(), found.damage));
+        }
+        QJsonArray entries;
+        for (const QJsonObject &entry : change(found.entries))
+            entries.append(entry);
+        if (!document.contains(QStringLiteral("version")))
+            document.insert(QStringLiteral("version"), VERSION);
+        document.insert(ENTRIES, entries);
+        return std::optional(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    });
+    if (reading)
+        *reading = found;
+    return error;
+}
+
+} // namespace kestrow
