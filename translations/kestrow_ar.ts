@@ -278,10 +278,6 @@
         <translation>لم يترك المحرك مخزن ملفات تعريف ارتباط مكتملًا</translation>
     </message>
     <message>
-        <source>another instance holds %1.lock</source>
-        <translation>نسخة أخرى من البرنامج تحتجز %1.lock</translation>
-    </message>
-    <message>
         <source>No free name for %1 in %2</source>
         <translation>لا يوجد اسم متاح لـ %1 في %2</translation>
     </message>

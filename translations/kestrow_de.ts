@@ -266,10 +266,6 @@
         <translation>die Engine hat keinen vollständigen Cookie-Speicher hinterlassen</translation>
     </message>
     <message>
-        <source>another instance holds %1.lock</source>
-        <translation>eine andere Instanz belegt %1.lock</translation>
-    </message>
-    <message>
         <source>No free name for %1 in %2</source>
         <translation>Kein freier Name für %1 in %2</translation>
     </message>

@@ -266,10 +266,6 @@
         <translation>el motor no dejó un almacén de cookies completo</translation>
     </message>
     <message>
-        <source>another instance holds %1.lock</source>
-        <translation>otra instancia tiene bloqueado %1.lock</translation>
-    </message>
-    <message>
         <source>No free name for %1 in %2</source>
         <translation>No hay ningún nombre libre para %1 en %2</translation>
     </message>

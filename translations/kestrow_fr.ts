@@ -266,10 +266,6 @@
         <translation>le moteur n&apos;a laissé aucun jeu de cookies complet</translation>
     </message>
     <message>
-        <source>another instance holds %1.lock</source>
-        <translation>une autre instance détient %1.lock</translation>
-    </message>
-    <message>
         <source>No free name for %1 in %2</source>
         <translation>Aucun nom libre pour %1 dans %2</translation>
     </message>

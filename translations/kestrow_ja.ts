@@ -263,10 +263,6 @@
         <translation>エンジンが完全な Cookie データを残しませんでした</translation>
     </message>
     <message>
-        <source>another instance holds %1.lock</source>
-        <translation>別のインスタンスが %1.lock を使用中です</translation>
-    </message>
-    <message>
         <source>No free name for %1 in %2</source>
         <translation>%2 に %1 用の空いているファイル名がありません</translation>
     </message>

@@ -266,10 +266,6 @@
         <translation>o mecanismo não deixou um repositório de cookies completo</translation>
     </message>
     <message>
-        <source>another instance holds %1.lock</source>
-        <translation>outra instância está bloqueando %1.lock</translation>
-    </message>
-    <message>
         <source>No free name for %1 in %2</source>
         <translation>Não há nome disponível para %1 em %2</translation>
     </message>

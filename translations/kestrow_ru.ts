@@ -269,10 +269,6 @@
         <translation>движок не оставил полного хранилища cookie</translation>
     </message>
     <message>
-        <source>another instance holds %1.lock</source>
-        <translation>%1.lock занят другим экземпляром программы</translation>
-    </message>
-    <message>
         <source>No free name for %1 in %2</source>
         <translation>Нет свободного имени для %1 в %2</translation>
     </message>

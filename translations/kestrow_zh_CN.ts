@@ -263,10 +263,6 @@
         <translation>引擎未留下完整的 Cookie 数据</translation>
     </message>
     <message>
-        <source>another instance holds %1.lock</source>
-        <translation>另一个实例正占用 %1.lock</translation>
-    </message>
-    <message>
         <source>No free name for %1 in %2</source>
         <translation>在 %2 中找不到可用于 %1 的文件名</translation>
     </message>
