@@ -575,7 +575,7 @@ Choose one exported from your browser, or go on without cookies.</source>
     </message>
     <message>
         <source>Failed: %1</source>
-        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
         <translation>فشل: %1</translation>
     </message>
     <message>
@@ -629,6 +629,27 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>The queue could not be saved: %1</source>
         <translation>تعذّر حفظ قائمة الانتظار: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>تعذّرت قراءة ملف السجل %1 (%2)؛ تُرك كما هو، ولن يُحفظ سجل هذه النافذة بعد إغلاقها.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>تعذّرت قراءة ملف السجل (%1): نُقل جانبًا باسم %2، ويبدأ السجل فارغًا.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>الملف مفقود</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>تعذّرت قراءة ملف السجل (%1): نُقل جانبًا باسم %2.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>تعذّر حفظ السجل: %1</translation>
     </message>
 </context>
 <context>

@@ -547,7 +547,7 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     </message>
     <message>
         <source>Failed: %1</source>
-        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
         <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
@@ -597,6 +597,27 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>The queue could not be saved: %1</source>
         <translation>Die Warteschlange konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden (%2); sie bleibt unverändert, und der Verlauf dieses Fensters wird nach dem Schließen nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>Die Verlaufsdatei konnte nicht gelesen werden (%1): Sie wurde als %2 beiseitegelegt, und der Verlauf beginnt leer.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Die Verlaufsdatei konnte nicht gelesen werden (%1): Sie wurde als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>Der Verlauf konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

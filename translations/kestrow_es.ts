@@ -547,7 +547,7 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
         <translation>Error: %1</translation>
     </message>
     <message>
@@ -597,6 +597,27 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>The queue could not be saved: %1</source>
         <translation>No se pudo guardar la cola: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>No se pudo leer el archivo del historial %1 (%2); se deja como está, y el historial de esta ventana no se conserva al cerrarla.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>No se pudo leer el archivo del historial (%1): se apartó como %2 y el historial empieza vacío.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>falta el archivo</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>No se pudo leer el archivo del historial (%1): se apartó como %2.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>No se pudo guardar el historial: %1</translation>
     </message>
 </context>
 <context>

@@ -547,7 +547,7 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     </message>
     <message>
         <source>Failed: %1</source>
-        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
         <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
@@ -597,6 +597,27 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>The queue could not be saved: %1</source>
         <translation>La file d’attente n’a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>Le fichier d’historique %1 n’a pas pu être lu (%2)&#xa0;; il est laissé tel quel, et l’historique de cette fenêtre n’est pas conservé après sa fermeture.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>Le fichier d’historique n’a pas pu être lu (%1)&#xa0;: il a été mis de côté sous %2, et l’historique commence vide.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>fichier manquant</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Le fichier d’historique n’a pas pu être lu (%1)&#xa0;: il a été mis de côté sous %2.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>L’historique n’a pas pu être enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>

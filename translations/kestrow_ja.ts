@@ -540,7 +540,7 @@ Choose one exported from your browser, or go on without cookies.</source>
     </message>
     <message>
         <source>Failed: %1</source>
-        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
         <translation>失敗: %1</translation>
     </message>
     <message>
@@ -589,6 +589,27 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>The queue could not be saved: %1</source>
         <translation>キューを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>履歴のファイル %1 を読めませんでした (%2)。ファイルはそのままにし、このウィンドウの履歴は閉じた後は保持されません。</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>履歴のファイルを読めませんでした (%1): %2 として別に移し、履歴は空から始まります。</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>履歴のファイルを読めませんでした (%1): %2 として別に移しました。</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>履歴を保存できませんでした: %1</translation>
     </message>
 </context>
 <context>

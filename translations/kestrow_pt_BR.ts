@@ -547,7 +547,7 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
         <translation>Falhou: %1</translation>
     </message>
     <message>
@@ -597,6 +597,27 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>The queue could not be saved: %1</source>
         <translation>Não foi possível salvar a fila: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>Não foi possível ler o arquivo do histórico %1 (%2); ele fica como está, e o histórico desta janela não é mantido depois que ela fecha.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>Não foi possível ler o arquivo do histórico (%1): ele foi posto de lado como %2, e o histórico começa vazio.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>arquivo ausente</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Não foi possível ler o arquivo do histórico (%1): ele foi posto de lado como %2.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>Não foi possível salvar o histórico: %1</translation>
     </message>
 </context>
 <context>

@@ -554,7 +554,7 @@ Choose one exported from your browser, or go on without cookies.</source>
     </message>
     <message>
         <source>Failed: %1</source>
-        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
         <translation>Ошибка: %1</translation>
     </message>
     <message>
@@ -605,6 +605,27 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>The queue could not be saved: %1</source>
         <translation>Не удалось сохранить очередь: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>Не удалось прочитать файл истории %1 (%2); он оставлен как есть, и история этого окна не сохранится после его закрытия.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>Не удалось прочитать файл истории (%1): он отложен как %2, и история начинается пустой.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>файл отсутствует</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Не удалось прочитать файл истории (%1): он отложен как %2.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>Не удалось сохранить историю: %1</translation>
     </message>
 </context>
 <context>

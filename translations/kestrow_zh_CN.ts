@@ -540,7 +540,7 @@ Choose one exported from your browser, or go on without cookies.</source>
     </message>
     <message>
         <source>Failed: %1</source>
-        <extracomment>A queued job&apos;s state, with the sentence that says why.</extracomment>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
         <translation>失败：%1</translation>
     </message>
     <message>
@@ -589,6 +589,27 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>The queue could not be saved: %1</source>
         <translation>无法保存队列：%1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>无法读取历史记录文件 %1（%2）；该文件保持原样，此窗口的历史记录在关闭后不会保留。</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>无法读取历史记录文件（%1）：已将其移到一旁，保存为 %2，历史记录从空开始。</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>文件缺失</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>无法读取历史记录文件（%1）：已将其移到一旁，保存为 %2。</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>无法保存历史记录：%1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QUuid>
 
 #include <cmath>
 
@@ -108,14 +109,40 @@ QString state_text(const QueueEntry &entry)
     case QueueState::Running:
         return format_choice::progress_label(entry.percent, entry.speed, entry.eta);
     case QueueState::Done:
-        return Text::tr("Done");
     case QueueState::Failed:
-        //: A queued job's state, with the sentence that says why.
-        return Text::tr("Failed: %1").arg(entry.reason);
     case QueueState::Cancelled:
-        return Text::tr("Cancelled");
+        return outcome_text(entry.state, entry.reason);
     }
     return {};
+}
+
+QString outcome_text(QueueState outcome, const QString &reason)
+{
+    switch (outcome) {
+    case QueueState::Done:
+        return Text::tr("Done");
+    case QueueState::Failed:
+        //: A job's end, with the sentence that says why.
+        return Text::tr("Failed: %1").arg(reason);
+    case QueueState::Cancelled:
+        return Text::tr("Cancelled");
+    default:
+        return {};
+    }
+}
+
+HistoryEntry history_entry_of(const QueueEntry &entry)
+{
+    HistoryEntry ended;
+    ended.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ended.when = entry.ended_at.isValid() ? entry.ended_at : QDateTime::currentDateTimeUtc();
+    ended.title = entry.title;
+    ended.link = entry.link;
+    ended.choice = entry.choice;
+    ended.files = entry.files;
+    ended.outcome = entry.state;
+    ended.reason = entry.reason;
+    return ended;
 }
 
 QString accessible_text(const QString &title, const QString &saves, const QString &state)
@@ -228,6 +255,44 @@ std::optional<QueueEntry> entry_from_json(const QJsonObject &object)
     entry.reason = text_member(object, QStringLiteral("reason")).value_or(QString());
     entry.queued_at = time_from(object, QStringLiteral("queued_at"));
     entry.ended_at = time_from(object, QStringLiteral("ended_at"));
+    entry.kept = object;
+    return entry;
+}
+
+QJsonObject history_json(const HistoryEntry &entry)
+{
+    QJsonObject object = entry.kept;
+    object.insert(QStringLiteral("id"), entry.id);
+    object.insert(QStringLiteral("when"), time_json(entry.when));
+    put(object, QStringLiteral("title"), entry.title);
+    object.insert(QStringLiteral("link"), entry.link);
+    object.insert(QStringLiteral("choice"),
+                  choice_json(entry.choice, entry.kept.value(QStringLiteral("choice")).toObject()));
+    put(object, QStringLiteral("files"), QJsonArray::fromStringList(entry.files));
+    object.insert(QStringLiteral("outcome"), state_word(entry.outcome));
+    put(object, QStringLiteral("reason"), entry.reason);
+    return object;
+}
+
+std::optional<HistoryEntry> history_from_json(const QJsonObject &object)
+{
+    const std::optional<QString> id = text_member(object, QStringLiteral("id"));
+    const std::optional<QString> link = text_member(object, QStringLiteral("link"));
+    const QDateTime when = time_from(object, QStringLiteral("when"));
+    const std::optional<QueueState> outcome
+        = state_from_word(text_member(object, QStringLiteral("outcome")).value_or(QString()));
+    if (!id || id->isEmpty() || !link || !when.isValid() || !outcome
+        || !(*outcome == QueueState::Done || *outcome == QueueState::Failed || *outcome == QueueState::Cancelled))
+        return std::nullopt;
+    HistoryEntry entry;
+    entry.id = *id;
+    entry.when = when;
+    entry.title = text_member(object, QStringLiteral("title")).value_or(QString());
+    entry.link = *link;
+    entry.choice = choice_from_json(object.value(QStringLiteral("choice")).toObject());
+    entry.files = texts_from(object.value(QStringLiteral("files")));
+    entry.outcome = *outcome;
+    entry.reason = text_member(object, QStringLiteral("reason")).value_or(QString());
     entry.kept = object;
     return entry;
 }

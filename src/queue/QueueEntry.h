@@ -56,10 +56,29 @@ struct QueueEntry
     }
 };
 
+// A job that ended, as the history keeps it.
+struct HistoryEntry
+{
+    QString id; // unique across instances, which share the history
+    QDateTime when; // when it ended
+    QString title, link;
+    QueueChoice choice;
+    QStringList files; // what it saved
+    QueueState outcome = QueueState::Done; // done, failed or cancelled
+    QString reason; // failed: the sentence the user was told
+    QJsonObject kept; // the entry as the file held it, with members this version does not know
+    bool missing = false; // a file it saved is not there now; not kept in the file
+};
+
+// The history's entry for a queued job that ended.
+HistoryEntry history_entry_of(const QueueEntry &entry);
+
 // "Video 1080p", "MP3 192 kbps", "Playlist, 12 items · Video 720p"
 QString saves_as(const QueueChoice &choice);
 // "Waiting", "42.5% • 1.2 MB/s • ETA 3s", "Failed: <reason>"
 QString state_text(const QueueEntry &entry);
+// "Done", "Failed: <reason>", "Cancelled"
+QString outcome_text(QueueState outcome, const QString &reason);
 // What the window and a screen reader say of a row: its title, what it saves, its state.
 QString accessible_text(const QString &title, const QString &saves, const QString &state);
 
@@ -71,5 +90,7 @@ std::optional<QueueState> state_from_word(const QString &word);
 QJsonObject entry_json(const QueueEntry &entry);
 // Nothing when the object is no entry this version can use.
 std::optional<QueueEntry> entry_from_json(const QJsonObject &object);
+QJsonObject history_json(const HistoryEntry &entry);
+std::optional<HistoryEntry> history_from_json(const QJsonObject &object);
 
 } // namespace kestrow

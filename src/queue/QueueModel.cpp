@@ -475,7 +475,7 @@ void QueueModel::save()
     // This instance alone keeps the file: what it holds now replaces what the file held.
     const QString error = m_file->update([&](const QList<QJsonObject> &) { return objects; });
     if (!error.isEmpty())
-        Q_EMIT write_failed(Text::tr("The queue could not be saved: %1").arg(error));
+        Q_EMIT file_problem(Text::tr("The queue could not be saved: %1").arg(error));
 }
 
 } // namespace kestrow

@@ -114,8 +114,8 @@ Q_SIGNALS:
     // Nothing waits or runs any more: how the jobs that ended since the queue last went idle
     // ended.
     void all_ended(int done, int failed, int cancelled);
-    // The queue's file could not be written: why, for the log.
-    void write_failed(const QString &line);
+    // The queue's file could not be written, or was found damaged: the line for the log.
+    void file_problem(const QString &line);
 
 private:
     void start_next();
