@@ -189,7 +189,7 @@ const QueueEntry *QueueModel::entry(qint64 id) const
 
 void QueueModel::set_jobs_at_once(int limit)
 {
-    m_limit = std::clamp(limit, MIN_JOBS_AT_ONCE, MAX_JOBS_AT_ONCE);
+    m_limit = std::clamp(limit, AppSettings::JOBS_AT_ONCE_MIN, AppSettings::JOBS_AT_ONCE_MAX);
     start_next();
 }
 

@@ -2,6 +2,7 @@
 
 #include "queue/JsonListFile.h"
 #include "queue/QueueEntry.h"
+#include "settings/AppSettings.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -53,10 +54,6 @@ public:
         CanRemoveRole,
     };
 
-    static constexpr int MIN_JOBS_AT_ONCE = 1;
-    static constexpr int MAX_JOBS_AT_ONCE = 6;
-    static constexpr int DEFAULT_JOBS_AT_ONCE = 3;
-
     explicit QueueModel(QObject *parent = nullptr);
     ~QueueModel() override;
 
@@ -76,7 +73,7 @@ public:
     int row_of(qint64 id) const; // -1 when there is none
 
     int jobs_at_once() const { return m_limit; }
-    // Clamped to 1-6. More starts waiting jobs at once; fewer lets running ones finish.
+    // Clamped to the setting's range, 1-6. More starts waiting jobs at once; fewer lets running ones finish.
     void set_jobs_at_once(int limit);
     // Nothing starts while paused; a new model is paused until its runner listens.
     void set_paused(bool paused);
@@ -129,7 +126,7 @@ private:
     QList<QueueEntry> m_entries;
     QList<QJsonObject> m_unread; // entries of the file this version cannot use: kept as they are
     qint64 m_next_id = 1;
-    int m_limit = DEFAULT_JOBS_AT_ONCE;
+    int m_limit = AppSettings::DEFAULT_JOBS_AT_ONCE;
     bool m_paused = true;
     bool m_starting = false; // start_next() is on the stack
     bool m_start_again = false;

@@ -14,6 +14,10 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 namespace kestrow {
 
 namespace {
@@ -109,6 +113,15 @@ std::optional<QString> language_from(const QJsonValue &value)
     return value.toString();
 }
 
+// A number of jobs at once brought into its range; the default for anything but a number.
+int jobs_from(const QJsonValue &value)
+{
+    if (!value.isDouble() || std::isnan(value.toDouble()))
+        return AppSettings::DEFAULT_JOBS_AT_ONCE;
+    return int(
+        std::clamp(value.toDouble(), double(AppSettings::JOBS_AT_ONCE_MIN), double(AppSettings::JOBS_AT_ONCE_MAX)));
+}
+
 QByteArray document_bytes(const QJsonObject &object)
 {
     QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -136,7 +149,8 @@ QString AppSettings::get_config_file()
 
 SettingsRecord AppSettings::load()
 {
-    const SettingsRecord defaults{DEFAULT_SAVED_PATH};
+    const SettingsRecord defaults{DEFAULT_SAVED_PATH, std::nullopt, std::nullopt, DEFAULT_JOBS_AT_ONCE,
+                                  DEFAULT_NOTIFY_WHEN_DONE};
     const std::optional<QJsonObject> object = file_object(get_config_file());
     if (!object)
         return defaults;
@@ -146,6 +160,9 @@ SettingsRecord AppSettings::load()
         record.saved_path = as_text(value);
     record.subtitle_languages = languages_from(object->value(QStringLiteral("subtitle_languages")));
     record.language = language_from(object->value(QStringLiteral("language")));
+    record.jobs_at_once = jobs_from(object->value(QStringLiteral("jobs_at_once")));
+    if (const QJsonValue notify = object->value(QStringLiteral("notify_when_done")); notify.isBool())
+        record.notify_when_done = notify.toBool();
     return record;
 }
 
@@ -171,36 +188,71 @@ QByteArray AppSettings::serialize(const QString &saved_path, const QStringList &
     return document_bytes(object);
 }
 
+namespace {
+
+// The file as it is, members this version does not know too (what load() would give when it
+// is missing or not ours), changed by change and written whole.
+bool change_file(const std::function<void(QJsonObject &)> &change)
+{
+    const QString path = AppSettings::get_config_file();
+    QJsonObject object
+        = file_object(path).value_or(QJsonObject{{QStringLiteral("saved_path"), AppSettings::DEFAULT_SAVED_PATH}});
+    change(object);
+    return write_file_atomically(path, document_bytes(object));
+}
+
+// Sets a member, or removes it when it is empty, so that a file without it is as it always was.
+void put_list(QJsonObject &object, const QString &key, const QStringList &list)
+{
+    if (list.isEmpty())
+        object.remove(key);
+    else
+        object.insert(key, QJsonArray::fromStringList(list));
+}
+
+void put_text(QJsonObject &object, const QString &key, const QString &text)
+{
+    if (text.isEmpty())
+        object.remove(key);
+    else
+        object.insert(key, text);
+}
+
+} // namespace
+
 bool AppSettings::save(const SettingsRecord &settings)
 {
-    const QString path = get_config_file();
-    // Saving the folder keeps the languages, and the other way round.
-    const SettingsRecord kept = settings.subtitle_languages && settings.language ? SettingsRecord{} : load();
-    const QStringList languages
-        = settings.subtitle_languages ? *settings.subtitle_languages : kept.subtitle_languages.value_or(QStringList());
-    const QString language = settings.language ? *settings.language : kept.language.value_or(QString());
-    return write_file_atomically(path,
-                                 serialize(settings.saved_path.value_or(DEFAULT_SAVED_PATH), languages, language));
+    return change_file([&](QJsonObject &object) {
+        object.insert(QStringLiteral("saved_path"), settings.saved_path.value_or(DEFAULT_SAVED_PATH));
+        if (settings.subtitle_languages)
+            put_list(object, QStringLiteral("subtitle_languages"), *settings.subtitle_languages);
+        if (settings.language)
+            put_text(object, QStringLiteral("language"), *settings.language);
+        if (settings.jobs_at_once)
+            object.insert(QStringLiteral("jobs_at_once"), jobs_from(*settings.jobs_at_once));
+        if (settings.notify_when_done)
+            object.insert(QStringLiteral("notify_when_done"), *settings.notify_when_done);
+    });
 }
 
 bool AppSettings::save_language(const QString &language)
 {
-    const QString path = get_config_file();
-    // Read as it is, so that no member is rewritten in another form; a file that is missing or
-    // not ours gets what load() would have given.
-    QJsonObject object = file_object(path).value_or(QJsonObject{{QStringLiteral("saved_path"), DEFAULT_SAVED_PATH}});
-    if (language.isEmpty())
-        object.remove(QStringLiteral("language"));
-    else
-        object.insert(QStringLiteral("language"), language);
-    return write_file_atomically(path, document_bytes(object));
+    return change_file([&](QJsonObject &object) { put_text(object, QStringLiteral("language"), language); });
 }
 
 bool AppSettings::save_subtitle_languages(const QStringList &languages)
 {
-    SettingsRecord record = load();
-    record.subtitle_languages = languages;
-    return save(record);
+    return change_file([&](QJsonObject &object) { put_list(object, QStringLiteral("subtitle_languages"), languages); });
+}
+
+bool AppSettings::save_jobs_at_once(int jobs)
+{
+    return change_file([&](QJsonObject &object) { object.insert(QStringLiteral("jobs_at_once"), jobs_from(jobs)); });
+}
+
+bool AppSettings::save_notify_when_done(bool notify)
+{
+    return change_file([&](QJsonObject &object) { object.insert(QStringLiteral("notify_when_done"), notify); });
 }
 
 } // namespace kestrow
