@@ -651,6 +651,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>The history could not be saved: %1</source>
         <translation>تعذّر حفظ السجل: %1</translation>
     </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>تعذّرت قراءة ملف قائمة الانتظار (%1): نُقل جانبًا باسم %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

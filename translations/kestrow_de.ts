@@ -619,6 +619,10 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>The history could not be saved: %1</source>
         <translation>Der Verlauf konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Die Warteschlangendatei konnte nicht gelesen werden (%1): Sie wurde als %2 beiseitegelegt.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

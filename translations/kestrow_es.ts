@@ -619,6 +619,10 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>The history could not be saved: %1</source>
         <translation>No se pudo guardar el historial: %1</translation>
     </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>No se pudo leer el archivo de la cola (%1): se apartó como %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -619,6 +619,10 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>The history could not be saved: %1</source>
         <translation>L’historique n’a pas pu être enregistré&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Le fichier de la file d’attente n’a pas pu être lu (%1)&#xa0;: il a été mis de côté sous %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

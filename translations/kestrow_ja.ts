@@ -611,6 +611,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>The history could not be saved: %1</source>
         <translation>履歴を保存できませんでした: %1</translation>
     </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>キューのファイルを読めませんでした (%1): %2 として別に移しました。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -619,6 +619,10 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>The history could not be saved: %1</source>
         <translation>Não foi possível salvar o histórico: %1</translation>
     </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Não foi possível ler o arquivo da fila (%1): ele foi posto de lado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

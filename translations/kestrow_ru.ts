@@ -627,6 +627,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>The history could not be saved: %1</source>
         <translation>Не удалось сохранить историю: %1</translation>
     </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Не удалось прочитать файл очереди (%1): он отложен как %2.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -611,6 +611,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>The history could not be saved: %1</source>
         <translation>无法保存历史记录：%1</translation>
     </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>无法读取队列文件（%1）：已将其移到一旁，保存为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -214,62 +214,89 @@ void HistoryModel::refresh_missing()
     }
 }
 
+HistoryModel::~HistoryModel()
+{
+    m_file.reset(); // its writes done while this model is still whole
+}
+
+void HistoryModel::wait_for_writes()
+{
+    if (m_file)
+        m_file->wait(this);
+}
+
+namespace {
+
+// The file's entries with an instance's additions and removals, newest first, the last
+// MAX_ENTRIES.
+QList<QJsonObject> merged(const QList<QJsonObject> &current, const QList<HistoryEntry> &added,
+                          const QSet<QString> &removed)
+{
+    QSet<QString> present;
+    for (const QJsonObject &object : current)
+        present.insert(object.value(QStringLiteral("id")).toString());
+    // The last added first, as show() has them.
+    QList<std::pair<QDateTime, QJsonObject>> dated;
+    for (auto entry = added.crbegin(); entry != added.crend(); ++entry) {
+        if (!present.contains(entry->id) && !removed.contains(entry->id))
+            dated.append({entry->when, history_json(*entry)});
+    }
+    for (const QJsonObject &object : current) {
+        if (!removed.contains(object.value(QStringLiteral("id")).toString()))
+            dated.append({QDateTime::fromString(when_of(object), Qt::ISODateWithMs), object});
+    }
+    // Entries this version cannot read count as the oldest: they go first past the limit.
+    std::stable_sort(dated.begin(), dated.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    if (dated.size() > HistoryModel::MAX_ENTRIES)
+        dated.resize(HistoryModel::MAX_ENTRIES);
+    QList<QJsonObject> objects;
+    for (const auto &[when, object] : std::as_const(dated))
+        objects << object;
+    return objects;
+}
+
+} // namespace
+
 void HistoryModel::save()
 {
     if (!m_file)
         return;
-    QList<QJsonObject> written;
-    JsonListFile::Reading reading;
-    const QString error = m_file->update(
-        [&](const QList<QJsonObject> &current) {
-            QSet<QString> present;
-            for (const QJsonObject &object : current)
-                present.insert(object.value(QStringLiteral("id")).toString());
-            // The last added first, as show() has them.
-            QList<QJsonObject> objects;
-            for (auto entry = m_added.crbegin(); entry != m_added.crend(); ++entry) {
-                if (!present.contains(entry->id) && !m_removed.contains(entry->id))
-                    objects << history_json(*entry);
-            }
-            for (const QJsonObject &object : current) {
-                if (!m_removed.contains(object.value(QStringLiteral("id")).toString()))
-                    objects << object;
-            }
-            // Entries this version cannot read count as the oldest: they go first past the limit.
-            QList<std::pair<QDateTime, QJsonObject>> dated;
-            for (const QJsonObject &object : std::as_const(objects))
-                dated.append({QDateTime::fromString(when_of(object), Qt::ISODateWithMs), object});
-            std::stable_sort(dated.begin(), dated.end(),
-                             [](const auto &a, const auto &b) { return a.first > b.first; });
-            if (dated.size() > MAX_ENTRIES)
-                dated.resize(MAX_ENTRIES);
-            written.clear();
-            for (const auto &[when, object] : std::as_const(dated))
-                written << object;
-            return written;
+    const QList<HistoryEntry> added = std::exchange(m_added, {});
+    const QSet<QString> removed = std::exchange(m_removed, {});
+    const quint64 number = ++m_writes;
+    // Set on the writer's thread, read once its outcome is delivered here.
+    const auto written = std::make_shared<QList<QJsonObject>>();
+    m_file->update_later(
+        [added, removed, written](const QList<QJsonObject> &current) -> std::optional<QList<QJsonObject>> {
+            *written = merged(current, added, removed);
+            return *written;
         },
-        &reading);
-    if (!reading.damage.isEmpty())
-        Q_EMIT file_problem(Text::tr("The history file could not be read (%1): it was moved aside as %2.")
-                                .arg(reading.damage, display_path(reading.moved_to)));
-    if (!error.isEmpty()) {
-        // Kept to be written with the next change.
-        Q_EMIT file_problem(Text::tr("The history could not be saved: %1").arg(error));
-        return;
-    }
-    m_added.clear();
-    m_removed.clear();
-    // What other instances added since shows too.
-    QList<HistoryEntry> merged;
-    for (const QJsonObject &object : std::as_const(written)) {
-        if (std::optional<HistoryEntry> entry = history_from_json(object))
-            merged << *entry;
-    }
-    const bool same = merged.size() == m_entries.size()
-        && std::equal(merged.cbegin(), merged.cend(), m_entries.cbegin(),
-                      [](const HistoryEntry &a, const HistoryEntry &b) { return a.id == b.id; });
-    if (!same)
-        show(merged);
+        this,
+        [this, added, removed, written, number](const QString &error, const JsonListFile::Reading &reading) {
+            if (!reading.damage.isEmpty())
+                Q_EMIT file_problem(Text::tr("The history file could not be read (%1): it was moved aside as %2.")
+                                        .arg(reading.damage, display_path(reading.moved_to)));
+            if (!error.isEmpty()) {
+                // Written with the next change.
+                m_added = added + m_added;
+                m_removed.unite(removed);
+                Q_EMIT file_problem(Text::tr("The history could not be saved: %1").arg(error));
+                return;
+            }
+            if (number != m_writes)
+                return; // a later write shows what the file holds
+            // What other instances added since shows too.
+            QList<HistoryEntry> shown;
+            for (const QJsonObject &object : std::as_const(*written)) {
+                if (std::optional<HistoryEntry> entry = history_from_json(object))
+                    shown << *entry;
+            }
+            const bool same = shown.size() == m_entries.size()
+                && std::equal(shown.cbegin(), shown.cend(), m_entries.cbegin(),
+                              [](const HistoryEntry &a, const HistoryEntry &b) { return a.id == b.id; });
+            if (!same)
+                show(shown);
+        });
 }
 
 } // namespace kestrow

@@ -37,11 +37,15 @@ public:
     static constexpr int MAX_ENTRIES = 1000;
 
     explicit HistoryModel(QObject *parent = nullptr);
+    ~HistoryModel() override;
 
     // Keeps the history in that file from now on, and shows what it holds. Returns the lines
     // for the log: a file that could not be read, and where it went.
     QStringList keep_in(const QString &path);
     static QString default_path();
+    // Returns once the file holds every change so far, and what other instances added shows.
+    // Writes go on a thread of their own, and the model's end waits for them.
+    void wait_for_writes();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -70,6 +74,7 @@ private:
     // What this instance changed since its last write.
     QList<HistoryEntry> m_added;
     QSet<QString> m_removed;
+    quint64 m_writes = 0;
     std::optional<JsonListFile> m_file;
 };
 

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMetaObject>
+#include <QThreadPool>
 
 namespace kestrow {
 
@@ -27,7 +29,33 @@ constexpr int VERSION = 1;
 constexpr qint64 LARGEST = 64LL * 1024 * 1024;
 } // namespace
 
-JsonListFile::JsonListFile(QString path) : m_path(std::move(path)) { }
+JsonListFile::JsonListFile(QString path) : m_path(std::move(path)), m_writer(std::make_unique<QThreadPool>())
+{
+    m_writer->setMaxThreadCount(1);
+    m_writer->setExpiryTimeout(-1);
+}
+
+JsonListFile::~JsonListFile()
+{
+    m_writer->waitForDone();
+}
+
+void JsonListFile::update_later(Change change, QObject *context, Done done)
+{
+    m_writer->start([this, change = std::move(change), context, done = std::move(done)] {
+        Reading reading;
+        const QString error = update(change, &reading);
+        // context owns this file, whose end waits for this task: it is still there.
+        QMetaObject::invokeMethod(
+            context, [done, error, reading] { done(error, reading); }, Qt::QueuedConnection);
+    });
+}
+
+void JsonListFile::wait(QObject *context) const
+{
+    m_writer->waitForDone();
+    QCoreApplication::sendPostedEvents(context, QEvent::MetaCall);
+}
 
 JsonListFile::Reading JsonListFile::parse(const QByteArray &bytes, QJsonObject *document) const
 {
@@ -108,8 +136,11 @@ QString JsonListFile::update(const Change &change, Reading *reading) const
                 throw Error(Text::tr("%1 could not be read (%2) nor moved aside")
                                 .arg(QFileInfo(m_path).fileName(), found.damage));
         }
+        const std::optional<QList<QJsonObject>> changed = change(found.entries);
+        if (!changed)
+            return std::optional<QByteArray>();
         QJsonArray entries;
-        for (const QJsonObject &entry : change(found.entries))
+        for (const QJsonObject &entry : *changed)
             entries.append(entry);
         if (!document.contains(QStringLiteral("version")))
             document.insert(QStringLiteral("version"), VERSION);

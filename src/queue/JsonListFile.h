@@ -4,7 +4,12 @@
 #include <QList>
 #include <QString>
 
+class QObject;
+class QThreadPool;
+
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace kestrow {
 
@@ -15,6 +20,10 @@ class JsonListFile
 {
 public:
     explicit JsonListFile(QString path);
+    // Waits for the writes still queued.
+    ~JsonListFile();
+    JsonListFile(const JsonListFile &) = delete;
+    JsonListFile &operator=(const JsonListFile &) = delete;
 
     struct Reading
     {
@@ -28,9 +37,18 @@ public:
     Reading read() const;
 
     // Under the lock: the entries as the file holds them now (a damaged file moved aside
-    // first) given to change, its answer written. Returns the reason it was not written.
-    using Change = std::function<QList<QJsonObject>(const QList<QJsonObject> &current)>;
+    // first) given to change, its answer written (none: the file left as it is). Returns the
+    // reason it was not written.
+    using Change = std::function<std::optional<QList<QJsonObject>>(const QList<QJsonObject> &current)>;
     QString update(const Change &change, Reading *reading = nullptr) const;
+
+    // The same off the caller's thread, so that no window waits for a disk: the updates run one
+    // after another in the order queued, and done gets each one's reason (empty: written) and
+    // reading on context's thread. context owns this file: its end waits for the updates.
+    using Done = std::function<void(const QString &error, const Reading &reading)>;
+    void update_later(Change change, QObject *context, Done done);
+    // Returns once every update queued so far has run and context has had their done calls.
+    void wait(QObject *context) const;
 
     const QString &path() const { return m_path; }
 
@@ -39,6 +57,7 @@ private:
     QString move_aside() const;
 
     QString m_path;
+    std::unique_ptr<QThreadPool> m_writer; // one thread: the updates in order
 };
 
 } // namespace kestrow

@@ -24,7 +24,16 @@ struct Text
 
 QueueModel::QueueModel(QObject *parent) : QAbstractListModel(parent) { }
 
-QueueModel::~QueueModel() = default;
+QueueModel::~QueueModel()
+{
+    m_file.reset(); // its writes done while this model is still whole
+}
+
+void QueueModel::wait_for_writes()
+{
+    if (m_file)
+        m_file->wait(this);
+}
 
 QString QueueModel::default_path()
 {
@@ -33,6 +42,7 @@ QString QueueModel::default_path()
 
 QStringList QueueModel::keep_in(const QString &path)
 {
+    const Batch batch(*this);
     m_file.reset();
     m_owner.reset();
     QStringList lines;
@@ -96,6 +106,7 @@ QStringList QueueModel::keep_in(const QString &path)
     m_unread = unread;
     m_next_id = largest + 1;
     endResetModel();
+    m_written.clear();
     m_owner = std::move(owner);
     m_file.emplace(path);
     if (restarted > 0)
@@ -189,12 +200,14 @@ const QueueEntry *QueueModel::entry(qint64 id) const
 
 void QueueModel::set_jobs_at_once(int limit)
 {
+    const Batch batch(*this);
     m_limit = std::clamp(limit, AppSettings::JOBS_AT_ONCE_MIN, AppSettings::JOBS_AT_ONCE_MAX);
     start_next();
 }
 
 void QueueModel::set_paused(bool paused)
 {
+    const Batch batch(*this);
     m_paused = paused;
     start_next();
 }
@@ -206,6 +219,7 @@ QueueAnswer QueueModel::add(const QString &link, const QueueChoice &choice)
 
 QList<QueueAnswer> QueueModel::add_all(const QStringList &links, const QueueChoice &choice)
 {
+    const Batch batch(*this);
     // What waits or runs, by link, so that a thousand links are checked in one pass.
     QHash<QString, QList<qint64>> unfinished;
     for (const QueueEntry &entry : std::as_const(m_entries)) {
@@ -325,12 +339,14 @@ void QueueModel::announce(const QList<int> &rows)
 
 void QueueModel::row_changed(int row)
 {
+    m_written.remove(m_entries[row].id);
     const QModelIndex at = index(row);
     Q_EMIT dataChanged(at, at);
 }
 
 bool QueueModel::cancel(qint64 id)
 {
+    const Batch batch(*this);
     const int row = row_of(id);
     if (row < 0)
         return false;
@@ -353,6 +369,7 @@ bool QueueModel::cancel(qint64 id)
 
 void QueueModel::cancel_all()
 {
+    const Batch batch(*this);
     QList<int> cancelled;
     QList<qint64> stopping;
     for (int row = 0; row < m_entries.size(); ++row) {
@@ -375,6 +392,7 @@ void QueueModel::cancel_all()
 
 QueueAnswer QueueModel::retry(qint64 id)
 {
+    const Batch batch(*this);
     const int row = row_of(id);
     if (row < 0)
         return {};
@@ -399,6 +417,7 @@ QueueAnswer QueueModel::retry(qint64 id)
 
 bool QueueModel::remove(qint64 id)
 {
+    const Batch batch(*this);
     const int row = row_of(id);
     if (row < 0 || m_entries[row].is_active())
         return false;
@@ -411,6 +430,7 @@ bool QueueModel::remove(qint64 id)
 
 bool QueueModel::report_title(qint64 id, const QString &title)
 {
+    const Batch batch(*this);
     const int row = row_of(id);
     if (row < 0 || !m_entries[row].is_active() || title.isEmpty())
         return false;
@@ -454,6 +474,7 @@ bool QueueModel::report_cancelled(qint64 id)
 
 bool QueueModel::report_end(qint64 id, QueueState state, const std::function<void(QueueEntry &)> &fill)
 {
+    const Batch batch(*this);
     const int row = row_of(id);
     if (row < 0 || !m_entries[row].is_active())
         return false;
@@ -463,19 +484,61 @@ bool QueueModel::report_end(qint64 id, QueueState state, const std::function<voi
     return true;
 }
 
+QueueModel::Batch::Batch(QueueModel &model) : m_model(model)
+{
+    ++m_model.m_depth;
+}
+
+QueueModel::Batch::~Batch()
+{
+    if (--m_model.m_depth == 0 && std::exchange(m_model.m_dirty, false))
+        m_model.write();
+}
+
 void QueueModel::save()
 {
+    // Once, when the outermost call returns: one change may end a job and start two.
+    m_dirty = true;
+    if (m_depth == 0)
+        write();
+}
+
+void QueueModel::write()
+{
+    m_dirty = false;
     if (!m_file)
         return;
+    // Each entry is turned into JSON again only when it changed.
+    QHash<qint64, QJsonObject> written;
     QList<QJsonObject> objects;
     objects.reserve(m_entries.size() + m_unread.size());
-    for (const QueueEntry &entry : std::as_const(m_entries))
-        objects << entry_json(entry);
+    for (const QueueEntry &entry : std::as_const(m_entries)) {
+        const auto found = m_written.constFind(entry.id);
+        const QJsonObject object = found != m_written.cend() ? *found : entry_json(entry);
+        written.insert(entry.id, object);
+        objects << object;
+    }
+    m_written = written;
     objects << m_unread;
-    // This instance alone keeps the file: what it holds now replaces what the file held.
-    const QString error = m_file->update([&](const QList<QJsonObject> &) { return objects; });
-    if (!error.isEmpty())
-        Q_EMIT file_problem(Text::tr("The queue could not be saved: %1").arg(error));
+    // This instance alone keeps the file: what it holds now replaces what the file held, and a
+    // write that a newer one follows is left out.
+    const quint64 number = ++m_writes;
+    const std::shared_ptr<std::atomic<quint64>> newest = m_newest_write;
+    newest->store(number);
+    m_file->update_later(
+        [objects, newest, number](const QList<QJsonObject> &) -> std::optional<QList<QJsonObject>> {
+            if (newest->load() != number)
+                return std::nullopt;
+            return objects;
+        },
+        this,
+        [this](const QString &error, const JsonListFile::Reading &reading) {
+            if (!reading.damage.isEmpty())
+                Q_EMIT file_problem(Text::tr("The queue file could not be read (%1): it was moved aside as %2.")
+                                        .arg(reading.damage, display_path(reading.moved_to)));
+            if (!error.isEmpty())
+                Q_EMIT file_problem(Text::tr("The queue could not be saved: %1").arg(error));
+        });
 }
 
 } // namespace kestrow

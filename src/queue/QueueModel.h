@@ -5,10 +5,12 @@
 #include "settings/AppSettings.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +65,9 @@ public:
     QStringList keep_in(const QString &path);
     // The file in the program's data folder.
     static QString default_path();
+    // Returns once the file holds every change so far; its problems are told by then. Writes
+    // go on a thread of their own, and the model's end waits for them.
+    void wait_for_writes();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -121,7 +126,20 @@ private:
     void announce(const QList<int> &rows);
     bool report_end(qint64 id, QueueState state, const std::function<void(QueueEntry &)> &fill);
     void row_changed(int row);
+    // Holds the file's write back until the outermost call that changes the queue returns.
+    class Batch
+    {
+    public:
+        explicit Batch(QueueModel &model);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        QueueModel &m_model;
+    };
     void save();
+    void write();
 
     QList<QueueEntry> m_entries;
     QList<QJsonObject> m_unread; // entries of the file this version cannot use: kept as they are
@@ -131,6 +149,11 @@ private:
     bool m_starting = false; // start_next() is on the stack
     bool m_start_again = false;
     int m_round_done = 0, m_round_failed = 0, m_round_cancelled = 0;
+    int m_depth = 0; // Batch objects on the stack
+    bool m_dirty = false;
+    QHash<qint64, QJsonObject> m_written; // each unchanged entry as last written
+    quint64 m_writes = 0;
+    std::shared_ptr<std::atomic<quint64>> m_newest_write = std::make_shared<std::atomic<quint64>>(0);
     std::optional<JsonListFile> m_file;
     std::unique_ptr<QLockFile> m_owner; // held while this instance keeps the file
 };

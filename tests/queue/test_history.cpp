@@ -107,9 +107,11 @@ void TestHistory::round_trip_newest_first_with_missing_files()
 
     QVERIFY(model.remove(u"c"_s));
     QVERIFY(!model.remove(u"c"_s));
+    model.wait_for_writes();
     QCOMPARE(file_entries(path()).size(), 3);
     model.clear();
     QCOMPARE(model.rowCount(), 0);
+    model.wait_for_writes();
     QCOMPARE(file_entries(path()).size(), 0);
 }
 
@@ -154,6 +156,7 @@ void TestHistory::keeps_the_last_thousand()
     QCOMPARE(model.rowCount(), HistoryModel::MAX_ENTRIES);
     QCOMPARE(model.entries().first().id, u"1004"_s);
     QCOMPARE(model.entries().last().id, u"5"_s);
+    model.wait_for_writes();
     const QJsonArray kept = file_entries(path());
     QCOMPARE(kept.size(), HistoryModel::MAX_ENTRIES);
     QCOMPARE(kept.last().toObject().value(u"id"_s).toString(), u"5"_s);
@@ -167,13 +170,19 @@ void TestHistory::instances_keep_each_others_entries()
     first.keep_in(path());
     second.keep_in(path());
     first.add({ended(u"a"_s, 1)});
+    first.wait_for_writes();
     second.add({ended(u"b"_s, 2)});
+    second.wait_for_writes();
     QCOMPARE(ids(second), QStringList({u"b"_s, u"a"_s}));
     first.add({ended(u"c"_s, 3)});
+    first.wait_for_writes();
     QCOMPARE(ids(first), QStringList({u"c"_s, u"b"_s, u"a"_s}));
     second.remove(u"a"_s);
+    second.wait_for_writes();
     first.clear(); // of what it knows: c, b and a
+    first.wait_for_writes();
     second.add({ended(u"d"_s, 4)});
+    second.wait_for_writes();
     QCOMPARE(ids(second), QStringList{u"d"_s});
     QCOMPARE(file_entries(path()).size(), 1);
 }
@@ -201,6 +210,7 @@ void TestHistory::damaged_file_is_moved_aside_and_unknown_members_kept()
     QVERIFY(model.keep_in(path()).isEmpty());
     QCOMPARE(ids(model), QStringList{u"old"_s});
     model.add({ended(u"new"_s, 3)});
+    model.wait_for_writes();
     const QJsonObject file = QJsonDocument::fromJson(read_file(path())).object();
     QCOMPARE(file.value(u"owner"_s).toString(), u"someone"_s);
     const QJsonArray entries = file.value(u"entries"_s).toArray();

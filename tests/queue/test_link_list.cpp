@@ -2,6 +2,7 @@
 #include "queue/LinkList.h"
 #include "queue/QueueModel.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kestrow;
@@ -99,7 +100,7 @@ void TestLinkList::canonical()
     QTEST(canonical_link(link), "expected");
 }
 
-// 1,000 links pasted: parsed and queued well under a second (a few milliseconds here).
+// 1,000 links pasted: parsed, queued and written well under a second (a few milliseconds here).
 void TestLinkList::thousand_links_parse_and_queue()
 {
     QString text;
@@ -107,7 +108,9 @@ void TestLinkList::thousand_links_parse_and_queue()
         text += u"https://youtu.be/v%1?si=share%2\n"_s.arg(n, 9, 10, QLatin1Char('0')).arg(n);
     QBENCHMARK
     {
+        const QTemporaryDir data;
         QueueModel model;
+        model.keep_in(data.path() + u"/queue.json"_s); // their one write included
         const LinkList list = parse_links(text);
         model.add_all(list.links, QueueChoice{});
         QCOMPARE(model.rowCount(), 1000);

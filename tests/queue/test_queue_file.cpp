@@ -128,6 +128,7 @@ void TestQueueFile::members_it_does_not_know_are_kept()
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(model.add(link_of(u"c"_s), QueueChoice{}).id, 8);
         model.remove(4);
+        model.wait_for_writes();
         const QJsonObject file = file_object(path());
         QCOMPARE(file.value(u"made_by"_s).toObject().value(u"version"_s).toString(), u"9.0"_s);
         const QJsonArray entries = file.value(u"entries"_s).toArray();
@@ -142,6 +143,7 @@ void TestQueueFile::members_it_does_not_know_are_kept()
     QueueModel again;
     again.keep_in(path());
     QCOMPARE(again.retry(4).kind, QueueAnswer::Kind::Queued);
+    again.wait_for_writes();
     const QJsonObject entry = file_object(path()).value(u"entries"_s).toArray().at(0).toObject();
     QCOMPARE(entry.value(u"rating"_s).toInt(), 5);
     QCOMPARE(entry.value(u"state"_s).toString(), u"waiting"_s);
@@ -175,6 +177,7 @@ void TestQueueFile::damaged_file_is_moved_aside()
     QCOMPARE(read_file(QFileInfo(path()).path() + u"/"_s + aside[0]), content);
     QCOMPARE(model.rowCount(), 0);
     model.add(link_of(u"a"_s), QueueChoice{});
+    model.wait_for_writes();
     QCOMPARE(file_object(path()).value(u"entries"_s).toArray().size(), 1);
 }
 
@@ -185,6 +188,7 @@ void TestQueueFile::one_instance_keeps_the_queue()
     first.keep_in(path());
     first.add(link_of(u"a"_s), QueueChoice{});
     first.set_paused(false);
+    first.wait_for_writes();
     const QByteArray kept = read_file(path());
     {
         QueueModel second;
@@ -196,6 +200,7 @@ void TestQueueFile::one_instance_keeps_the_queue()
         QCOMPARE(read_file(path()), kept);
     }
     first.report_done(1, {u"/x/a.mp4"_s});
+    first.wait_for_writes();
     QCOMPARE(file_object(path()).value(u"entries"_s).toArray().at(0).toObject().value(u"state"_s).toString(),
              u"done"_s);
 }
