@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 #include "common/DisplayText.h"
 #include "common/Error.h"
+#include "common/LockedFile.h"
 #include "common/Paths.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,17 @@ std::optional<QStringList> languages_from(const QJsonValue &value)
 }
 
 // The file's object; nothing when it is missing, unreadable, too large or not a JSON object.
+std::optional<QJsonObject> object_of(const QByteArray &bytes)
+{
+    if (bytes.size() > MAX_SETTINGS_BYTES)
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
 std::optional<QJsonObject> file_object(const QString &path)
 {
     const QFileInfo info(path);
@@ -94,14 +106,7 @@ std::optional<QJsonObject> file_object(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.read(MAX_SETTINGS_BYTES + 1);
-    if (bytes.size() > MAX_SETTINGS_BYTES)
-        return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
+    return object_of(file.read(MAX_SETTINGS_BYTES + 1));
 }
 
 // A file code such as "de" or "pt_BR"; nothing for anything else.
@@ -194,11 +199,16 @@ namespace {
 // is missing or not ours), changed by change and written whole.
 bool change_file(const std::function<void(QJsonObject &)> &change)
 {
-    const QString path = AppSettings::get_config_file();
-    QJsonObject object
-        = file_object(path).value_or(QJsonObject{{QStringLiteral("saved_path"), AppSettings::DEFAULT_SAVED_PATH}});
-    change(object);
-    return write_file_atomically(path, document_bytes(object));
+    // Under the file's lock: two instances changing one member each keep both.
+    return update_locked(AppSettings::get_config_file(),
+                         [&](const std::optional<QByteArray> &current) {
+                             QJsonObject object = (current ? object_of(*current) : std::nullopt)
+                                                      .value_or(QJsonObject{{QStringLiteral("saved_path"),
+                                                                             AppSettings::DEFAULT_SAVED_PATH}});
+                             change(object);
+                             return std::optional(document_bytes(object));
+                         })
+        .isEmpty();
 }
 
 // Sets a member, or removes it when it is empty, so that a file without it is as it always was.
