@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>تعذّر جعل %1 متاحًا للمالك وحده</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>نسخة أخرى من البرنامج تحتجز %1.lock</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>تعذّرت كتابة %1</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -268,10 +276,6 @@
     <message>
         <source>the engine left no complete cookie jar</source>
         <translation>لم يترك المحرك مخزن ملفات تعريف ارتباط مكتملًا</translation>
-    </message>
-    <message>
-        <source>another instance holds %1.lock</source>
-        <translation>نسخة أخرى من البرنامج تحتجز %1.lock</translation>
     </message>
     <message>
         <source>No free name for %1 in %2</source>
@@ -515,6 +519,141 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>صوت (الأصلي)</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 كيلوبت/ث</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>فيديو %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>قائمة تشغيل، %n عنصر</numerusform>
+            <numerusform>قائمة تشغيل، عنصر واحد</numerusform>
+            <numerusform>قائمة تشغيل، عنصران</numerusform>
+            <numerusform>قائمة تشغيل، %n عناصر</numerusform>
+            <numerusform>قائمة تشغيل، %n عنصرًا</numerusform>
+            <numerusform>قائمة تشغيل، %n عنصر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>قائمة تشغيل</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>جارٍ الإلغاء...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>في الانتظار</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>جارٍ البدء...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
+        <translation>فشل: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>تم الإلغاء</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>حجمه كبير جدًا</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>لا يحتوي على قائمة من العناصر</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>تعذّرت قراءة %1 (%2) ولم يمكن نقله جانبًا</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>لن تُحفظ قائمة الانتظار بعد إغلاق البرنامج: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>نسخة أخرى من Kestrow تحتفظ بقائمة الانتظار: لن تُحفظ المهام المضافة في هذه النافذة بعد إغلاقها.</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>تعذّرت قراءة ملف قائمة الانتظار %1 (%2)؛ تُرك كما هو، ولن تُحفظ هذه القائمة بعد إغلاق البرنامج.</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>تعذّرت قراءة ملف قائمة الانتظار (%1): نُقل جانبًا باسم %2، وتبدأ القائمة فارغة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+            <numerusform>المهام غير المكتملة في قائمة الانتظار التي بدأت من جديد بعد إغلاق البرنامج: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>تعذّر حفظ قائمة الانتظار: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>تعذّرت قراءة ملف السجل %1 (%2)؛ تُرك كما هو، ولن يُحفظ سجل هذه النافذة بعد إغلاقها.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>تعذّرت قراءة ملف السجل (%1): نُقل جانبًا باسم %2، ويبدأ السجل فارغًا.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>الملف مفقود</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>تعذّرت قراءة ملف السجل (%1): نُقل جانبًا باسم %2.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>تعذّر حفظ السجل: %1</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>تعذّرت قراءة ملف قائمة الانتظار (%1): نُقل جانبًا باسم %2.</translation>
     </message>
 </context>
 <context>

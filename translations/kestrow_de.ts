@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>%1 konnte nicht vor anderen Benutzern geschützt werden</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>eine andere Instanz belegt %1.lock</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -256,10 +264,6 @@
     <message>
         <source>the engine left no complete cookie jar</source>
         <translation>die Engine hat keinen vollständigen Cookie-Speicher hinterlassen</translation>
-    </message>
-    <message>
-        <source>another instance holds %1.lock</source>
-        <translation>eine andere Instanz belegt %1.lock</translation>
     </message>
     <message>
         <source>No free name for %1 in %2</source>
@@ -491,6 +495,133 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>Audio (Original)</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 kbit/s</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>Video %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>Playlist, %n Eintrag</numerusform>
+            <numerusform>Playlist, %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>sie enthält keine Liste von Einträgen</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>%1 konnte weder gelesen (%2) noch beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>Die Warteschlange wird nach dem Programmende nicht aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>Ein anderes Kestrow führt die Warteschlange: Die in diesem Fenster eingereihten Vorgänge werden nach dem Schließen nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>Die Warteschlangendatei %1 konnte nicht gelesen werden (%2); sie bleibt unverändert, und diese Warteschlange wird nach dem Programmende nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>Die Warteschlangendatei konnte nicht gelesen werden (%1): Sie wurde als %2 beiseitegelegt, und die Warteschlange beginnt leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>Unfertige Vorgänge der Warteschlange nach dem Programmende neu gestartet: %n</numerusform>
+            <numerusform>Unfertige Vorgänge der Warteschlange nach dem Programmende neu gestartet: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>Die Warteschlange konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden (%2); sie bleibt unverändert, und der Verlauf dieses Fensters wird nach dem Schließen nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>Die Verlaufsdatei konnte nicht gelesen werden (%1): Sie wurde als %2 beiseitegelegt, und der Verlauf beginnt leer.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Die Verlaufsdatei konnte nicht gelesen werden (%1): Sie wurde als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>Der Verlauf konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Die Warteschlangendatei konnte nicht gelesen werden (%1): Sie wurde als %2 beiseitegelegt.</translation>
     </message>
 </context>
 <context>

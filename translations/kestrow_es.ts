@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>no se pudo hacer privado %1</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>otra instancia tiene bloqueado %1.lock</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se pudo escribir %1</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -256,10 +264,6 @@
     <message>
         <source>the engine left no complete cookie jar</source>
         <translation>el motor no dejó un almacén de cookies completo</translation>
-    </message>
-    <message>
-        <source>another instance holds %1.lock</source>
-        <translation>otra instancia tiene bloqueado %1.lock</translation>
     </message>
     <message>
         <source>No free name for %1 in %2</source>
@@ -491,6 +495,133 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>Audio (original)</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 kbps</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>Vídeo %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>Lista de reproducción, %n elemento</numerusform>
+            <numerusform>Lista de reproducción, %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>no contiene ninguna lista de entradas</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>%1 no se pudo leer (%2) ni apartar</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>La cola no se conserva al cerrar el programa: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>Otro Kestrow lleva la cola: las tareas añadidas en esta ventana no se conservan al cerrarla.</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>No se pudo leer el archivo de la cola %1 (%2); se deja como está, y esta cola no se conserva al cerrar el programa.</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>No se pudo leer el archivo de la cola (%1): se apartó como %2 y la cola empieza vacía.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>Tareas sin terminar de la cola iniciadas de nuevo tras el cierre del programa: %n</numerusform>
+            <numerusform>Tareas sin terminar de la cola iniciadas de nuevo tras el cierre del programa: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>No se pudo guardar la cola: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>No se pudo leer el archivo del historial %1 (%2); se deja como está, y el historial de esta ventana no se conserva al cerrarla.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>No se pudo leer el archivo del historial (%1): se apartó como %2 y el historial empieza vacío.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>falta el archivo</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>No se pudo leer el archivo del historial (%1): se apartó como %2.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>No se pudo guardar el historial: %1</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>No se pudo leer el archivo de la cola (%1): se apartó como %2.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>impossible de protéger %1 contre les autres utilisateurs</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>une autre instance détient %1.lock</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n’a pas pu être écrit</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -256,10 +264,6 @@
     <message>
         <source>the engine left no complete cookie jar</source>
         <translation>le moteur n&apos;a laissé aucun jeu de cookies complet</translation>
-    </message>
-    <message>
-        <source>another instance holds %1.lock</source>
-        <translation>une autre instance détient %1.lock</translation>
     </message>
     <message>
         <source>No free name for %1 in %2</source>
@@ -491,6 +495,133 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>Audio (original)</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 kb/s</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>Vidéo %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>Playlist, %n élément</numerusform>
+            <numerusform>Playlist, %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Démarrage...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
+        <translation>Échec&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop volumineux</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>il ne contient aucune liste d’entrées</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>%1 n’a pu être ni lu (%2) ni mis de côté</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>La file d’attente n’est pas conservée après la fermeture du programme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>Un autre Kestrow tient la file d’attente&#xa0;: les tâches ajoutées dans cette fenêtre ne sont pas conservées après sa fermeture.</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>Le fichier de la file d’attente %1 n’a pas pu être lu (%2)&#xa0;; il est laissé tel quel, et cette file n’est pas conservée après la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>Le fichier de la file d’attente n’a pas pu être lu (%1)&#xa0;: il a été mis de côté sous %2, et la file commence vide.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>Tâches inachevées de la file reprises depuis le début après la fin du programme&#xa0;: %n</numerusform>
+            <numerusform>Tâches inachevées de la file reprises depuis le début après la fin du programme&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>La file d’attente n’a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>Le fichier d’historique %1 n’a pas pu être lu (%2)&#xa0;; il est laissé tel quel, et l’historique de cette fenêtre n’est pas conservé après sa fermeture.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>Le fichier d’historique n’a pas pu être lu (%1)&#xa0;: il a été mis de côté sous %2, et l’historique commence vide.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>fichier manquant</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Le fichier d’historique n’a pas pu être lu (%1)&#xa0;: il a été mis de côté sous %2.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>L’historique n’a pas pu être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Le fichier de la file d’attente n’a pas pu être lu (%1)&#xa0;: il a été mis de côté sous %2.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>%1 のアクセス権を所有者のみに制限できませんでした</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>別のインスタンスが %1.lock を使用中です</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 を書き込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -253,10 +261,6 @@
     <message>
         <source>the engine left no complete cookie jar</source>
         <translation>エンジンが完全な Cookie データを残しませんでした</translation>
-    </message>
-    <message>
-        <source>another instance holds %1.lock</source>
-        <translation>別のインスタンスが %1.lock を使用中です</translation>
     </message>
     <message>
         <source>No free name for %1 in %2</source>
@@ -485,6 +489,131 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>音声 (オリジナル)</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 kbps</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>動画 %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>動画</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>プレイリスト、%n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>開始しています...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>項目の一覧がありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>%1 を読めず (%2)、別名に移すこともできませんでした</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>プログラムの終了後、キューは保持されません: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>別の Kestrow がキューを保持しています: このウィンドウで追加した処理は、閉じた後は保持されません。</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>キューのファイル %1 を読めませんでした (%2)。ファイルはそのままにし、このキューはプログラムの終了後は保持されません。</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>キューのファイルを読めませんでした (%1): %2 として別に移し、キューは空から始まります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>プログラムの終了後、最初からやり直すキューの未完了の処理: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>キューを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>履歴のファイル %1 を読めませんでした (%2)。ファイルはそのままにし、このウィンドウの履歴は閉じた後は保持されません。</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>履歴のファイルを読めませんでした (%1): %2 として別に移し、履歴は空から始まります。</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>履歴のファイルを読めませんでした (%1): %2 として別に移しました。</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>履歴を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>キューのファイルを読めませんでした (%1): %2 として別に移しました。</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>não foi possível tornar %1 privado</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>outra instância está bloqueando %1.lock</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>não foi possível gravar %1</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -256,10 +264,6 @@
     <message>
         <source>the engine left no complete cookie jar</source>
         <translation>o mecanismo não deixou um repositório de cookies completo</translation>
-    </message>
-    <message>
-        <source>another instance holds %1.lock</source>
-        <translation>outra instância está bloqueando %1.lock</translation>
     </message>
     <message>
         <source>No free name for %1 in %2</source>
@@ -491,6 +495,133 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>Áudio (original)</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 kbps</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>Vídeo %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>Playlist, %n item</numerusform>
+            <numerusform>Playlist, %n itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>é grande demais</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>não contém uma lista de entradas</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>%1 não pôde ser lido (%2) nem posto de lado</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>A fila não é mantida depois que o programa fecha: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>Outro Kestrow mantém a fila: as tarefas adicionadas nesta janela não são mantidas depois que ela fecha.</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>Não foi possível ler o arquivo da fila %1 (%2); ele fica como está, e esta fila não é mantida depois que o programa fecha.</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>Não foi possível ler o arquivo da fila (%1): ele foi posto de lado como %2, e a fila começa vazia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>Tarefas inacabadas da fila iniciadas de novo depois que o programa fechou: %n</numerusform>
+            <numerusform>Tarefas inacabadas da fila iniciadas de novo depois que o programa fechou: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>Não foi possível salvar a fila: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>Não foi possível ler o arquivo do histórico %1 (%2); ele fica como está, e o histórico desta janela não é mantido depois que ela fecha.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>Não foi possível ler o arquivo do histórico (%1): ele foi posto de lado como %2, e o histórico começa vazio.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>arquivo ausente</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Não foi possível ler o arquivo do histórico (%1): ele foi posto de lado como %2.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>Não foi possível salvar o histórico: %1</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Não foi possível ler o arquivo da fila (%1): ele foi posto de lado como %2.</translation>
     </message>
 </context>
 <context>

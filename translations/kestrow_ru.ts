@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>не удалось сделать %1 доступным только владельцу</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>%1.lock занят другим экземпляром программы</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>не удалось записать %1</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -259,10 +267,6 @@
     <message>
         <source>the engine left no complete cookie jar</source>
         <translation>движок не оставил полного хранилища cookie</translation>
-    </message>
-    <message>
-        <source>another instance holds %1.lock</source>
-        <translation>%1.lock занят другим экземпляром программы</translation>
     </message>
     <message>
         <source>No free name for %1 in %2</source>
@@ -497,6 +501,135 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>Аудио (оригинал)</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 кбит/с</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>Видео %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>Плейлист, %n элемент</numerusform>
+            <numerusform>Плейлист, %n элемента</numerusform>
+            <numerusform>Плейлист, %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Отмена...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидает</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Запуск...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>он слишком большой</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>в нём нет списка записей</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>%1 не удалось ни прочитать (%2), ни отложить в сторону</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>Очередь не сохранится после закрытия программы: %1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>Очередь ведёт другой экземпляр Kestrow: задания из этого окна не сохранятся после его закрытия.</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>Не удалось прочитать файл очереди %1 (%2); он оставлен как есть, и эта очередь не сохранится после закрытия программы.</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>Не удалось прочитать файл очереди (%1): он отложен как %2, и очередь начинается пустой.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>Незавершённые задания очереди запущены заново после закрытия программы: %n</numerusform>
+            <numerusform>Незавершённые задания очереди запущены заново после закрытия программы: %n</numerusform>
+            <numerusform>Незавершённые задания очереди запущены заново после закрытия программы: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>Не удалось сохранить очередь: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>Не удалось прочитать файл истории %1 (%2); он оставлен как есть, и история этого окна не сохранится после его закрытия.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>Не удалось прочитать файл истории (%1): он отложен как %2, и история начинается пустой.</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>файл отсутствует</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Не удалось прочитать файл истории (%1): он отложен как %2.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>Не удалось сохранить историю: %1</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>Не удалось прочитать файл очереди (%1): он отложен как %2.</translation>
     </message>
 </context>
 <context>

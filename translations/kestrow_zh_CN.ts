@@ -42,6 +42,14 @@
         <source>could not make %1 private</source>
         <translation>无法将 %1 的访问权限限制为仅所有者</translation>
     </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>另一个实例正占用 %1.lock</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>无法写入 %1</translation>
+    </message>
 </context>
 <context>
     <name>CookieFile</name>
@@ -253,10 +261,6 @@
     <message>
         <source>the engine left no complete cookie jar</source>
         <translation>引擎未留下完整的 Cookie 数据</translation>
-    </message>
-    <message>
-        <source>another instance holds %1.lock</source>
-        <translation>另一个实例正占用 %1.lock</translation>
     </message>
     <message>
         <source>No free name for %1 in %2</source>
@@ -485,6 +489,131 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for all others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Queue</name>
+    <message>
+        <source>Audio (original)</source>
+        <extracomment>What a queued job saves: the sound as the site has it.</extracomment>
+        <translation>音频（原始）</translation>
+    </message>
+    <message>
+        <source>%1 %2 kbps</source>
+        <extracomment>What a queued job saves: &quot;MP3 192 kbps&quot;.</extracomment>
+        <translation>%1 %2 kbps</translation>
+    </message>
+    <message>
+        <source>Video %1p</source>
+        <extracomment>What a queued job saves: &quot;Video 1080p&quot;.</extracomment>
+        <translation>视频 %1p</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist, %n items</source>
+        <translation>
+            <numerusform>播放列表，%n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>正在启动...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A job&apos;s end, with the sentence that says why.</extracomment>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>How a screen reader reads a row: its title, what it saves, its state.</extracomment>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>it holds no list of entries</source>
+        <translation>其中没有条目列表</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2) nor moved aside</source>
+        <translation>无法读取 %1（%2），也无法将其移到一旁</translation>
+    </message>
+    <message>
+        <source>The queue is not kept after the program ends: %1</source>
+        <translation>程序结束后不会保留队列：%1</translation>
+    </message>
+    <message>
+        <source>Another Kestrow keeps the queue: the jobs queued in this window are not kept after it closes.</source>
+        <translation>另一个 Kestrow 正在保管队列：此窗口中加入的任务在关闭后不会保留。</translation>
+    </message>
+    <message>
+        <source>The queue file %1 could not be read (%2); it is left as it is, and this queue is not kept after the program ends.</source>
+        <translation>无法读取队列文件 %1（%2）；该文件保持原样，程序结束后不会保留此队列。</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2, and the queue starts empty.</source>
+        <translation>无法读取队列文件（%1）：已将其移到一旁，保存为 %2，队列从空开始。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unfinished jobs of the queue started anew after the program ended: %n</source>
+        <translation>
+            <numerusform>程序结束后重新开始的队列中未完成任务：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1</source>
+        <translation>无法保存队列：%1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2); it is left as it is, and this window&apos;s history is not kept after it closes.</source>
+        <translation>无法读取历史记录文件 %1（%2）；该文件保持原样，此窗口的历史记录在关闭后不会保留。</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2, and the history starts empty.</source>
+        <translation>无法读取历史记录文件（%1）：已将其移到一旁，保存为 %2，历史记录从空开始。</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>文件缺失</translation>
+    </message>
+    <message>
+        <source>The history file could not be read (%1): it was moved aside as %2.</source>
+        <translation>无法读取历史记录文件（%1）：已将其移到一旁，保存为 %2。</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1</source>
+        <translation>无法保存历史记录：%1</translation>
+    </message>
+    <message>
+        <source>The queue file could not be read (%1): it was moved aside as %2.</source>
+        <translation>无法读取队列文件（%1）：已将其移到一旁，保存为 %2。</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@
 #include "common/DisplayText.h"
 #include "common/Error.h"
 #include "common/JsonMembers.h"
-#include "common/LockFailure.h"
+#include "common/LockedFile.h"
 #include "common/Paths.h"
 #include "engine/CookieFile.h"
 #include "engine/EngineDiagnostics.h"
@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QLockFile>
 #include <QRandomGenerator>
 
 namespace kestrow {
@@ -190,25 +189,13 @@ void YtDlpEngine::save_cookie_jar(const QString &path)
         throw Error(Text::tr("the engine left no complete cookie jar"));
     // Another instance may have written the file since this job copied it: only this job's
     // changes go onto it, read, merged and replaced while no other instance does the same.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(10000))
-        throw Error(lock_failure(lock, QFileInfo(path).absolutePath(),
-                                 Text::tr("another instance holds %1.lock").arg(QFileInfo(path).fileName())));
-    QByteArray current; // none when the file went meanwhile
-    QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
-            throw Error(file.errorString());
-        current = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw Error(file.errorString());
-        file.close();
-    }
-    const QByteArray bytes = merge_cookie_changes(m_cookies_given, *jar, current);
-    const QFileInfo target(path);
-    const QFile::Permissions permissions = target.exists() ? target.permissions() : OWNER_ONLY;
-    QString error;
-    if (!write_file_atomically(path, bytes, permissions, &error))
+    const QString error = update_locked(
+        path,
+        [&](const std::optional<QByteArray> &current) {
+            return std::optional(merge_cookie_changes(m_cookies_given, *jar, current.value_or(QByteArray())));
+        },
+        OWNER_ONLY);
+    if (!error.isEmpty())
         throw Error(error);
 }
 

@@ -4,6 +4,7 @@
 #include "common/DisplayText.h"
 #include "common/Error.h"
 #include "common/JsonText.h"
+#include "common/LockedFile.h"
 #include "common/Paths.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,10 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace kestrow {
 
@@ -84,15 +89,8 @@ std::optional<QStringList> languages_from(const QJsonValue &value)
 }
 
 // The file's object; nothing when it is missing, unreadable, too large or not a JSON object.
-std::optional<QJsonObject> file_object(const QString &path)
+std::optional<QJsonObject> object_of(const QByteArray &bytes)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile() || info.size() > MAX_SETTINGS_BYTES)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(MAX_SETTINGS_BYTES + 1);
     if (bytes.size() > MAX_SETTINGS_BYTES)
         return std::nullopt;
     QJsonParseError error{};
@@ -102,6 +100,17 @@ std::optional<QJsonObject> file_object(const QString &path)
     return document.object();
 }
 
+std::optional<QJsonObject> file_object(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || info.size() > MAX_SETTINGS_BYTES)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return object_of(file.read(MAX_SETTINGS_BYTES + 1));
+}
+
 // A file code such as "de" or "pt_BR"; nothing for anything else.
 std::optional<QString> language_from(const QJsonValue &value)
 {
@@ -109,6 +118,15 @@ std::optional<QString> language_from(const QJsonValue &value)
     if (!value.isString() || !code.match(value.toString()).hasMatch())
         return std::nullopt;
     return value.toString();
+}
+
+// A number of jobs at once brought into its range; the default for anything but a number.
+int jobs_from(const QJsonValue &value)
+{
+    if (!value.isDouble() || std::isnan(value.toDouble()))
+        return AppSettings::DEFAULT_JOBS_AT_ONCE;
+    return int(
+        std::clamp(value.toDouble(), double(AppSettings::JOBS_AT_ONCE_MIN), double(AppSettings::JOBS_AT_ONCE_MAX)));
 }
 
 QByteArray document_bytes(const QJsonObject &object)
@@ -144,7 +162,8 @@ QString AppSettings::default_saved_path()
 
 SettingsRecord AppSettings::load()
 {
-    const SettingsRecord defaults{default_saved_path()};
+    const SettingsRecord defaults{default_saved_path(), std::nullopt, std::nullopt, DEFAULT_JOBS_AT_ONCE,
+                                  DEFAULT_NOTIFY_WHEN_DONE};
     const std::optional<QJsonObject> object = file_object(get_config_file());
     if (!object)
         return defaults;
@@ -154,6 +173,9 @@ SettingsRecord AppSettings::load()
         record.saved_path = as_text(value);
     record.subtitle_languages = languages_from(object->value(QStringLiteral("subtitle_languages")));
     record.language = language_from(object->value(QStringLiteral("language")));
+    record.jobs_at_once = jobs_from(object->value(QStringLiteral("jobs_at_once")));
+    if (const QJsonValue notify = object->value(QStringLiteral("notify_when_done")); notify.isBool())
+        record.notify_when_done = notify.toBool();
     return record;
 }
 
@@ -200,30 +222,19 @@ std::optional<QJsonValue> text_or_none(const QString &text)
 bool change_members(const QList<Change> &changes)
 {
     const QString path = AppSettings::get_config_file();
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(5000))
-        return false;
-    const QFileInfo info(path);
-    std::optional<QByteArray> text;
-    if (info.exists() || info.isSymLink()) {
-        if (!info.isFile())
-            return false; // a folder where the file belongs: nothing to keep aside safely
-        QFile file(path);
-        if (info.size() <= MAX_SETTINGS_BYTES && file.open(QIODevice::ReadOnly)) {
-            QByteArray bytes = file.readAll();
-            QJsonParseError error{};
-            if (QJsonDocument::fromJson(bytes, &error).isObject() && error.error == QJsonParseError::NoError)
-                text = std::move(bytes);
-        }
-        file.close();
-        if (!text && move_aside(path).isEmpty())
-            return false;
-    }
-    if (!text)
-        text = document_bytes(QJsonObject{{QStringLiteral("saved_path"), AppSettings::default_saved_path()}});
-    for (const Change &change : changes)
-        text = with_member(*text, change.first, change.second);
-    return text && write_file_atomically(path, *text);
+    const QString error = update_locked(path, [&](const std::optional<QByteArray> &current) {
+        std::optional<QByteArray> text;
+        if (current && object_of(*current))
+            text = *current;
+        else if (current && move_aside(path).isEmpty())
+            throw Error(QStringLiteral("settings.json could not be kept aside"));
+        if (!text)
+            text = document_bytes(QJsonObject{{QStringLiteral("saved_path"), AppSettings::default_saved_path()}});
+        for (const Change &change : changes)
+            text = with_member(*text, change.first, change.second);
+        return text;
+    });
+    return error.isEmpty();
 }
 
 } // namespace
@@ -236,6 +247,10 @@ bool AppSettings::save(const SettingsRecord &settings)
         changes.append({QStringLiteral("subtitle_languages"), list_or_none(*settings.subtitle_languages)});
     if (settings.language)
         changes.append({QStringLiteral("language"), text_or_none(*settings.language)});
+    if (settings.jobs_at_once)
+        changes.append({QStringLiteral("jobs_at_once"), QJsonValue(jobs_from(*settings.jobs_at_once))});
+    if (settings.notify_when_done)
+        changes.append({QStringLiteral("notify_when_done"), QJsonValue(*settings.notify_when_done)});
     return change_members(changes);
 }
 
@@ -247,6 +262,16 @@ bool AppSettings::save_language(const QString &language)
 bool AppSettings::save_subtitle_languages(const QStringList &languages)
 {
     return change_members({{QStringLiteral("subtitle_languages"), list_or_none(languages)}});
+}
+
+bool AppSettings::save_jobs_at_once(int jobs)
+{
+    return change_members({{QStringLiteral("jobs_at_once"), QJsonValue(jobs_from(jobs))}});
+}
+
+bool AppSettings::save_notify_when_done(bool notify)
+{
+    return change_members({{QStringLiteral("notify_when_done"), QJsonValue(notify)}});
 }
 
 } // namespace kestrow

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -42,6 +43,9 @@ private Q_SLOTS:
     void a_save_changes_only_its_member();
     void a_file_that_is_no_object_is_kept_aside_data();
     void a_file_that_is_no_object_is_kept_aside();
+    void queue_settings_load_data();
+    void queue_settings_load();
+    void queue_settings_and_unknown_members_survive_every_save();
 };
 
 static const QString REL = QStringLiteral("/Library/Application Support/Vantreel/settings.json");
@@ -373,6 +377,61 @@ void TestSettings::a_file_that_is_no_object_is_kept_aside()
         = QFileInfo(home.path() + REL).dir().entryInfoList({QStringLiteral("settings.json.damaged-*")}, QDir::Files);
     QCOMPARE(aside.size(), 1);
     QCOMPARE(test::read_file(aside.first().filePath()), before);
+}
+
+void TestSettings::queue_settings_load_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<bool>("notify");
+    QTest::newRow("neither: a file of before") << QByteArray() << 3 << true;
+    QTest::newRow("in range") << QByteArray(R"(, "jobs_at_once": 5, "notify_when_done": false)") << 5 << false;
+    QTest::newRow("too few clamps up") << QByteArray(R"(, "jobs_at_once": 0)") << 1 << true;
+    QTest::newRow("too many clamps down") << QByteArray(R"(, "jobs_at_once": 64)") << 6 << true;
+    QTest::newRow("negative") << QByteArray(R"(, "jobs_at_once": -3)") << 1 << true;
+    QTest::newRow("huge") << QByteArray(R"(, "jobs_at_once": 1e300)") << 6 << true;
+    QTest::newRow("a fraction") << QByteArray(R"(, "jobs_at_once": 2.5)") << 2 << true;
+    QTest::newRow("not numbers or bools")
+        << QByteArray(R"(, "jobs_at_once": "4", "notify_when_done": "no")") << 3 << true;
+    QTest::newRow("null") << QByteArray(R"(, "jobs_at_once": null, "notify_when_done": null)") << 3 << true;
+}
+
+void TestSettings::queue_settings_load()
+{
+    QFETCH(QByteArray, members);
+    ScopedHome home;
+    test::write_file(home.path() + REL, R"({"saved_path": "/x")" + members + "}");
+    const SettingsRecord record = AppSettings::load();
+    QTEST(record.jobs_at_once.value_or(-1), "jobs");
+    QTEST(record.notify_when_done.value_or(false), "notify");
+    QCOMPARE(record.saved_path, std::optional(QStringLiteral("/x")));
+}
+
+// A folder commit, a language or the subtitle choice must not lose the queue's settings, nor
+// members of a later version.
+void TestSettings::queue_settings_and_unknown_members_survive_every_save()
+{
+    ScopedHome home;
+    test::write_file(home.path() + REL, R"({"saved_path": "/x", "later": {"a": [1, null]}})");
+    QVERIFY(AppSettings::save_jobs_at_once(9));
+    QVERIFY(AppSettings::save_notify_when_done(false));
+    QVERIFY(AppSettings::save({QStringLiteral("~/Films")}));
+    QVERIFY(AppSettings::save_language(QStringLiteral("de")));
+    QVERIFY(AppSettings::save_subtitle_languages({QStringLiteral("en")}));
+    const SettingsRecord record = AppSettings::load();
+    QCOMPARE(record.jobs_at_once, std::optional(6));
+    QCOMPARE(record.notify_when_done, std::optional(false));
+    QCOMPARE(record.saved_path, std::optional(QStringLiteral("~/Films")));
+    const QJsonObject file = QJsonDocument::fromJson(test::read_file(home.path() + REL)).object();
+    QCOMPARE(file.value(QStringLiteral("later")).toObject().value(QStringLiteral("a")).toArray().size(), 2);
+    QCOMPARE(file.value(QStringLiteral("jobs_at_once")).toInt(), 6);
+    // A record that says so changes them.
+    SettingsRecord changed{QStringLiteral("~/Films")};
+    changed.jobs_at_once = 2;
+    changed.notify_when_done = true;
+    QVERIFY(AppSettings::save(changed));
+    QCOMPARE(AppSettings::load().jobs_at_once, std::optional(2));
+    QCOMPARE(AppSettings::load().notify_when_done, std::optional(true));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
