@@ -7,6 +7,7 @@
 #include "i18n/Translations.h"
 #include "params/Params.h"
 #include "settings/AppSettings.h"
+#include "ui/Controls.h"
 #include "ui/FailureBar.h"
 #include "ui/PlaylistPanel.h"
 #include "ui/Styles.h"
@@ -39,124 +40,11 @@
 
 namespace kestrow {
 
+using namespace controls;
+
 namespace {
 
 constexpr int PROGRESS_STEPS = 1000;
-
-QLabel *make_label(bool heading)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    styles::apply(label, heading ? styles::Look::Heading : styles::Look::Label);
-    return label;
-}
-
-QFrame *make_card(styles::Look look)
-{
-    auto *card = new QFrame;
-    styles::apply(card, look);
-    return card;
-}
-
-// Adds a widget as one row, with left/right and above/below spacing.
-void add_row(QVBoxLayout *layout, QWidget *row, int sides, int above, int below, int stretch = 0)
-{
-    auto *wrap = new QHBoxLayout;
-    wrap->setContentsMargins(sides, above, sides, below);
-    wrap->addWidget(row);
-    layout->addLayout(wrap, stretch);
-}
-
-// The width a control has with its English texts; a longer translation widens it.
-const char *const BASE_WIDTH = "kestrow_base_width";
-
-// values: what each item stands for, whatever language its text is shown in.
-QComboBox *make_choice(const QStringList &values, int width = 0)
-{
-    auto *combo = new QComboBox;
-    // Editable with a read-only field: the user only picks, the program may set any text. A
-    // field of our own makes it editable without the extra work setEditable() does at once.
-    combo->setLineEdit(new QLineEdit(combo));
-    combo->lineEdit()->setReadOnly(true);
-    // After the field: the box's list is made with its look, and an editable box's list is a plain one.
-    styles::apply(combo, styles::Look::Choice);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    for (const QString &value : values)
-        combo->addItem(value, value);
-    combo->setFixedHeight(32);
-    if (width > 0) {
-        combo->setFixedWidth(width);
-        combo->setProperty(BASE_WIDTH, width);
-    }
-    return combo;
-}
-
-QPushButton *make_button(styles::Look look, QSize size)
-{
-    auto *button = new QPushButton;
-    styles::apply(button, look);
-    button->setFixedSize(size);
-    button->setProperty(BASE_WIDTH, size.width());
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-QLineEdit *make_entry()
-{
-    auto *entry = new QLineEdit;
-    styles::apply(entry, styles::Look::Entry);
-    entry->setFixedHeight(32);
-    // Links and paths read left to right in every language.
-    entry->setLayoutDirection(Qt::LeftToRight);
-    return entry;
-}
-
-// A heading above a line holding an entry and a light button (rows 1 and 2).
-QFrame *make_entry_card(QLabel *title, QLineEdit *entry, QPushButton *button)
-{
-    QFrame *card = make_card(styles::Look::Card);
-    auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    title->setBuddy(entry); // a screen reader names the entry by its heading
-    add_row(layout, title, 10, 6, 0);
-    auto *line = new QHBoxLayout;
-    line->setContentsMargins(5 + 3, 2, 5 + 3, 6);
-    line->setSpacing(5);
-    line->addWidget(entry, 1);
-    line->addWidget(button);
-    layout->addLayout(line);
-    return card;
-}
-
-// An option card: two lines of a label and a choice box.
-QFrame *make_option_card(QLabel *first_label, QComboBox *first, QLabel *second_label, QComboBox *second)
-{
-    QFrame *card = make_card(styles::Look::CardFilled);
-    auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    const struct
-    {
-        QLabel *label;
-        QComboBox *combo;
-        int above, below;
-    } lines[] = {{first_label, first, 8, 4}, {second_label, second, 4, 8}};
-    for (const auto &entry : lines) {
-        auto *line = new QHBoxLayout;
-        line->setContentsMargins(8, entry.above, 8, entry.below);
-        line->setSpacing(5);
-        entry.label->setBuddy(entry.combo); // read with its box: "Output: MP3"
-        line->addWidget(entry.label);
-        const bool fixed = entry.combo->property(BASE_WIDTH).isValid();
-        line->addWidget(entry.combo, fixed ? 0 : 1);
-        if (fixed)
-            line->addStretch(1);
-        layout->addLayout(line);
-    }
-    return card;
-}
 
 } // namespace
 

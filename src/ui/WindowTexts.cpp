@@ -2,6 +2,7 @@
 #include "downloader/FormatChoice.h"
 #include "i18n/Translations.h"
 #include "settings/AppSettings.h"
+#include "ui/Controls.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FailureBar.h"
 #include "ui/PlaylistPanel.h"
@@ -18,41 +19,7 @@
 
 namespace kestrow {
 
-namespace {
-
-// Room beside a choice's text for its arrow and margins.
-constexpr int ARROW_ROOM = 48;
-
-int base_width(const QWidget *widget)
-{
-    return widget->property("kestrow_base_width").toInt();
-}
-
-// A button keeps its width unless its text needs more.
-void set_button_text(QPushButton *button, const QString &text)
-{
-    button->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    button->setAccessibleName(text);
-    button->setFixedWidth(std::max(base_width(button), button->sizeHint().width() + 12)); // room at its edges
-}
-
-// Shown texts for a choice's items in their order; a box of a fixed width widens to its longest.
-void set_items(QComboBox *combo, const QStringList &texts, const QString &name)
-{
-    for (int i = 0; i < std::min<int>(combo->count(), int(texts.size())); ++i)
-        combo->setItemText(i, texts[i]);
-    combo->setAccessibleName(name);
-    if (QLineEdit *field = combo->lineEdit())
-        field->setAccessibleName(name);
-    if (const int width = base_width(combo); width > 0) {
-        int widest = 0;
-        for (int i = 0; i < combo->count(); ++i)
-            widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
-        combo->setFixedWidth(std::max(width, widest + ARROW_ROOM));
-    }
-}
-
-} // namespace
+using namespace controls;
 
 void DownloaderApp::retranslate()
 {
