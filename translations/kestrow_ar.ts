@@ -1042,19 +1042,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Log</source>
         <translation>السجل</translation>
     </message>
-    <message>
-        <source>Language:</source>
-        <translation>اللغة:</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>لغة النظام</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>اللغة</translation>
-    </message>
 </context>
 <context>
     <name>kestrow::FailureBar</name>
@@ -1085,6 +1072,22 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Choose another folder</source>
         <translation>اختيار مجلد آخر</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>اللغة:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>لغة النظام</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
     </message>
 </context>
 <context>

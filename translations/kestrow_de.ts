@@ -1014,19 +1014,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>Log</source>
         <translation>Protokoll</translation>
     </message>
-    <message>
-        <source>Language:</source>
-        <translation>Sprache:</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>Systemsprache</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
 </context>
 <context>
     <name>kestrow::FailureBar</name>
@@ -1057,6 +1044,22 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Choose another folder</source>
         <translation>Anderen Ordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>

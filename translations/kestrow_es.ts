@@ -1014,19 +1014,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
-    <message>
-        <source>Language:</source>
-        <translation>Idioma:</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>Del sistema</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
 </context>
 <context>
     <name>kestrow::FailureBar</name>
@@ -1057,6 +1044,22 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Choose another folder</source>
         <translation>Elegir otra carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>Del sistema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>

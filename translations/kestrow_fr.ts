@@ -1014,19 +1014,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>Log</source>
         <translation>Journal</translation>
     </message>
-    <message>
-        <source>Language:</source>
-        <translation>Langue&#xa0;:</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>Langue du système</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
 </context>
 <context>
     <name>kestrow::FailureBar</name>
@@ -1057,6 +1044,22 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Choose another folder</source>
         <translation>Choisir un autre dossier</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>

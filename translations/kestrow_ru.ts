@@ -1021,19 +1021,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Log</source>
         <translation>Журнал</translation>
     </message>
-    <message>
-        <source>Language:</source>
-        <translation>Язык:</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>Системный</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
 </context>
 <context>
     <name>kestrow::FailureBar</name>
@@ -1064,6 +1051,22 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Choose another folder</source>
         <translation>Выбрать другую папку</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>Системный</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,11 @@
 #include "common/Paths.h"
 #include "downloader/CookieSetup.h"
 #include "downloader/FormatChoice.h"
-#include "i18n/Translations.h"
 #include "params/Params.h"
 #include "settings/AppSettings.h"
 #include "ui/Controls.h"
 #include "ui/FailureBar.h"
+#include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
 #include "ui/Styles.h"
 #include "ui/SubtitleChoice.h"
@@ -60,7 +60,7 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     const SettingsRecord settings = AppSettings::load();
     saved_path_var.set(settings.saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH));
     subtitle_languages = settings.subtitle_languages.value_or(QStringList());
-    language_combo->setCurrentIndex(std::max(0, language_combo->findData(settings.language.value_or(QString()))));
+    m_language->restore(settings);
     for (QComboBox *combo : {download_type_combo, subtitles_combo, video_quality_combo, video_format_combo,
                              audio_format_combo, audio_bitrate_combo})
         enable_combo_click_anywhere(combo);
@@ -238,15 +238,9 @@ void DownloaderApp::build_log_row(QVBoxLayout *layout)
     m_texts.log_heading = make_label(true);
     heading->addWidget(m_texts.log_heading);
     heading->addStretch(1);
-    m_texts.language_label = make_label(false);
-    heading->addWidget(m_texts.language_label);
-    language_combo = make_choice({}, 150);
-    language_combo->setFixedHeight(24); // no taller than the heading it stands beside
-    language_combo->addItem(QString(), QString()); // the system's language
-    for (const QString &language : translations::available())
-        language_combo->addItem(translations::native_name(language), language);
-    m_texts.language_label->setBuddy(language_combo);
-    heading->addWidget(language_combo);
+    m_language = new LanguageChoice(this);
+    m_language->add_to(heading);
+    language_combo = m_language->combo;
     log_layout->addLayout(heading);
     log_text = new QPlainTextEdit;
     log_text->setReadOnly(true);
@@ -295,8 +289,6 @@ void DownloaderApp::connect_actions()
     connect(cancel_button, &QPushButton::clicked, this, &DownloaderApp::cancel_job);
     connect(update_button, &QPushButton::clicked, this, &DownloaderApp::start_update);
     connect(failure_bar, &FailureBar::action_chosen, this, &DownloaderApp::on_failure_action);
-    connect(language_combo, &QComboBox::activated, this,
-            [this](int index) { choose_language(language_combo->itemData(index).toString()); });
     root->installEventFilter(this);
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), root, [this] { cancel_job(); });
     m_escape->setEnabled(false);

@@ -35,6 +35,7 @@ class QWidget;
 namespace kestrow {
 
 class FailureBar;
+class LanguageChoice;
 class SubtitleChoice;
 class PlaylistPanel;
 
@@ -112,8 +113,6 @@ public:
 
     // Every text the window shows, in the language now in use; runs again on each change of it.
     void retranslate();
-    // The language choice: empty for the system's. Takes effect at once and is remembered.
-    void choose_language(const QString &language);
 
     QWidget *root;
 
@@ -154,7 +153,7 @@ public:
     QLabel *progress_label = nullptr;
     QPlainTextEdit *log_text = nullptr;
     FailureBar *failure_bar = nullptr;
-    QComboBox *language_combo = nullptr;
+    QComboBox *language_combo = nullptr; // the language part's
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -223,12 +222,14 @@ private:
     std::optional<std::pair<double, QString>> m_resting; // while a passing state is shown
     std::function<QString()> m_progress_text; // the label's, when it is a sentence
 
+    LanguageChoice *m_language = nullptr;
+
     // The labels that only show a text.
     struct Labels
     {
         QLabel *url_heading = nullptr, *saved_path_heading = nullptr, *type_label = nullptr, *subtitles_label = nullptr,
                *quality_label = nullptr, *format_label = nullptr, *output_label = nullptr, *bitrate_label = nullptr,
-               *log_heading = nullptr, *language_label = nullptr;
+               *log_heading = nullptr;
     } m_texts;
 };
 

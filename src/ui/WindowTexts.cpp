@@ -1,10 +1,9 @@
 // The window's texts, set once it is built and again whenever its language changes.
 #include "downloader/FormatChoice.h"
-#include "i18n/Translations.h"
-#include "settings/AppSettings.h"
 #include "ui/Controls.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FailureBar.h"
+#include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
 #include "ui/SubtitleChoice.h"
 
@@ -63,28 +62,11 @@ void DownloaderApp::retranslate()
 
     m_texts.log_heading->setText(tr("Log"));
     log_text->setAccessibleName(tr("Log"));
-    m_texts.language_label->setText(tr("Language:"));
-    // Each language by its own name, which no translation changes; the system's first.
-    //: The language list's first item: the language the system is set to.
-    QStringList languages{tr("System")};
-    for (int i = 1; i < language_combo->count(); ++i)
-        languages << language_combo->itemText(i);
-    set_items(language_combo, languages, tr("Language"));
-
+    m_language->retranslate();
     playlist_panel->retranslate();
     failure_bar->retranslate();
     subtitle_choice->retranslate();
     update_subtitles_note();
-}
-
-void DownloaderApp::choose_language(const QString &language)
-{
-    try {
-        AppSettings::save_language(language);
-    } catch (const std::exception &) {
-        // Chosen for this run; a settings folder that cannot be made stops nothing.
-    }
-    translations::apply(language); // every window hears of it, and this one retranslates
 }
 
 } // namespace kestrow
