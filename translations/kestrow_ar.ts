@@ -833,10 +833,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>تم الإلغاء.</translation>
     </message>
     <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>جارٍ البحث عن إصدار أحدث من yt-dlp...</translation>
-    </message>
-    <message>
         <source>Please enter a YouTube URL.</source>
         <translation>يُرجى إدخال رابط YouTube.</translation>
     </message>
@@ -1031,16 +1027,23 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Update yt-dlp</source>
-        <translation>تحديث yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>التقدم</translation>
     </message>
     <message>
         <source>Log</source>
         <translation>السجل</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
+    <message>
+        <source>Update yt-dlp</source>
+        <translation>تحديث yt-dlp</translation>
+    </message>
+    <message>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>جارٍ البحث عن إصدار أحدث من yt-dlp...</translation>
     </message>
 </context>
 <context>

@@ -809,10 +809,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>Suche nach einer neueren yt-dlp-Version...</translation>
-    </message>
-    <message>
         <source>Please enter a YouTube URL.</source>
         <translation>Bitte geben Sie eine YouTube-URL ein.</translation>
     </message>
@@ -1003,16 +999,23 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Update yt-dlp</source>
-        <translation>yt-dlp aktualisieren</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Log</source>
         <translation>Protokoll</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
+    <message>
+        <source>Update yt-dlp</source>
+        <translation>yt-dlp aktualisieren</translation>
+    </message>
+    <message>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>Suche nach einer neueren yt-dlp-Version...</translation>
     </message>
 </context>
 <context>

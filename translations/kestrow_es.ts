@@ -809,10 +809,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>Buscando una versión más reciente de yt-dlp...</translation>
-    </message>
-    <message>
         <source>Please enter a YouTube URL.</source>
         <translation>Introduzca una URL de YouTube.</translation>
     </message>
@@ -1003,16 +999,23 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Update yt-dlp</source>
-        <translation>Actualizar yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
     <message>
         <source>Log</source>
         <translation>Registro</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
+    <message>
+        <source>Update yt-dlp</source>
+        <translation>Actualizar yt-dlp</translation>
+    </message>
+    <message>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>Buscando una versión más reciente de yt-dlp...</translation>
     </message>
 </context>
 <context>

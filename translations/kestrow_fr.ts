@@ -809,10 +809,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <translation>Annulé.</translation>
     </message>
     <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>Recherche d&apos;une version plus récente de yt-dlp...</translation>
-    </message>
-    <message>
         <source>Please enter a YouTube URL.</source>
         <translation>Veuillez saisir une URL YouTube.</translation>
     </message>
@@ -1003,16 +999,23 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Update yt-dlp</source>
-        <translation>Mettre à jour yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
     <message>
         <source>Log</source>
         <translation>Journal</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
+    <message>
+        <source>Update yt-dlp</source>
+        <translation>Mettre à jour yt-dlp</translation>
+    </message>
+    <message>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>Recherche d&apos;une version plus récente de yt-dlp...</translation>
     </message>
 </context>
 <context>

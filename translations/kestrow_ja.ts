@@ -803,10 +803,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>キャンセルしました。</translation>
     </message>
     <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>yt-dlp の新しいバージョンを確認しています...</translation>
-    </message>
-    <message>
         <source>Please enter a YouTube URL.</source>
         <translation>YouTube の URL を入力してください。</translation>
     </message>
@@ -996,16 +992,23 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Update yt-dlp</source>
-        <translation>yt-dlp を更新</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>進行状況</translation>
     </message>
     <message>
         <source>Log</source>
         <translation>ログ</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
+    <message>
+        <source>Update yt-dlp</source>
+        <translation>yt-dlp を更新</translation>
+    </message>
+    <message>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>yt-dlp の新しいバージョンを確認しています...</translation>
     </message>
 </context>
 <context>

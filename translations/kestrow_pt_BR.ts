@@ -809,10 +809,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>Procurando uma versão mais recente do yt-dlp...</translation>
-    </message>
-    <message>
         <source>Please enter a YouTube URL.</source>
         <translation>Digite uma URL do YouTube.</translation>
     </message>
@@ -1003,16 +999,23 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Update yt-dlp</source>
-        <translation>Atualizar yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progresso</translation>
     </message>
     <message>
         <source>Log</source>
         <translation>Registro</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
+    <message>
+        <source>Update yt-dlp</source>
+        <translation>Atualizar yt-dlp</translation>
+    </message>
+    <message>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>Procurando uma versão mais recente do yt-dlp...</translation>
     </message>
 </context>
 <context>

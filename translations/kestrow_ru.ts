@@ -815,10 +815,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>Отменено.</translation>
     </message>
     <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>Проверка наличия новой версии yt-dlp...</translation>
-    </message>
-    <message>
         <source>Please enter a YouTube URL.</source>
         <translation>Введите ссылку на YouTube.</translation>
     </message>
@@ -1010,16 +1006,23 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Update yt-dlp</source>
-        <translation>Обновить yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Ход выполнения</translation>
     </message>
     <message>
         <source>Log</source>
         <translation>Журнал</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
+    <message>
+        <source>Update yt-dlp</source>
+        <translation>Обновить yt-dlp</translation>
+    </message>
+    <message>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>Проверка наличия новой версии yt-dlp...</translation>
     </message>
 </context>
 <context>

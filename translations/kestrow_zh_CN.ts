@@ -803,10 +803,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>已取消。</translation>
     </message>
     <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>正在检查 yt-dlp 新版本...</translation>
-    </message>
-    <message>
         <source>Please enter a YouTube URL.</source>
         <translation>请输入 YouTube 链接。</translation>
     </message>
@@ -996,16 +992,23 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Update yt-dlp</source>
-        <translation>更新 yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>进度</translation>
     </message>
     <message>
         <source>Log</source>
         <translation>日志</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
+    <message>
+        <source>Update yt-dlp</source>
+        <translation>更新 yt-dlp</translation>
+    </message>
+    <message>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>正在检查 yt-dlp 新版本...</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "params/Params.h"
 #include "settings/AppSettings.h"
 #include "ui/Controls.h"
+#include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
@@ -199,7 +200,8 @@ void DownloaderApp::build_job_row(QVBoxLayout *layout)
     cancel_button->setEnabled(false);
     buttons_line->addWidget(cancel_button);
     buttons_line->addStretch(1);
-    update_button = make_button(styles::Look::RowLightButton, {120, 36});
+    m_update = new EngineUpdate(*this, m_update_source, this);
+    update_button = m_update->button;
     buttons_line->addWidget(update_button);
     add_row(layout, buttons, 10, 8, 8);
 }
@@ -287,7 +289,6 @@ void DownloaderApp::connect_actions()
     connect(video_quality_combo, &QComboBox::textActivated, this, &DownloaderApp::on_video_quality_changed);
     connect(saved_path_entry, &QLineEdit::returnPressed, this, &DownloaderApp::save_saved_path);
     connect(cancel_button, &QPushButton::clicked, this, &DownloaderApp::cancel_job);
-    connect(update_button, &QPushButton::clicked, this, &DownloaderApp::start_update);
     connect(failure_bar, &FailureBar::action_chosen, this, &DownloaderApp::on_failure_action);
     root->installEventFilter(this);
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), root, [this] { cancel_job(); });
@@ -534,39 +535,25 @@ void DownloaderApp::show_passing(double fraction, const QString &label)
     m_resting = resting;
 }
 
-// ---- Update yt-dlp
-
 void DownloaderApp::start_update()
 {
-    if (!update_button->isEnabled())
-        return;
-    set_job_buttons_enabled(false);
-    set_progress_text(0, [] { return tr("Checking for a newer yt-dlp..."); });
-    start_job([this](JobContext &job) { update_worker(job); },
-              [this](const QString &reason) {
-                  UpdateResult failed;
-                  failed.reason = reason;
-                  update_finished(failed);
-              });
+    m_update->start();
 }
 
-void DownloaderApp::update_worker(JobContext &job)
+bool DownloaderApp::job_buttons_enabled() const
 {
-    EngineUpdater updater(m_update_source);
-    updater.stop_token = job.stop_token();
-    updater.progress_callback = [&job](double percent, const QString &label) {
-        job.report({JobProgress::Kind::Stage, percent, {}, {}, label, {}});
-    };
-    const UpdateResult result = updater.run_for_program();
-    post([this, result] { update_finished(result); });
+    return download_button->isEnabled();
 }
 
-void DownloaderApp::update_finished(const UpdateResult &result)
+WindowPort::Choices DownloaderApp::choices() const
 {
-    set_job_buttons_enabled(true);
-    const bool failed = result.outcome == UpdateResult::Outcome::Failed;
-    set_progress(failed ? 0 : 1, failed ? QStringLiteral("0%") : QStringLiteral("100%"));
-    log(result.log_line());
+    return {download_type_var.value(), audio_format_var.value(), audio_format_var.get(), get_selected_audio_bitrate()};
+}
+
+QString DownloaderApp::take_folder()
+{
+    save_saved_path();
+    return saved_path_var.get().trimmed();
 }
 
 void DownloaderApp::on_failure_action(FailureAction action)
@@ -836,8 +823,7 @@ void DownloaderApp::start_download_after_analysis(const QString &url, const QStr
     }
     set_job_buttons_enabled(false);
     set_progress(0, QStringLiteral("0%"));
-    save_saved_path();
-    const QString folder = saved_path_var.get().trimmed();
+    const QString folder = take_folder();
     const QList<SubtitleTrack> tracks = subtitle_choice->chosen();
     start_job(
         [=, this](JobContext &job) {

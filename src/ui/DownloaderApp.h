@@ -6,8 +6,8 @@
 #include "engine/EngineFailure.h"
 #include "ui/BoundText.h"
 #include "ui/UiServices.h"
+#include "ui/WindowPort.h"
 #include "update/EngineRelease.h"
-#include "update/EngineUpdater.h"
 
 #include <QList>
 #include <QObject>
@@ -34,6 +34,7 @@ class QWidget;
 
 namespace kestrow {
 
+class EngineUpdate;
 class FailureBar;
 class LanguageChoice;
 class SubtitleChoice;
@@ -41,7 +42,7 @@ class PlaylistPanel;
 
 // The window: builds the controls, shows what jobs report and forwards the
 // user's actions. The jobs themselves run in the core on a worker thread.
-class DownloaderApp : public QObject
+class DownloaderApp : public QObject, public WindowPort
 {
     Q_OBJECT
 
@@ -52,15 +53,15 @@ public:
     // Ends a running job at once: its engine is stopped, nothing reaches the window.
     ~DownloaderApp() override;
 
-    void log(const QString &message); // any thread
+    void log(const QString &message) override; // any thread
     void on_download_type_changed(const QString &value);
     void update_audio_ui();
     void save_saved_path();
-    void browse_saved_path();
+    void browse_saved_path() override;
     void enable_combo_click_anywhere(QComboBox *combo);
 
     // Analyze
-    void start_analyze();
+    void start_analyze() override;
     void analyze_worker(JobContext &job, const QString &url, const std::optional<QString> &list_link);
     void analysis_finished(const QString &url, const MediaInfo &info, const QList<VideoFormatEntry> &video_formats,
                            const QList<AudioFormatEntry> &audio_formats, std::optional<int> source_bitrate);
@@ -99,8 +100,6 @@ public:
 
     // Update yt-dlp: a job of its own, with one result line in the log.
     void start_update();
-    void update_worker(JobContext &job);
-    void update_finished(const UpdateResult &result);
 
     double progress_value() const; // the bar, 0 to 1
 
@@ -148,7 +147,7 @@ public:
     QPushButton *download_button = nullptr;
     QPushButton *paste_download_button = nullptr;
     QPushButton *cancel_button = nullptr;
-    QPushButton *update_button = nullptr;
+    QPushButton *update_button = nullptr; // the update part's
     QProgressBar *progress = nullptr;
     QLabel *progress_label = nullptr;
     QPlainTextEdit *log_text = nullptr;
@@ -187,11 +186,14 @@ private:
     void log_lines(const QStringList &lines); // as log() does each, in one post
     // Starts a job, which Cancel then stops. Its body posts what it found; a cancel ends it as
     // cancelled, any failure's text goes to on_failure, both on the UI thread.
-    void start_job(Job::Body body, std::function<void(const QString &)> on_failure);
-    void set_job_buttons_enabled(bool enabled);
+    void start_job(Job::Body body, std::function<void(const QString &)> on_failure) override;
+    void set_job_buttons_enabled(bool enabled) override;
+    bool job_buttons_enabled() const override;
+    Choices choices() const override;
+    QString take_folder() override;
     void set_progress(double fraction, const QString &label);
     // The same with a text made again in each language the window is put in.
-    void set_progress_text(double fraction, std::function<QString()> text);
+    void set_progress_text(double fraction, std::function<QString()> text) override;
     // A state that lasts only while the job runs ("Cancelling...", an install's stages): when
     // the job ends with it still shown, the bar and label return to what they showed before.
     void show_passing(double fraction, const QString &label);
@@ -204,7 +206,7 @@ private:
     QString label_of(const VideoFormatEntry *format) const; // of an entry of video_formats
 
     std::unique_ptr<UiServices> m_services;
-    UpdateSource m_update_source;
+    UpdateSource m_update_source; // also where a job gets a missing engine
     std::vector<std::unique_ptr<Job>> m_jobs; // the running one, and ended ones still unwinding
     Job *m_job = nullptr; // the last started
     QShortcut *m_escape = nullptr;
@@ -223,6 +225,7 @@ private:
     std::function<QString()> m_progress_text; // the label's, when it is a sentence
 
     LanguageChoice *m_language = nullptr;
+    EngineUpdate *m_update = nullptr;
 
     // The labels that only show a text.
     struct Labels

@@ -2,6 +2,7 @@
 #include "downloader/FormatChoice.h"
 #include "ui/Controls.h"
 #include "ui/DownloaderApp.h"
+#include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
@@ -54,7 +55,7 @@ void DownloaderApp::retranslate()
     set_button_text(download_button, tr("Download"));
     set_button_text(paste_download_button, tr("Paste & Download"));
     set_button_text(cancel_button, tr("Cancel"));
-    set_button_text(update_button, tr("Update yt-dlp"));
+    m_update->retranslate();
     progress->setAccessibleName(tr("Progress"));
     progress_label->setAccessibleName(tr("Progress"));
     if (m_progress_text)
