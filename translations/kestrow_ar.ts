@@ -789,22 +789,6 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>ملفات تعريف الارتباط (*.txt);;كل الملفات (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>ملف تعريف الارتباط</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>لم يُوضع ملف تعريف الارتباط في مكانه: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>وُضع ملف تعريف الارتباط في مكانه: %1</translation>
-    </message>
-    <message>
         <source>the source&apos;s own audio</source>
         <translation>الصوت الأصلي للمصدر</translation>
     </message>
@@ -1075,6 +1059,22 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Choose another folder</source>
         <translation>اختيار مجلد آخر</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>ملفات تعريف الارتباط (*.txt);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>ملف تعريف الارتباط</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>لم يُوضع ملف تعريف الارتباط في مكانه: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>وُضع ملف تعريف الارتباط في مكانه: %1</translation>
     </message>
 </context>
 <context>

@@ -765,22 +765,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Cookie-Dateien (*.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Cookie-Datei</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>Die Cookie-Datei wurde nicht übernommen: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Cookie-Datei übernommen: %1</translation>
-    </message>
-    <message>
         <source>the source&apos;s own audio</source>
         <translation>das Original-Audio der Quelle</translation>
     </message>
@@ -1047,6 +1031,22 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Choose another folder</source>
         <translation>Anderen Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Cookie-Dateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Cookie-Datei</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>Die Cookie-Datei wurde nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Cookie-Datei übernommen: %1</translation>
     </message>
 </context>
 <context>

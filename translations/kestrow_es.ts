@@ -765,22 +765,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Archivos de cookies (*.txt);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Archivo de cookies</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>No se pudo preparar el archivo de cookies: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Archivo de cookies listo: %1</translation>
-    </message>
-    <message>
         <source>the source&apos;s own audio</source>
         <translation>el audio original</translation>
     </message>
@@ -1047,6 +1031,22 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Choose another folder</source>
         <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Archivos de cookies (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Archivo de cookies</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>No se pudo preparar el archivo de cookies: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Archivo de cookies listo: %1</translation>
     </message>
 </context>
 <context>

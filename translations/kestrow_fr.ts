@@ -765,22 +765,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Fichiers de cookies (*.txt);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Fichier de cookies</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>Le fichier de cookies n&apos;a pas été installé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Fichier de cookies installé&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>the source&apos;s own audio</source>
         <translation>l&apos;audio d&apos;origine</translation>
     </message>
@@ -1047,6 +1031,22 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Choose another folder</source>
         <translation>Choisir un autre dossier</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Fichiers de cookies (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Fichier de cookies</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>Le fichier de cookies n&apos;a pas été installé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Fichier de cookies installé&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -759,22 +759,6 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Cookie ファイル (*.txt);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Cookie ファイル</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>Cookie ファイルを配置できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Cookie ファイルを配置しました: %1</translation>
-    </message>
-    <message>
         <source>the source&apos;s own audio</source>
         <translation>元の音声</translation>
     </message>
@@ -1040,6 +1024,22 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Choose another folder</source>
         <translation>別のフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Cookie ファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Cookie ファイル</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>Cookie ファイルを配置できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Cookie ファイルを配置しました: %1</translation>
     </message>
 </context>
 <context>

@@ -765,22 +765,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Arquivos de cookies (*.txt);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Arquivo de cookies</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>Não foi possível preparar o arquivo de cookies: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Arquivo de cookies pronto: %1</translation>
-    </message>
-    <message>
         <source>the source&apos;s own audio</source>
         <translation>o áudio original</translation>
     </message>
@@ -1047,6 +1031,22 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Choose another folder</source>
         <translation>Escolher outra pasta</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Arquivos de cookies (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Arquivo de cookies</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>Não foi possível preparar o arquivo de cookies: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Arquivo de cookies pronto: %1</translation>
     </message>
 </context>
 <context>

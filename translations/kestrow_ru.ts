@@ -771,22 +771,6 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Файлы cookie (*.txt);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Файл cookie</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>Файл cookie не установлен: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Файл cookie установлен: %1</translation>
-    </message>
-    <message>
         <source>the source&apos;s own audio</source>
         <translation>исходное аудио</translation>
     </message>
@@ -1054,6 +1038,22 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Choose another folder</source>
         <translation>Выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Файлы cookie (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Файл cookie</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>Файл cookie не установлен: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Файл cookie установлен: %1</translation>
     </message>
 </context>
 <context>

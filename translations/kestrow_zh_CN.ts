@@ -759,22 +759,6 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Cookie 文件 (*.txt);;所有文件 (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Cookie 文件</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>未能放置 Cookie 文件：%1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Cookie 文件已就位：%1</translation>
-    </message>
-    <message>
         <source>the source&apos;s own audio</source>
         <translation>原始音频</translation>
     </message>
@@ -1040,6 +1024,22 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Choose another folder</source>
         <translation>选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Cookie 文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Cookie 文件</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>未能放置 Cookie 文件：%1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Cookie 文件已就位：%1</translation>
     </message>
 </context>
 <context>

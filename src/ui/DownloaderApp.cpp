@@ -2,7 +2,6 @@
 
 #include "common/Error.h"
 #include "common/Paths.h"
-#include "downloader/CookieSetup.h"
 #include "downloader/FormatChoice.h"
 #include "params/Params.h"
 #include "settings/AppSettings.h"
@@ -99,7 +98,7 @@ void DownloaderApp::build()
     build_option_cards(layout);
     build_job_row(layout);
     build_progress_row(layout);
-    failure_bar = new FailureBar;
+    failure_bar = new FailureBar(*this, *m_services, root);
     add_row(layout, failure_bar, 10, 0, 5);
     build_log_row(layout);
     bind_values();
@@ -289,7 +288,7 @@ void DownloaderApp::connect_actions()
     connect(video_quality_combo, &QComboBox::textActivated, this, &DownloaderApp::on_video_quality_changed);
     connect(saved_path_entry, &QLineEdit::returnPressed, this, &DownloaderApp::save_saved_path);
     connect(cancel_button, &QPushButton::clicked, this, &DownloaderApp::cancel_job);
-    connect(failure_bar, &FailureBar::action_chosen, this, &DownloaderApp::on_failure_action);
+    connect(failure_bar, &FailureBar::engine_update_wanted, m_update, &EngineUpdate::start);
     root->installEventFilter(this);
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), root, [this] { cancel_job(); });
     m_escape->setEnabled(false);
@@ -554,41 +553,6 @@ QString DownloaderApp::take_folder()
 {
     save_saved_path();
     return saved_path_var.get().trimmed();
-}
-
-void DownloaderApp::on_failure_action(FailureAction action)
-{
-    const QString cookie_file = Downloader::get_cookie_file();
-    QString reason;
-    switch (action) {
-    case FailureAction::ChooseCookieFile: {
-        const QString title = FailureBar::action_text(action).remove(QStringLiteral("..."));
-        const std::optional<QString> chosen
-            = m_services->choose_file(root, title, home_folder(), tr("Cookie files (*.txt);;All files (*)"));
-        if (!chosen)
-            return;
-        reason = cookie_setup::install_from(*chosen, cookie_file);
-        break;
-    }
-    case FailureAction::GoOnWithoutCookies:
-        reason = cookie_setup::create_without_cookies(cookie_file);
-        break;
-    case FailureAction::UpdateEngine:
-        start_update();
-        return;
-    case FailureAction::ChooseAnotherFormat:
-        start_analyze();
-        return;
-    case FailureAction::ChooseAnotherFolder:
-        browse_saved_path();
-        return;
-    }
-    if (!reason.isEmpty()) {
-        m_services->show_warning(root, tr("Cookie file"), tr("The cookie file was not put in place: %1").arg(reason));
-        return;
-    }
-    failure_bar->clear();
-    log(tr("Cookie file in place: %1").arg(QDir::toNativeSeparators(cookie_file)));
 }
 
 double DownloaderApp::progress_value() const

@@ -103,8 +103,6 @@ public:
 
     double progress_value() const; // the bar, 0 to 1
 
-    // What the failure bar's buttons do: each what its text says.
-    void on_failure_action(FailureAction action);
     // Subtitles: a tick changed, so the languages are remembered for the next video; the note
     // beside the choice says where they go for the output on screen.
     void on_subtitles_changed();
