@@ -789,18 +789,6 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>the source&apos;s own audio</source>
-        <translation>الصوت الأصلي للمصدر</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>ملفات %1</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>تُحفظ الترجمة بجانب الملف في ملفات .srt: يتعذّر تضمينها في %1.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>اختيار مجلد التنزيل</translation>
     </message>
@@ -843,19 +831,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Audio formats: %1</source>
         <translation>تنسيقات الصوت: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>الترجمات المتاحة: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>، </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>لا توجد ترجمة بلغة %1 في هذا الفيديو.</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -939,18 +914,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download Type</source>
         <translation>نوع التنزيل</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>الترجمة:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>الترجمة</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>ملاحظة عن الترجمة</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1163,6 +1126,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>None</source>
         <translation>بلا</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>الترجمة:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>الترجمة</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>ملاحظة عن الترجمة</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>الترجمات المتاحة: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>لا توجد ترجمة بلغة %1 في هذا الفيديو.</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>الصوت الأصلي للمصدر</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>ملفات %1</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>تُحفظ الترجمة بجانب الملف في ملفات .srt: يتعذّر تضمينها في %1.</translation>
     </message>
 </context>
 </TS>

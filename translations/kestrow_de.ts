@@ -765,18 +765,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>the source&apos;s own audio</source>
-        <translation>das Original-Audio der Quelle</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1-Dateien</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>Die Untertitel werden als .srt-Dateien neben der Datei gespeichert: Für %1 ist Einbetten nicht möglich.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>Download-Ordner auswählen</translation>
     </message>
@@ -819,19 +807,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Audio formats: %1</source>
         <translation>Audioformate: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>Verfügbare Untertitel: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>Dieses Video hat keine Untertitel für %1.</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -911,18 +886,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Download Type</source>
         <translation>Download-Typ</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>Untertitel:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Untertitel</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>Hinweis zu Untertiteln</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1127,6 +1090,46 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Untertitel:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>Hinweis zu Untertiteln</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>Verfügbare Untertitel: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>Dieses Video hat keine Untertitel für %1.</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>das Original-Audio der Quelle</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1-Dateien</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>Die Untertitel werden als .srt-Dateien neben der Datei gespeichert: Für %1 ist Einbetten nicht möglich.</translation>
     </message>
 </context>
 </TS>

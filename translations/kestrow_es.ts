@@ -765,18 +765,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>the source&apos;s own audio</source>
-        <translation>el audio original</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>el formato %1</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>Los subtítulos se guardan junto al archivo como archivos .srt: %1 no puede contenerlos.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>Seleccionar la carpeta de descarga</translation>
     </message>
@@ -819,19 +807,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Audio formats: %1</source>
         <translation>Formatos de audio: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>Subtítulos disponibles: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>Este vídeo no tiene subtítulos en %1.</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -911,18 +886,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Download Type</source>
         <translation>Tipo de descarga</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>Subtítulos:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Subtítulos</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>Nota sobre los subtítulos</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1127,6 +1090,46 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>None</source>
         <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Subtítulos:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtítulos</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>Nota sobre los subtítulos</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>Subtítulos disponibles: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>Este vídeo no tiene subtítulos en %1.</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>el audio original</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>el formato %1</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>Los subtítulos se guardan junto al archivo como archivos .srt: %1 no puede contenerlos.</translation>
     </message>
 </context>
 </TS>

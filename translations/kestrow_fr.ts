@@ -765,18 +765,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>the source&apos;s own audio</source>
-        <translation>l&apos;audio d&apos;origine</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>les fichiers %1</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>Les sous-titres sont enregistrés à côté du fichier en .srt&#xa0;: impossible de les intégrer dans %1.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>Choisir le dossier de téléchargement</translation>
     </message>
@@ -819,19 +807,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Audio formats: %1</source>
         <translation>Formats audio&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>Sous-titres disponibles&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>Aucun sous-titre %1 dans cette vidéo.</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -911,18 +886,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Download Type</source>
         <translation>Type de téléchargement</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>Sous-titres&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Sous-titres</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>Remarque sur les sous-titres</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1127,6 +1090,46 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Sous-titres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>Remarque sur les sous-titres</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>Sous-titres disponibles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>Aucun sous-titre %1 dans cette vidéo.</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>l&apos;audio d&apos;origine</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>les fichiers %1</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>Les sous-titres sont enregistrés à côté du fichier en .srt&#xa0;: impossible de les intégrer dans %1.</translation>
     </message>
 </context>
 </TS>

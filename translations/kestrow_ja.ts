@@ -759,18 +759,6 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>the source&apos;s own audio</source>
-        <translation>元の音声</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 ファイル</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>%1には字幕を含められないため、字幕は .srt ファイルとしてファイルと同じ場所に保存されます。</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>ダウンロード先フォルダーの選択</translation>
     </message>
@@ -813,19 +801,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Audio formats: %1</source>
         <translation>音声の形式: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>利用可能な字幕: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>、</translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>この動画には%1の字幕がありません。</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -904,18 +879,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download Type</source>
         <translation>ダウンロードの種類</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>字幕:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>字幕</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>字幕についての注意</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1118,6 +1081,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>None</source>
         <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>字幕:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>字幕についての注意</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>利用可能な字幕: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>この動画には%1の字幕がありません。</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>元の音声</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 ファイル</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>%1には字幕を含められないため、字幕は .srt ファイルとしてファイルと同じ場所に保存されます。</translation>
     </message>
 </context>
 </TS>

@@ -765,18 +765,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>the source&apos;s own audio</source>
-        <translation>o áudio original</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>o formato %1</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>As legendas são salvas ao lado do arquivo como arquivos .srt: %1 não comporta legendas.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>Selecionar a pasta de download</translation>
     </message>
@@ -819,19 +807,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Audio formats: %1</source>
         <translation>Formatos de áudio: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>Legendas disponíveis: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>Este vídeo não tem legendas em %1.</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -911,18 +886,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Download Type</source>
         <translation>Tipo de download</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>Legendas:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Legendas</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>Aviso sobre legendas</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1127,6 +1090,46 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Legendas:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Legendas</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>Aviso sobre legendas</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>Legendas disponíveis: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>Este vídeo não tem legendas em %1.</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>o áudio original</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>o formato %1</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>As legendas são salvas ao lado do arquivo como arquivos .srt: %1 não comporta legendas.</translation>
     </message>
 </context>
 </TS>

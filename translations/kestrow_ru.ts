@@ -771,18 +771,6 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>the source&apos;s own audio</source>
-        <translation>исходное аудио</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>файлы %1</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>Субтитры сохраняются рядом с файлом в формате .srt: в %1 их нельзя встроить.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>Выберите папку сохранения</translation>
     </message>
@@ -825,19 +813,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Audio formats: %1</source>
         <translation>Форматы аудио: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>Доступные субтитры: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>В этом видео нет субтитров (%1).</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -918,18 +893,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download Type</source>
         <translation>Тип скачивания</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>Субтитры:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Субтитры</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>Примечание о субтитрах</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1136,6 +1099,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Субтитры:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>Примечание о субтитрах</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>Доступные субтитры: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>В этом видео нет субтитров (%1).</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>исходное аудио</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>файлы %1</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>Субтитры сохраняются рядом с файлом в формате .srt: в %1 их нельзя встроить.</translation>
     </message>
 </context>
 </TS>

@@ -759,18 +759,6 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>the source&apos;s own audio</source>
-        <translation>原始音频</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 文件</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>字幕将以 .srt 文件保存在文件旁边：%1无法包含字幕。</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>选择下载文件夹</translation>
     </message>
@@ -813,19 +801,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Audio formats: %1</source>
         <translation>音频格式：%1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>可用字幕：%1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>、</translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>此视频没有%1字幕。</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -904,18 +879,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download Type</source>
         <translation>下载类型</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>字幕：</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>字幕</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>字幕说明</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1118,6 +1081,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>None</source>
         <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>字幕：</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>字幕说明</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>可用字幕：%1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>此视频没有%1字幕。</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>原始音频</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 文件</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>字幕将以 .srt 文件保存在文件旁边：%1无法包含字幕。</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
 #include "ui/Styles.h"
-#include "ui/SubtitleChoice.h"
+#include "ui/SubtitleOption.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -59,7 +59,7 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     build();
     const SettingsRecord settings = AppSettings::load();
     saved_path_var.set(settings.saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH));
-    subtitle_languages = settings.subtitle_languages.value_or(QStringList());
+    m_subtitles->restore(settings);
     m_language->restore(settings);
     for (QComboBox *combo : {download_type_combo, subtitles_combo, video_quality_combo, video_format_combo,
                              audio_format_combo, audio_bitrate_combo})
@@ -134,20 +134,12 @@ void DownloaderApp::build_type_row(QVBoxLayout *layout)
     m_texts.type_label->setBuddy(download_type_combo);
     type_line->addWidget(download_type_combo);
     type_line->addSpacing(15);
-    m_texts.subtitles_label = make_label(false);
-    type_line->addWidget(m_texts.subtitles_label);
-    subtitles_combo = make_choice({});
-    // As wide as the line lets it be up to its own width: a longer translation of the labels
-    // beside it takes from it first.
-    subtitles_combo->setMinimumWidth(150);
-    subtitles_combo->setMaximumWidth(260);
-    subtitle_choice = new SubtitleChoice(subtitles_combo);
-    type_line->addWidget(subtitles_combo, 1);
+    m_subtitles = new SubtitleOption(*this, this);
+    m_subtitles->add_to(type_line);
+    subtitles_combo = m_subtitles->combo;
+    subtitle_choice = m_subtitles->choice;
+    subtitles_note = m_subtitles->note;
     type_line->addStretch(1);
-    subtitles_note = make_label(false);
-    subtitles_note->setWordWrap(true);
-    subtitles_note->setContentsMargins(10, 3, 10, 0);
-    subtitles_note->hide();
     auto *type_rows = new QVBoxLayout;
     type_rows->setContentsMargins(0, 0, 0, 0);
     type_rows->addWidget(type_card);
@@ -283,8 +275,7 @@ void DownloaderApp::connect_actions()
     connect(paste_download_button, &QPushButton::clicked, this, &DownloaderApp::paste_and_download);
     connect(browse_button, &QPushButton::clicked, this, &DownloaderApp::browse_saved_path);
     connect(download_type_combo, &QComboBox::textActivated, this, &DownloaderApp::on_download_type_changed);
-    connect(audio_format_combo, &QComboBox::textActivated, this, &DownloaderApp::update_subtitles_note);
-    connect(subtitle_choice, &SubtitleChoice::changed, this, &DownloaderApp::on_subtitles_changed);
+    connect(audio_format_combo, &QComboBox::textActivated, m_subtitles, &SubtitleOption::update_note);
     connect(video_quality_combo, &QComboBox::textActivated, this, &DownloaderApp::on_video_quality_changed);
     connect(saved_path_entry, &QLineEdit::returnPressed, this, &DownloaderApp::save_saved_path);
     connect(cancel_button, &QPushButton::clicked, this, &DownloaderApp::cancel_job);
@@ -412,32 +403,7 @@ void DownloaderApp::update_audio_ui()
         video_frame->show();
     else
         audio_frame->show();
-    update_subtitles_note();
-}
-
-void DownloaderApp::on_subtitles_changed()
-{
-    subtitle_languages = subtitles::languages_of(subtitle_choice->chosen());
-    try {
-        AppSettings::save_subtitle_languages(subtitle_languages);
-    } catch (const std::exception &) {
-        // Remembered for this run; a settings folder that cannot be made stops nothing.
-    }
-    update_subtitles_note();
-}
-
-void DownloaderApp::update_subtitles_note()
-{
-    const bool video = download_type_var.value() == QStringLiteral("video");
-    const std::optional<QString> output = video ? std::nullopt : std::optional(audio_format_var.value());
-    const bool beside = subtitles::placement_for(video ? QStringLiteral("video") : QStringLiteral("audio"), output)
-        == SubtitlePlacement::BesideAsSrt;
-    const QString holder = output == QStringLiteral("original") ? tr("the source's own audio")
-                                                                //: %1 is an audio format: "MP3 files".
-                                                                : tr("%1 files").arg(audio_format_var.get());
-    subtitles_note->setText(
-        tr("The subtitles are saved beside the file as .srt files: %1 cannot hold them.").arg(holder));
-    subtitles_note->setVisible(beside && !subtitle_choice->chosen().isEmpty());
+    m_subtitles->update_note();
 }
 
 void DownloaderApp::save_saved_path()
@@ -689,18 +655,7 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
         lines << QStringLiteral("  ") + format_choice::audio_log_line(entry);
     log_lines(lines);
 
-    const QList<SubtitleTrack> offered = subtitles::offered_tracks(info);
-    subtitle_choice->set_tracks(offered, subtitles::tracks_in(offered, subtitle_languages));
-    QStringList names;
-    for (const SubtitleTrack &track : offered)
-        names << subtitles::track_label(track);
-    //: Between the names of a list.
-    const QString separator = tr(", ");
-    if (!names.isEmpty())
-        log(tr("Subtitles offered: %1").arg(names.join(separator)));
-    for (const QString &language : subtitles::languages_missing(offered, subtitle_languages))
-        log(tr("No %1 subtitles in this video.").arg(subtitles::language_name(language, language)));
-    update_subtitles_note();
+    m_subtitles->show_offered(info);
 }
 
 void DownloaderApp::analysis_failed(const QString &error)
@@ -788,7 +743,7 @@ void DownloaderApp::start_download_after_analysis(const QString &url, const QStr
     set_job_buttons_enabled(false);
     set_progress(0, QStringLiteral("0%"));
     const QString folder = take_folder();
-    const QList<SubtitleTrack> tracks = subtitle_choice->chosen();
+    const QList<SubtitleTrack> tracks = m_subtitles->chosen();
     start_job(
         [=, this](JobContext &job) {
             download_worker(job, url, download_type, video_format, audio_format, audio_bitrate, folder, tracks);

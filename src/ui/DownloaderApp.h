@@ -38,6 +38,7 @@ class EngineUpdate;
 class FailureBar;
 class LanguageChoice;
 class SubtitleChoice;
+class SubtitleOption;
 class PlaylistPanel;
 
 // The window: builds the controls, shows what jobs report and forwards the
@@ -103,11 +104,6 @@ public:
 
     double progress_value() const; // the bar, 0 to 1
 
-    // Subtitles: a tick changed, so the languages are remembered for the next video; the note
-    // beside the choice says where they go for the output on screen.
-    void on_subtitles_changed();
-    void update_subtitles_note();
-
     // Every text the window shows, in the language now in use; runs again on each change of it.
     void retranslate();
 
@@ -130,10 +126,10 @@ public:
     QLineEdit *saved_path_entry = nullptr;
     QPushButton *browse_button = nullptr;
     QComboBox *download_type_combo = nullptr;
+    // The subtitles part's
     QComboBox *subtitles_combo = nullptr;
     SubtitleChoice *subtitle_choice = nullptr;
     QLabel *subtitles_note = nullptr;
-    QStringList subtitle_languages; // remembered, as language tags
     QFrame *options_frame = nullptr;
     QFrame *video_frame = nullptr;
     QComboBox *video_quality_combo = nullptr;
@@ -224,13 +220,13 @@ private:
 
     LanguageChoice *m_language = nullptr;
     EngineUpdate *m_update = nullptr;
+    SubtitleOption *m_subtitles = nullptr;
 
     // The labels that only show a text.
     struct Labels
     {
-        QLabel *url_heading = nullptr, *saved_path_heading = nullptr, *type_label = nullptr, *subtitles_label = nullptr,
-               *quality_label = nullptr, *format_label = nullptr, *output_label = nullptr, *bitrate_label = nullptr,
-               *log_heading = nullptr;
+        QLabel *url_heading = nullptr, *saved_path_heading = nullptr, *type_label = nullptr, *quality_label = nullptr,
+               *format_label = nullptr, *output_label = nullptr, *bitrate_label = nullptr, *log_heading = nullptr;
     } m_texts;
 };
 

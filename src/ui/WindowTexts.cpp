@@ -6,7 +6,7 @@
 #include "ui/FailureBar.h"
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
-#include "ui/SubtitleChoice.h"
+#include "ui/SubtitleOption.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,9 +32,6 @@ void DownloaderApp::retranslate()
 
     m_texts.type_label->setText(tr("Download Type:"));
     set_items(download_type_combo, {tr("Video"), tr("Audio")}, tr("Download Type"));
-    m_texts.subtitles_label->setText(tr("Subtitles:"));
-    set_items(subtitles_combo, {}, tr("Subtitles"));
-    subtitles_note->setAccessibleName(tr("Subtitles note"));
 
     m_texts.quality_label->setText(tr("Quality:"));
     set_items(video_quality_combo, {tr("Best quality"), tr("Max 1080p")}, tr("Quality"));
@@ -66,8 +63,7 @@ void DownloaderApp::retranslate()
     m_language->retranslate();
     playlist_panel->retranslate();
     failure_bar->retranslate();
-    subtitle_choice->retranslate();
-    update_subtitles_note();
+    m_subtitles->retranslate();
 }
 
 } // namespace kestrow
