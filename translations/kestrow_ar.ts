@@ -868,17 +868,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Clipboard is empty.</source>
         <translation>الحافظة فارغة.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>سيُنزَّل %n عنصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-            <numerusform>سيُنزَّل عنصر واحد من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-            <numerusform>سيُنزَّل عنصران من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-            <numerusform>ستُنزَّل %n عناصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-            <numerusform>سيُنزَّل %n عنصرًا من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-            <numerusform>سيُنزَّل %n عنصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Item %1 of %2</source>
         <translation>العنصر %1 من %2</translation>
@@ -1054,6 +1043,24 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Language</source>
         <translation>اللغة</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>سيُنزَّل %n عنصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+            <numerusform>سيُنزَّل عنصر واحد من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+            <numerusform>سيُنزَّل عنصران من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+            <numerusform>ستُنزَّل %n عناصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+            <numerusform>سيُنزَّل %n عنصرًا من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+            <numerusform>سيُنزَّل %n عنصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -844,13 +844,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>Clipboard is empty.</source>
         <translation>Die Zwischenablage ist leer.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>Damit wird %n Eintrag aus „%1“ heruntergeladen. Fortfahren?</numerusform>
-            <numerusform>Damit werden %n Einträge aus „%1“ heruntergeladen. Fortfahren?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Item %1 of %2</source>
         <translation>Eintrag %1 von %2</translation>
@@ -1026,6 +1019,20 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>Damit wird %n Eintrag aus „%1“ heruntergeladen. Fortfahren?</numerusform>
+            <numerusform>Damit werden %n Einträge aus „%1“ heruntergeladen. Fortfahren?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

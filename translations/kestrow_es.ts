@@ -844,13 +844,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>Clipboard is empty.</source>
         <translation>El portapapeles está vacío.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>Se descargará %n elemento de &quot;%1&quot;. ¿Continuar?</numerusform>
-            <numerusform>Se descargarán %n elementos de &quot;%1&quot;. ¿Continuar?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Item %1 of %2</source>
         <translation>Elemento %1 de %2</translation>
@@ -1026,6 +1019,20 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>Se descargará %n elemento de &quot;%1&quot;. ¿Continuar?</numerusform>
+            <numerusform>Se descargarán %n elementos de &quot;%1&quot;. ¿Continuar?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

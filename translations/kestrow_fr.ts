@@ -844,13 +844,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>Clipboard is empty.</source>
         <translation>Le presse-papiers est vide.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>%n élément de «&#xa0;%1&#xa0;» va être téléchargé. Continuer&#xa0;?</numerusform>
-            <numerusform>%n éléments de «&#xa0;%1&#xa0;» vont être téléchargés. Continuer&#xa0;?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Item %1 of %2</source>
         <translation>Élément %1 sur %2</translation>
@@ -1026,6 +1019,20 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>%n élément de «&#xa0;%1&#xa0;» va être téléchargé. Continuer&#xa0;?</numerusform>
+            <numerusform>%n éléments de «&#xa0;%1&#xa0;» vont être téléchargés. Continuer&#xa0;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

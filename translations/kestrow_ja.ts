@@ -838,12 +838,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Clipboard is empty.</source>
         <translation>クリップボードが空です。</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>「%1」の %n 件をダウンロードします。続行しますか？</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Item %1 of %2</source>
         <translation>項目 %1/%2</translation>
@@ -1019,6 +1013,19 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Language</source>
         <translation>言語</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>「%1」の %n 件をダウンロードします。続行しますか？</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -844,13 +844,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>Clipboard is empty.</source>
         <translation>A área de transferência está vazia.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>Será baixado %n item de &quot;%1&quot;. Continuar?</numerusform>
-            <numerusform>Serão baixados %n itens de &quot;%1&quot;. Continuar?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Item %1 of %2</source>
         <translation>Item %1 de %2</translation>
@@ -1026,6 +1019,20 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>Será baixado %n item de &quot;%1&quot;. Continuar?</numerusform>
+            <numerusform>Serão baixados %n itens de &quot;%1&quot;. Continuar?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -850,14 +850,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Clipboard is empty.</source>
         <translation>Буфер обмена пуст.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>Будет скачан %n элемент из «%1». Продолжить?</numerusform>
-            <numerusform>Будут скачаны %n элемента из «%1». Продолжить?</numerusform>
-            <numerusform>Будет скачано %n элементов из «%1». Продолжить?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Item %1 of %2</source>
         <translation>Элемент %1 из %2</translation>
@@ -1033,6 +1025,21 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Language</source>
         <translation>Язык</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>Будет скачан %n элемент из «%1». Продолжить?</numerusform>
+            <numerusform>Будут скачаны %n элемента из «%1». Продолжить?</numerusform>
+            <numerusform>Будет скачано %n элементов из «%1». Продолжить?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

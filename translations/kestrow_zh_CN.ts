@@ -838,12 +838,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Clipboard is empty.</source>
         <translation>剪贴板为空。</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>将下载“%1”中的 %n 项。是否继续？</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Item %1 of %2</source>
         <translation>第 %1 项，共 %2 项</translation>
@@ -1019,6 +1013,19 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Language</source>
         <translation>语言</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>将下载“%1”中的 %n 项。是否继续？</numerusform>
+        </translation>
     </message>
 </context>
 <context>

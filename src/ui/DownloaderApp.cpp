@@ -9,6 +9,7 @@
 #include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
 #include "ui/LanguageChoice.h"
+#include "ui/PlaylistJobs.h"
 #include "ui/PlaylistPanel.h"
 #include "ui/Styles.h"
 #include "ui/SubtitleOption.h"
@@ -91,10 +92,10 @@ void DownloaderApp::build()
 
     build_link_rows(layout);
     build_type_row(layout);
-    playlist_panel = new PlaylistPanel;
+    m_playlists = new PlaylistJobs(*this, *m_services, root, this);
+    playlist_panel = m_playlists->panel;
     add_row(layout, playlist_panel, 10, 0, 5);
     connect(playlist_panel, &PlaylistPanel::scope_changed, this, &DownloaderApp::update_audio_ui);
-    connect(playlist_panel, &PlaylistPanel::retry_requested, this, &DownloaderApp::retry_failed);
     build_option_cards(layout);
     build_job_row(layout);
     build_progress_row(layout);
@@ -719,7 +720,7 @@ void DownloaderApp::analyze_then_download_worker(JobContext &job, const QString 
 void DownloaderApp::start_download_after_analysis(const QString &url, const QString &download_type)
 {
     if (const Playlist *list = playlist_panel->chosen_list()) {
-        start_playlist_download(*list, download_type);
+        m_playlists->start(*list, download_type);
         return;
     }
     std::optional<VideoFormatEntry> video_format;

@@ -39,6 +39,7 @@ class FailureBar;
 class LanguageChoice;
 class SubtitleChoice;
 class SubtitleOption;
+class PlaylistJobs;
 class PlaylistPanel;
 
 // The window: builds the controls, shows what jobs report and forwards the
@@ -85,12 +86,7 @@ public:
     // A job's newest report, on the bar and label.
     void show_progress(const JobProgress &report);
     void download_finished();
-    void download_failed(const QString &error);
-    // A playlist job: the items the field names (or those given), each by the chosen rule.
-    void start_playlist_download(const Playlist &playlist, const QString &download_type,
-                                 const std::optional<QList<int>> &items = std::nullopt);
-    void playlist_finished(const PlaylistOutcome &outcome);
-    void retry_failed();
+    void download_failed(const QString &error) override;
     static int get_recommended_bitrate(std::optional<int> source_bitrate);
     int get_selected_audio_bitrate() const;
 
@@ -137,7 +133,7 @@ public:
     QFrame *audio_frame = nullptr;
     QComboBox *audio_format_combo = nullptr;
     QComboBox *audio_bitrate_combo = nullptr;
-    PlaylistPanel *playlist_panel = nullptr;
+    PlaylistPanel *playlist_panel = nullptr; // the playlist part's
     QPushButton *download_button = nullptr;
     QPushButton *paste_download_button = nullptr;
     QPushButton *cancel_button = nullptr;
@@ -207,13 +203,6 @@ private:
     QList<QComboBox *> m_click_anywhere;
     // The list the canonical link in the field came from: (that link, the list's link).
     std::optional<std::pair<QString, QString>> m_list_link;
-    // The last playlist job, for "Retry failed".
-    struct PlaylistRequest
-    {
-        Playlist playlist;
-        QString download_type;
-    };
-    std::optional<PlaylistRequest> m_last_playlist_job;
 
     std::optional<std::pair<double, QString>> m_resting; // while a passing state is shown
     std::function<QString()> m_progress_text; // the label's, when it is a sentence
@@ -221,6 +210,7 @@ private:
     LanguageChoice *m_language = nullptr;
     EngineUpdate *m_update = nullptr;
     SubtitleOption *m_subtitles = nullptr;
+    PlaylistJobs *m_playlists = nullptr;
 
     // The labels that only show a text.
     struct Labels

@@ -34,6 +34,8 @@ public:
     // The job buttons, disabled while a job runs; the flow that started it frees them.
     virtual void set_job_buttons_enabled(bool enabled) = 0;
     virtual bool job_buttons_enabled() const = 0;
+    // A download that failed: said in the log, the job buttons freed.
+    virtual void download_failed(const QString &error) = 0;
     virtual Choices choices() const = 0;
     // The folder field, trimmed and remembered, as a job takes it.
     virtual QString take_folder() = 0;
