@@ -793,10 +793,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>اختيار مجلد التنزيل</translation>
     </message>
     <message>
-        <source>Cancelling...</source>
-        <translation>جارٍ الإلغاء...</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>تم الإلغاء</translation>
     </message>
@@ -867,10 +863,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Clipboard is empty.</source>
         <translation>الحافظة فارغة.</translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>العنصر %1 من %2</translation>
     </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
@@ -959,10 +951,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>معدل البت</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>التقدم</translation>
     </message>
@@ -1027,6 +1015,21 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cookie file in place: %1</source>
         <translation>وُضع ملف تعريف الارتباط في مكانه: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>جارٍ الإلغاء...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>العنصر %1 من %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

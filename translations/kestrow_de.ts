@@ -769,10 +769,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <translation>Download-Ordner auswählen</translation>
     </message>
     <message>
-        <source>Cancelling...</source>
-        <translation>Wird abgebrochen...</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
     </message>
@@ -843,10 +839,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Clipboard is empty.</source>
         <translation>Die Zwischenablage ist leer.</translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>Eintrag %1 von %2</translation>
     </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
@@ -935,10 +927,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <translation>Bitrate</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
@@ -1003,6 +991,21 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Cookie file in place: %1</source>
         <translation>Cookie-Datei übernommen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Eintrag %1 von %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

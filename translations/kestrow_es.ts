@@ -769,10 +769,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <translation>Seleccionar la carpeta de descarga</translation>
     </message>
     <message>
-        <source>Cancelling...</source>
-        <translation>Cancelando...</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
     </message>
@@ -843,10 +839,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Clipboard is empty.</source>
         <translation>El portapapeles está vacío.</translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>Elemento %1 de %2</translation>
     </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
@@ -935,10 +927,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <translation>Tasa de bits</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
@@ -1003,6 +991,21 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Cookie file in place: %1</source>
         <translation>Archivo de cookies listo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Elemento %1 de %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

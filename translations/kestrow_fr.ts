@@ -769,10 +769,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <translation>Choisir le dossier de téléchargement</translation>
     </message>
     <message>
-        <source>Cancelling...</source>
-        <translation>Annulation...</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
     </message>
@@ -843,10 +839,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Clipboard is empty.</source>
         <translation>Le presse-papiers est vide.</translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>Élément %1 sur %2</translation>
     </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
@@ -935,10 +927,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <translation>Débit</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
@@ -1003,6 +991,21 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Cookie file in place: %1</source>
         <translation>Fichier de cookies installé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Élément %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

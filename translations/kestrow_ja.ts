@@ -763,10 +763,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>ダウンロード先フォルダーの選択</translation>
     </message>
     <message>
-        <source>Cancelling...</source>
-        <translation>キャンセルしています...</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>キャンセル済み</translation>
     </message>
@@ -837,10 +833,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Clipboard is empty.</source>
         <translation>クリップボードが空です。</translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>項目 %1/%2</translation>
     </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
@@ -929,10 +921,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>ビットレート</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>進行状況</translation>
     </message>
@@ -997,6 +985,21 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cookie file in place: %1</source>
         <translation>Cookie ファイルを配置しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>項目 %1/%2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

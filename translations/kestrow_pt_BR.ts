@@ -769,10 +769,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <translation>Selecionar a pasta de download</translation>
     </message>
     <message>
-        <source>Cancelling...</source>
-        <translation>Cancelando...</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
     </message>
@@ -843,10 +839,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Clipboard is empty.</source>
         <translation>A área de transferência está vazia.</translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>Item %1 de %2</translation>
     </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
@@ -935,10 +927,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <translation>Taxa de bits</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progresso</translation>
     </message>
@@ -1003,6 +991,21 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Cookie file in place: %1</source>
         <translation>Arquivo de cookies pronto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Item %1 de %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -775,10 +775,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>Выберите папку сохранения</translation>
     </message>
     <message>
-        <source>Cancelling...</source>
-        <translation>Отмена...</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Отменено</translation>
     </message>
@@ -849,10 +845,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Clipboard is empty.</source>
         <translation>Буфер обмена пуст.</translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>Элемент %1 из %2</translation>
     </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
@@ -941,10 +933,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>Битрейт</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Ход выполнения</translation>
     </message>
@@ -1009,6 +997,21 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cookie file in place: %1</source>
         <translation>Файл cookie установлен: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Отмена...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Элемент %1 из %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

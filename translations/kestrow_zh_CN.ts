@@ -763,10 +763,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>选择下载文件夹</translation>
     </message>
     <message>
-        <source>Cancelling...</source>
-        <translation>正在取消...</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>已取消</translation>
     </message>
@@ -837,10 +833,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Clipboard is empty.</source>
         <translation>剪贴板为空。</translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>第 %1 项，共 %2 项</translation>
     </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
@@ -929,10 +921,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>比特率</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>进度</translation>
     </message>
@@ -997,6 +985,21 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cookie file in place: %1</source>
         <translation>Cookie 文件已就位：%1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>第 %1 项，共 %2 项</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

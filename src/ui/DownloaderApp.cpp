@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
+#include "ui/JobRunner.h"
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistJobs.h"
 #include "ui/PlaylistPanel.h"
@@ -31,13 +32,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kestrow {
 
@@ -70,18 +69,8 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
 
 DownloaderApp::~DownloaderApp()
 {
-    // The window is going: the job is stopped, its engine's whole process group ends now,
-    // and the job removes what it made as it unwinds. Whatever it posts is dropped with this
-    // object and with the job.
-    if (m_job)
-        m_job->request_stop();
-    Downloader::end_all_processes();
-    for (const std::unique_ptr<Job> &job : m_jobs)
-        job->wait();
-    m_jobs.clear();
-    // A worker's tool checks outlive it, ended above but not yet reaped: the window goes
-    // with nothing of its own still running.
-    Downloader::end_all_processes();
+    // The window is going: its jobs end now, before the parts whose flows they run go.
+    m_runner->stop_all();
 }
 
 void DownloaderApp::build()
@@ -97,6 +86,10 @@ void DownloaderApp::build()
     add_row(layout, playlist_panel, 10, 0, 5);
     connect(playlist_panel, &PlaylistPanel::scope_changed, this, &DownloaderApp::update_audio_ui);
     build_option_cards(layout);
+    // The bar and its label sit in row 6; the runner shows the jobs' reports on them.
+    progress = new QProgressBar;
+    progress_label = new QLabel(QStringLiteral("0%"));
+    m_runner = new JobRunner(progress, progress_label, root, m_update_source, this);
     build_job_row(layout);
     build_progress_row(layout);
     failure_bar = new FailureBar(*this, *m_services, root);
@@ -188,8 +181,7 @@ void DownloaderApp::build_job_row(QVBoxLayout *layout)
     buttons_line->setSpacing(10);
     buttons_line->addWidget(download_button);
     buttons_line->addWidget(paste_download_button);
-    cancel_button = make_button(styles::Look::RowLightButton, {100, 36});
-    cancel_button->setEnabled(false);
+    cancel_button = m_runner->cancel_button;
     buttons_line->addWidget(cancel_button);
     buttons_line->addStretch(1);
     m_update = new EngineUpdate(*this, m_update_source, this);
@@ -201,13 +193,11 @@ void DownloaderApp::build_job_row(QVBoxLayout *layout)
 void DownloaderApp::build_progress_row(QVBoxLayout *layout)
 {
     // Row 6: progress
-    progress = new QProgressBar;
     progress->setRange(0, PROGRESS_STEPS);
     progress->setValue(0);
     progress->setTextVisible(false);
     progress->setFixedHeight(12);
     styles::apply(progress, styles::Look::Progress);
-    progress_label = new QLabel(QStringLiteral("0%"));
     progress_label->setTextFormat(Qt::PlainText);
     styles::apply(progress_label, styles::Look::Label);
     auto *progress_row = new QWidget;
@@ -279,11 +269,11 @@ void DownloaderApp::connect_actions()
     connect(audio_format_combo, &QComboBox::textActivated, m_subtitles, &SubtitleOption::update_note);
     connect(video_quality_combo, &QComboBox::textActivated, this, &DownloaderApp::on_video_quality_changed);
     connect(saved_path_entry, &QLineEdit::returnPressed, this, &DownloaderApp::save_saved_path);
-    connect(cancel_button, &QPushButton::clicked, this, &DownloaderApp::cancel_job);
+    connect(m_runner, &JobRunner::logged, this, &DownloaderApp::log, Qt::DirectConnection);
+    connect(m_runner, &JobRunner::cancelled, this, &DownloaderApp::job_cancelled);
+    connect(m_runner, &JobRunner::failed, failure_bar, &FailureBar::show_failure);
     connect(failure_bar, &FailureBar::engine_update_wanted, m_update, &EngineUpdate::start);
     root->installEventFilter(this);
-    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), root, [this] { cancel_job(); });
-    m_escape->setEnabled(false);
     url_entry->installEventFilter(this);
     saved_path_entry->installEventFilter(this);
 }
@@ -346,29 +336,7 @@ void DownloaderApp::post(std::function<void()> task)
 
 void DownloaderApp::start_job(Job::Body body, std::function<void(const QString &)> on_failure)
 {
-    // Jobs that have ended are dropped here; the one-job rule keeps the list short.
-    std::erase_if(m_jobs, [](const std::unique_ptr<Job> &job) { return job->is_finished(); });
-    auto job = std::make_unique<Job>(std::move(body));
-    job->set_engine_source(m_update_source);
-    connect(job.get(), &Job::logged, this, &DownloaderApp::log, Qt::DirectConnection);
-    connect(job.get(), &Job::progressed, this, &DownloaderApp::show_progress);
-    connect(job.get(), &Job::ended, this, [this, on_failure = std::move(on_failure)](const JobEnd &end) {
-        switch (end.kind) {
-        case JobEnd::Kind::Done: // the body posted what it found
-            break;
-        case JobEnd::Kind::Cancelled:
-            job_cancelled();
-            break;
-        case JobEnd::Kind::Failed:
-            if (end.report)
-                failure_bar->show_failure(*end.report);
-            on_failure(end.message);
-            break;
-        }
-    });
-    m_job = job.get();
-    m_jobs.push_back(std::move(job));
-    m_job->start();
+    m_runner->start(std::move(body), std::move(on_failure));
 }
 
 void DownloaderApp::log(const QString &message)
@@ -449,26 +417,15 @@ void DownloaderApp::set_job_buttons_enabled(bool enabled)
     download_button->setEnabled(enabled);
     paste_download_button->setEnabled(enabled);
     update_button->setEnabled(enabled);
-    // While the job buttons rest, a job runs: it can be cancelled.
-    cancel_button->setEnabled(!enabled);
-    m_escape->setEnabled(!enabled);
     if (!enabled) // a new job: the last one's failure is no longer the news
         failure_bar->clear();
-    if (enabled && m_resting) {
-        // A copy: set_progress drops the resting state before it reads the label.
-        const auto [fraction, label] = *m_resting;
-        set_progress(fraction, label);
-    }
+    // While the job buttons rest, a job runs: it can be cancelled.
+    m_runner->set_running(!enabled);
 }
 
 void DownloaderApp::cancel_job()
 {
-    if (!cancel_button->isEnabled() || !m_job)
-        return;
-    cancel_button->setEnabled(false);
-    m_escape->setEnabled(false);
-    show_passing(progress_value(), tr("Cancelling..."));
-    m_job->request_stop(); // the job removes what it made, then reports
+    m_runner->cancel();
 }
 
 void DownloaderApp::job_cancelled()
@@ -480,25 +437,12 @@ void DownloaderApp::job_cancelled()
 
 void DownloaderApp::set_progress_text(double fraction, std::function<QString()> text)
 {
-    set_progress(fraction, text());
-    m_progress_text = std::move(text);
+    m_runner->set_progress_text(fraction, std::move(text));
 }
 
 void DownloaderApp::set_progress(double fraction, const QString &label)
 {
-    m_resting.reset();
-    m_progress_text = nullptr;
-    progress->setValue(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * PROGRESS_STEPS)));
-    progress_label->setText(label);
-}
-
-void DownloaderApp::show_passing(double fraction, const QString &label)
-{
-    if (!m_resting)
-        m_resting.emplace(progress_value(), progress_label->text());
-    const std::pair<double, QString> resting = *m_resting;
-    set_progress(fraction, label);
-    m_resting = resting;
+    m_runner->set_progress(fraction, label);
 }
 
 void DownloaderApp::start_update()
@@ -524,7 +468,7 @@ QString DownloaderApp::take_folder()
 
 double DownloaderApp::progress_value() const
 {
-    return double(progress->value()) / PROGRESS_STEPS;
+    return m_runner->progress_value();
 }
 
 // ---- Analyze
@@ -765,23 +709,7 @@ void DownloaderApp::download_worker(JobContext &job, const QString &url, const Q
 
 void DownloaderApp::show_progress(const JobProgress &report)
 {
-    switch (report.kind) {
-    case JobProgress::Kind::Stage:
-        set_progress(report.percent / 100, report.label);
-        return;
-    case JobProgress::Kind::Install: // passing: the job's own state comes back after it
-        show_passing(report.percent / 100, report.label);
-        return;
-    case JobProgress::Kind::Transfer:
-        break;
-    }
-    QString label = format_choice::progress_label(report.percent, report.speed, report.eta);
-    double bar = report.percent;
-    if (const std::optional<PlaylistProgress> &item = report.playlist) {
-        label = tr("Item %1 of %2").arg(item->position).arg(item->count) + QStringLiteral(" • ") + label;
-        bar = item->overall_percent;
-    }
-    set_progress(bar / 100.0, label);
+    m_runner->show_progress(report);
 }
 
 void DownloaderApp::download_finished()

@@ -28,7 +28,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QShortcut;
 class QVBoxLayout;
 class QWidget;
 
@@ -36,14 +35,16 @@ namespace kestrow {
 
 class EngineUpdate;
 class FailureBar;
+class JobRunner;
 class LanguageChoice;
-class SubtitleChoice;
-class SubtitleOption;
 class PlaylistJobs;
 class PlaylistPanel;
+class SubtitleChoice;
+class SubtitleOption;
 
-// The window: builds the controls, shows what jobs report and forwards the
-// user's actions. The jobs themselves run in the core on a worker thread.
+// The window: builds the rows and places its parts' widgets in them, shows what jobs report and
+// forwards the user's actions. The parts reach it only through WindowPort; the jobs themselves
+// run in the core on a worker thread, started and stopped by the JobRunner.
 class DownloaderApp : public QObject, public WindowPort
 {
     Q_OBJECT
@@ -136,7 +137,7 @@ public:
     PlaylistPanel *playlist_panel = nullptr; // the playlist part's
     QPushButton *download_button = nullptr;
     QPushButton *paste_download_button = nullptr;
-    QPushButton *cancel_button = nullptr;
+    QPushButton *cancel_button = nullptr; // the job runner's
     QPushButton *update_button = nullptr; // the update part's
     QProgressBar *progress = nullptr;
     QLabel *progress_label = nullptr;
@@ -184,9 +185,6 @@ private:
     void set_progress(double fraction, const QString &label);
     // The same with a text made again in each language the window is put in.
     void set_progress_text(double fraction, std::function<QString()> text) override;
-    // A state that lasts only while the job runs ("Cancelling...", an install's stages): when
-    // the job ends with it still shown, the bar and label return to what they showed before.
-    void show_passing(double fraction, const QString &label);
     // The link in the field, trimmed and made canonical there; warns when it is empty.
     std::optional<QString> take_link(const QString &box_title);
     // The list the link in the field came from, if it is this one's.
@@ -197,16 +195,12 @@ private:
 
     std::unique_ptr<UiServices> m_services;
     UpdateSource m_update_source; // also where a job gets a missing engine
-    std::vector<std::unique_ptr<Job>> m_jobs; // the running one, and ended ones still unwinding
-    Job *m_job = nullptr; // the last started
-    QShortcut *m_escape = nullptr;
     QList<QComboBox *> m_click_anywhere;
     // The list the canonical link in the field came from: (that link, the list's link).
     std::optional<std::pair<QString, QString>> m_list_link;
 
-    std::optional<std::pair<double, QString>> m_resting; // while a passing state is shown
-    std::function<QString()> m_progress_text; // the label's, when it is a sentence
-
+    // The parts of the window, each with its own widgets, flow, texts and setting.
+    JobRunner *m_runner = nullptr;
     LanguageChoice *m_language = nullptr;
     EngineUpdate *m_update = nullptr;
     SubtitleOption *m_subtitles = nullptr;

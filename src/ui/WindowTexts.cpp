@@ -4,6 +4,7 @@
 #include "ui/DownloaderApp.h"
 #include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
+#include "ui/JobRunner.h"
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
 #include "ui/SubtitleOption.h"
@@ -51,12 +52,10 @@ void DownloaderApp::retranslate()
 
     set_button_text(download_button, tr("Download"));
     set_button_text(paste_download_button, tr("Paste & Download"));
-    set_button_text(cancel_button, tr("Cancel"));
     m_update->retranslate();
     progress->setAccessibleName(tr("Progress"));
     progress_label->setAccessibleName(tr("Progress"));
-    if (m_progress_text)
-        progress_label->setText(m_progress_text());
+    m_runner->retranslate();
 
     m_texts.log_heading->setText(tr("Log"));
     log_text->setAccessibleName(tr("Log"));
