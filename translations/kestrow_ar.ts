@@ -928,40 +928,8 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>ملفات تعريف الارتباط (*.txt);;كل الملفات (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>ملف تعريف الارتباط</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>لم يُوضع ملف تعريف الارتباط في مكانه: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>وُضع ملف تعريف الارتباط في مكانه: %1</translation>
-    </message>
-    <message>
-        <source>the source&apos;s own audio</source>
-        <translation>الصوت الأصلي للمصدر</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>ملفات %1</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>تُحفظ الترجمة بجانب الملف في ملفات .srt: يتعذّر تضمينها في %1.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>اختيار مجلد التنزيل</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>جارٍ الإلغاء...</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -970,10 +938,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cancelled.</source>
         <translation>تم الإلغاء.</translation>
-    </message>
-    <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>جارٍ البحث عن إصدار أحدث من yt-dlp...</translation>
     </message>
     <message>
         <source>Please enter a YouTube URL.</source>
@@ -1002,19 +966,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Audio formats: %1</source>
         <translation>تنسيقات الصوت: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>الترجمات المتاحة: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>، </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>لا توجد ترجمة بلغة %1 في هذا الفيديو.</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -1052,21 +1003,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Clipboard is empty.</source>
         <translation>الحافظة فارغة.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>سيُنزَّل %n عنصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-            <numerusform>سيُنزَّل عنصر واحد من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-            <numerusform>سيُنزَّل عنصران من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-            <numerusform>ستُنزَّل %n عناصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-            <numerusform>سيُنزَّل %n عنصرًا من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-            <numerusform>سيُنزَّل %n عنصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>العنصر %1 من %2</translation>
-    </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
         <translation>رابط الفيديو (الروابط الخاصة غير مدعومة)</translation>
@@ -1098,18 +1034,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download Type</source>
         <translation>نوع التنزيل</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>الترجمة:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>الترجمة</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>ملاحظة عن الترجمة</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1166,14 +1090,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>معدل البت</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Update yt-dlp</source>
-        <translation>تحديث yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>التقدم</translation>
     </message>
@@ -1181,18 +1097,16 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Log</source>
         <translation>السجل</translation>
     </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
     <message>
-        <source>Language:</source>
-        <translation>اللغة:</translation>
+        <source>Update yt-dlp</source>
+        <translation>تحديث yt-dlp</translation>
     </message>
     <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>لغة النظام</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>اللغة</translation>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>جارٍ البحث عن إصدار أحدث من yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1138,71 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Choose another folder</source>
         <translation>اختيار مجلد آخر</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>ملفات تعريف الارتباط (*.txt);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>ملف تعريف الارتباط</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>لم يُوضع ملف تعريف الارتباط في مكانه: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>وُضع ملف تعريف الارتباط في مكانه: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>جارٍ الإلغاء...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>العنصر %1 من %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>اللغة:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>لغة النظام</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>سيُنزَّل %n عنصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+            <numerusform>سيُنزَّل عنصر واحد من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+            <numerusform>سيُنزَّل عنصران من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+            <numerusform>ستُنزَّل %n عناصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+            <numerusform>سيُنزَّل %n عنصرًا من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+            <numerusform>سيُنزَّل %n عنصر من &quot;%1&quot;. هل تريد المتابعة؟</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1275,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>None</source>
         <translation>بلا</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>الترجمة:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>الترجمة</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>ملاحظة عن الترجمة</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>الترجمات المتاحة: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>لا توجد ترجمة بلغة %1 في هذا الفيديو.</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>الصوت الأصلي للمصدر</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>ملفات %1</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>تُحفظ الترجمة بجانب الملف في ملفات .srt: يتعذّر تضمينها في %1.</translation>
     </message>
 </context>
 </TS>

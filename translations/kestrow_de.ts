@@ -896,40 +896,8 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Cookie-Dateien (*.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Cookie-Datei</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>Die Cookie-Datei wurde nicht übernommen: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Cookie-Datei übernommen: %1</translation>
-    </message>
-    <message>
-        <source>the source&apos;s own audio</source>
-        <translation>das Original-Audio der Quelle</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1-Dateien</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>Die Untertitel werden als .srt-Dateien neben der Datei gespeichert: Für %1 ist Einbetten nicht möglich.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>Download-Ordner auswählen</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Wird abgebrochen...</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -938,10 +906,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>Suche nach einer neueren yt-dlp-Version...</translation>
     </message>
     <message>
         <source>Please enter a YouTube URL.</source>
@@ -970,19 +934,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Audio formats: %1</source>
         <translation>Audioformate: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>Verfügbare Untertitel: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>Dieses Video hat keine Untertitel für %1.</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -1020,17 +971,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>Clipboard is empty.</source>
         <translation>Die Zwischenablage ist leer.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>Damit wird %n Eintrag aus „%1“ heruntergeladen. Fortfahren?</numerusform>
-            <numerusform>Damit werden %n Einträge aus „%1“ heruntergeladen. Fortfahren?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>Eintrag %1 von %2</translation>
-    </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
         <translation>Video-URL (private URLs werden nicht unterstützt)</translation>
@@ -1062,18 +1002,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Download Type</source>
         <translation>Download-Typ</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>Untertitel:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Untertitel</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>Hinweis zu Untertiteln</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1130,14 +1058,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <translation>Bitrate</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Update yt-dlp</source>
-        <translation>yt-dlp aktualisieren</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
@@ -1145,18 +1065,16 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>Log</source>
         <translation>Protokoll</translation>
     </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
     <message>
-        <source>Language:</source>
-        <translation>Sprache:</translation>
+        <source>Update yt-dlp</source>
+        <translation>yt-dlp aktualisieren</translation>
     </message>
     <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>Systemsprache</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>Suche nach einer neueren yt-dlp-Version...</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1106,67 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Choose another folder</source>
         <translation>Anderen Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Cookie-Dateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Cookie-Datei</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>Die Cookie-Datei wurde nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Cookie-Datei übernommen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Eintrag %1 von %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>Damit wird %n Eintrag aus „%1“ heruntergeladen. Fortfahren?</numerusform>
+            <numerusform>Damit werden %n Einträge aus „%1“ heruntergeladen. Fortfahren?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1231,46 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Untertitel:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>Hinweis zu Untertiteln</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>Verfügbare Untertitel: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>Dieses Video hat keine Untertitel für %1.</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>das Original-Audio der Quelle</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1-Dateien</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>Die Untertitel werden als .srt-Dateien neben der Datei gespeichert: Für %1 ist Einbetten nicht möglich.</translation>
     </message>
 </context>
 </TS>

@@ -896,40 +896,8 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Archivos de cookies (*.txt);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Archivo de cookies</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>No se pudo preparar el archivo de cookies: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Archivo de cookies listo: %1</translation>
-    </message>
-    <message>
-        <source>the source&apos;s own audio</source>
-        <translation>el audio original</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>el formato %1</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>Los subtítulos se guardan junto al archivo como archivos .srt: %1 no puede contenerlos.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>Seleccionar la carpeta de descarga</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Cancelando...</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -938,10 +906,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
-    </message>
-    <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>Buscando una versión más reciente de yt-dlp...</translation>
     </message>
     <message>
         <source>Please enter a YouTube URL.</source>
@@ -970,19 +934,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Audio formats: %1</source>
         <translation>Formatos de audio: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>Subtítulos disponibles: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>Este vídeo no tiene subtítulos en %1.</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -1020,17 +971,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>Clipboard is empty.</source>
         <translation>El portapapeles está vacío.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>Se descargará %n elemento de &quot;%1&quot;. ¿Continuar?</numerusform>
-            <numerusform>Se descargarán %n elementos de &quot;%1&quot;. ¿Continuar?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>Elemento %1 de %2</translation>
-    </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
         <translation>URL del vídeo (no se admiten URL privadas)</translation>
@@ -1062,18 +1002,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Download Type</source>
         <translation>Tipo de descarga</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>Subtítulos:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Subtítulos</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>Nota sobre los subtítulos</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1130,14 +1058,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <translation>Tasa de bits</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Update yt-dlp</source>
-        <translation>Actualizar yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
@@ -1145,18 +1065,16 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
     <message>
-        <source>Language:</source>
-        <translation>Idioma:</translation>
+        <source>Update yt-dlp</source>
+        <translation>Actualizar yt-dlp</translation>
     </message>
     <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>Del sistema</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>Buscando una versión más reciente de yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1106,67 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Choose another folder</source>
         <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Archivos de cookies (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Archivo de cookies</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>No se pudo preparar el archivo de cookies: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Archivo de cookies listo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Elemento %1 de %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>Del sistema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>Se descargará %n elemento de &quot;%1&quot;. ¿Continuar?</numerusform>
+            <numerusform>Se descargarán %n elementos de &quot;%1&quot;. ¿Continuar?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1231,46 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>None</source>
         <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Subtítulos:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtítulos</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>Nota sobre los subtítulos</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>Subtítulos disponibles: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>Este vídeo no tiene subtítulos en %1.</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>el audio original</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>el formato %1</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>Los subtítulos se guardan junto al archivo como archivos .srt: %1 no puede contenerlos.</translation>
     </message>
 </context>
 </TS>

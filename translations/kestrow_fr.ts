@@ -896,40 +896,8 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Fichiers de cookies (*.txt);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Fichier de cookies</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>Le fichier de cookies n&apos;a pas été installé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Fichier de cookies installé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>the source&apos;s own audio</source>
-        <translation>l&apos;audio d&apos;origine</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>les fichiers %1</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>Les sous-titres sont enregistrés à côté du fichier en .srt&#xa0;: impossible de les intégrer dans %1.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>Choisir le dossier de téléchargement</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Annulation...</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -938,10 +906,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
-    </message>
-    <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>Recherche d&apos;une version plus récente de yt-dlp...</translation>
     </message>
     <message>
         <source>Please enter a YouTube URL.</source>
@@ -970,19 +934,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Audio formats: %1</source>
         <translation>Formats audio&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>Sous-titres disponibles&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>Aucun sous-titre %1 dans cette vidéo.</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -1020,17 +971,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>Clipboard is empty.</source>
         <translation>Le presse-papiers est vide.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>%n élément de «&#xa0;%1&#xa0;» va être téléchargé. Continuer&#xa0;?</numerusform>
-            <numerusform>%n éléments de «&#xa0;%1&#xa0;» vont être téléchargés. Continuer&#xa0;?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>Élément %1 sur %2</translation>
-    </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
         <translation>URL de la vidéo (URL privées non prises en charge)</translation>
@@ -1062,18 +1002,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Download Type</source>
         <translation>Type de téléchargement</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>Sous-titres&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Sous-titres</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>Remarque sur les sous-titres</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1130,14 +1058,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <translation>Débit</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Update yt-dlp</source>
-        <translation>Mettre à jour yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
@@ -1145,18 +1065,16 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>Log</source>
         <translation>Journal</translation>
     </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
     <message>
-        <source>Language:</source>
-        <translation>Langue&#xa0;:</translation>
+        <source>Update yt-dlp</source>
+        <translation>Mettre à jour yt-dlp</translation>
     </message>
     <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>Langue du système</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>Recherche d&apos;une version plus récente de yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1106,67 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Choose another folder</source>
         <translation>Choisir un autre dossier</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Fichiers de cookies (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Fichier de cookies</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>Le fichier de cookies n&apos;a pas été installé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Fichier de cookies installé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Élément %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>%n élément de «&#xa0;%1&#xa0;» va être téléchargé. Continuer&#xa0;?</numerusform>
+            <numerusform>%n éléments de «&#xa0;%1&#xa0;» vont être téléchargés. Continuer&#xa0;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1231,46 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Sous-titres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>Remarque sur les sous-titres</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>Sous-titres disponibles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>Aucun sous-titre %1 dans cette vidéo.</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>l&apos;audio d&apos;origine</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>les fichiers %1</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>Les sous-titres sont enregistrés à côté du fichier en .srt&#xa0;: impossible de les intégrer dans %1.</translation>
     </message>
 </context>
 </TS>

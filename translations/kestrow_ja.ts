@@ -888,40 +888,8 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Cookie ファイル (*.txt);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Cookie ファイル</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>Cookie ファイルを配置できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Cookie ファイルを配置しました: %1</translation>
-    </message>
-    <message>
-        <source>the source&apos;s own audio</source>
-        <translation>元の音声</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 ファイル</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>%1には字幕を含められないため、字幕は .srt ファイルとしてファイルと同じ場所に保存されます。</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>ダウンロード先フォルダーの選択</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>キャンセルしています...</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -930,10 +898,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cancelled.</source>
         <translation>キャンセルしました。</translation>
-    </message>
-    <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>yt-dlp の新しいバージョンを確認しています...</translation>
     </message>
     <message>
         <source>Please enter a YouTube URL.</source>
@@ -962,19 +926,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Audio formats: %1</source>
         <translation>音声の形式: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>利用可能な字幕: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>、</translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>この動画には%1の字幕がありません。</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -1012,16 +963,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Clipboard is empty.</source>
         <translation>クリップボードが空です。</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>「%1」の %n 件をダウンロードします。続行しますか？</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>項目 %1/%2</translation>
-    </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
         <translation>動画の URL（非公開動画には対応していません）</translation>
@@ -1053,18 +994,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download Type</source>
         <translation>ダウンロードの種類</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>字幕:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>字幕</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>字幕についての注意</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1121,14 +1050,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>ビットレート</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Update yt-dlp</source>
-        <translation>yt-dlp を更新</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>進行状況</translation>
     </message>
@@ -1136,18 +1057,16 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Log</source>
         <translation>ログ</translation>
     </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
     <message>
-        <source>Language:</source>
-        <translation>言語:</translation>
+        <source>Update yt-dlp</source>
+        <translation>yt-dlp を更新</translation>
     </message>
     <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>システムの言語</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>yt-dlp の新しいバージョンを確認しています...</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1098,66 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Choose another folder</source>
         <translation>別のフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Cookie ファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Cookie ファイル</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>Cookie ファイルを配置できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Cookie ファイルを配置しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>項目 %1/%2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>言語:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>システムの言語</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>「%1」の %n 件をダウンロードします。続行しますか？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1220,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>None</source>
         <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>字幕:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>字幕についての注意</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>利用可能な字幕: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>この動画には%1の字幕がありません。</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>元の音声</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 ファイル</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>%1には字幕を含められないため、字幕は .srt ファイルとしてファイルと同じ場所に保存されます。</translation>
     </message>
 </context>
 </TS>

@@ -896,40 +896,8 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Arquivos de cookies (*.txt);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Arquivo de cookies</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>Não foi possível preparar o arquivo de cookies: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Arquivo de cookies pronto: %1</translation>
-    </message>
-    <message>
-        <source>the source&apos;s own audio</source>
-        <translation>o áudio original</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>o formato %1</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>As legendas são salvas ao lado do arquivo como arquivos .srt: %1 não comporta legendas.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>Selecionar a pasta de download</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Cancelando...</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -938,10 +906,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
-    </message>
-    <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>Procurando uma versão mais recente do yt-dlp...</translation>
     </message>
     <message>
         <source>Please enter a YouTube URL.</source>
@@ -970,19 +934,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Audio formats: %1</source>
         <translation>Formatos de áudio: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>Legendas disponíveis: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>Este vídeo não tem legendas em %1.</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -1020,17 +971,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>Clipboard is empty.</source>
         <translation>A área de transferência está vazia.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>Será baixado %n item de &quot;%1&quot;. Continuar?</numerusform>
-            <numerusform>Serão baixados %n itens de &quot;%1&quot;. Continuar?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>Item %1 de %2</translation>
-    </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
         <translation>URL do vídeo (URLs privadas não são suportadas)</translation>
@@ -1062,18 +1002,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Download Type</source>
         <translation>Tipo de download</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>Legendas:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Legendas</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>Aviso sobre legendas</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1130,14 +1058,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <translation>Taxa de bits</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Update yt-dlp</source>
-        <translation>Atualizar yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progresso</translation>
     </message>
@@ -1145,18 +1065,16 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
     <message>
-        <source>Language:</source>
-        <translation>Idioma:</translation>
+        <source>Update yt-dlp</source>
+        <translation>Atualizar yt-dlp</translation>
     </message>
     <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>Do sistema</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>Procurando uma versão mais recente do yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1106,67 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Choose another folder</source>
         <translation>Escolher outra pasta</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Arquivos de cookies (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Arquivo de cookies</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>Não foi possível preparar o arquivo de cookies: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Arquivo de cookies pronto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Item %1 de %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>Do sistema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>Será baixado %n item de &quot;%1&quot;. Continuar?</numerusform>
+            <numerusform>Serão baixados %n itens de &quot;%1&quot;. Continuar?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1231,46 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Legendas:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Legendas</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>Aviso sobre legendas</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>Legendas disponíveis: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>Este vídeo não tem legendas em %1.</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>o áudio original</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>o formato %1</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>As legendas são salvas ao lado do arquivo como arquivos .srt: %1 não comporta legendas.</translation>
     </message>
 </context>
 </TS>

@@ -904,40 +904,8 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Файлы cookie (*.txt);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Файл cookie</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>Файл cookie не установлен: %1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Файл cookie установлен: %1</translation>
-    </message>
-    <message>
-        <source>the source&apos;s own audio</source>
-        <translation>исходное аудио</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>файлы %1</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>Субтитры сохраняются рядом с файлом в формате .srt: в %1 их нельзя встроить.</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>Выберите папку сохранения</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Отмена...</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -946,10 +914,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cancelled.</source>
         <translation>Отменено.</translation>
-    </message>
-    <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>Проверка наличия новой версии yt-dlp...</translation>
     </message>
     <message>
         <source>Please enter a YouTube URL.</source>
@@ -978,19 +942,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Audio formats: %1</source>
         <translation>Форматы аудио: %1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>Доступные субтитры: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>В этом видео нет субтитров (%1).</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -1028,18 +979,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Clipboard is empty.</source>
         <translation>Буфер обмена пуст.</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>Будет скачан %n элемент из «%1». Продолжить?</numerusform>
-            <numerusform>Будут скачаны %n элемента из «%1». Продолжить?</numerusform>
-            <numerusform>Будет скачано %n элементов из «%1». Продолжить?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>Элемент %1 из %2</translation>
-    </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
         <translation>Ссылка на видео (приватные ссылки не поддерживаются)</translation>
@@ -1071,18 +1010,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download Type</source>
         <translation>Тип скачивания</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>Субтитры:</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Субтитры</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>Примечание о субтитрах</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1139,14 +1066,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>Битрейт</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Update yt-dlp</source>
-        <translation>Обновить yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Ход выполнения</translation>
     </message>
@@ -1154,18 +1073,16 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Log</source>
         <translation>Журнал</translation>
     </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
     <message>
-        <source>Language:</source>
-        <translation>Язык:</translation>
+        <source>Update yt-dlp</source>
+        <translation>Обновить yt-dlp</translation>
     </message>
     <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>Системный</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>Проверка наличия новой версии yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1114,68 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Choose another folder</source>
         <translation>Выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Файлы cookie (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Файл cookie</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>Файл cookie не установлен: %1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Файл cookie установлен: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Отмена...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>Элемент %1 из %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>Системный</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>Будет скачан %n элемент из «%1». Продолжить?</numerusform>
+            <numerusform>Будут скачаны %n элемента из «%1». Продолжить?</numerusform>
+            <numerusform>Будет скачано %n элементов из «%1». Продолжить?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1242,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Субтитры:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>Примечание о субтитрах</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>Доступные субтитры: %1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>В этом видео нет субтитров (%1).</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>исходное аудио</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>файлы %1</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>Субтитры сохраняются рядом с файлом в формате .srt: в %1 их нельзя встроить.</translation>
     </message>
 </context>
 </TS>

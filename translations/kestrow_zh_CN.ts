@@ -888,40 +888,8 @@ Choose one exported from your browser, or go on without cookies.</source>
 <context>
     <name>kestrow::DownloaderApp</name>
     <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Cookie 文件 (*.txt);;所有文件 (*)</translation>
-    </message>
-    <message>
-        <source>Cookie file</source>
-        <translation>Cookie 文件</translation>
-    </message>
-    <message>
-        <source>The cookie file was not put in place: %1</source>
-        <translation>未能放置 Cookie 文件：%1</translation>
-    </message>
-    <message>
-        <source>Cookie file in place: %1</source>
-        <translation>Cookie 文件已就位：%1</translation>
-    </message>
-    <message>
-        <source>the source&apos;s own audio</source>
-        <translation>原始音频</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 文件</translation>
-    </message>
-    <message>
-        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
-        <translation>字幕将以 .srt 文件保存在文件旁边：%1无法包含字幕。</translation>
-    </message>
-    <message>
         <source>Select download folder</source>
         <translation>选择下载文件夹</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>正在取消...</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -930,10 +898,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cancelled.</source>
         <translation>已取消。</translation>
-    </message>
-    <message>
-        <source>Checking for a newer yt-dlp...</source>
-        <translation>正在检查 yt-dlp 新版本...</translation>
     </message>
     <message>
         <source>Please enter a YouTube URL.</source>
@@ -962,19 +926,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Audio formats: %1</source>
         <translation>音频格式：%1</translation>
-    </message>
-    <message>
-        <source>Subtitles offered: %1</source>
-        <translation>可用字幕：%1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the names of a list.</extracomment>
-        <translation>、</translation>
-    </message>
-    <message>
-        <source>No %1 subtitles in this video.</source>
-        <translation>此视频没有%1字幕。</translation>
     </message>
     <message>
         <source>Analyze failed: %1</source>
@@ -1012,16 +963,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Clipboard is empty.</source>
         <translation>剪贴板为空。</translation>
     </message>
-    <message numerus="yes">
-        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
-        <translation>
-            <numerusform>将下载“%1”中的 %n 项。是否继续？</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Item %1 of %2</source>
-        <translation>第 %1 项，共 %2 项</translation>
-    </message>
     <message>
         <source>Video URL (Private URLs not supported)</source>
         <translation>视频链接（不支持私享视频）</translation>
@@ -1053,18 +994,6 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download Type</source>
         <translation>下载类型</translation>
-    </message>
-    <message>
-        <source>Subtitles:</source>
-        <translation>字幕：</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>字幕</translation>
-    </message>
-    <message>
-        <source>Subtitles note</source>
-        <translation>字幕说明</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -1121,14 +1050,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>比特率</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Update yt-dlp</source>
-        <translation>更新 yt-dlp</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>进度</translation>
     </message>
@@ -1136,18 +1057,16 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Log</source>
         <translation>日志</translation>
     </message>
+</context>
+<context>
+    <name>kestrow::EngineUpdate</name>
     <message>
-        <source>Language:</source>
-        <translation>语言：</translation>
+        <source>Update yt-dlp</source>
+        <translation>更新 yt-dlp</translation>
     </message>
     <message>
-        <source>System</source>
-        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
-        <translation>跟随系统</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
+        <source>Checking for a newer yt-dlp...</source>
+        <translation>正在检查 yt-dlp 新版本...</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1098,66 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Choose another folder</source>
         <translation>选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Cookie 文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Cookie file</source>
+        <translation>Cookie 文件</translation>
+    </message>
+    <message>
+        <source>The cookie file was not put in place: %1</source>
+        <translation>未能放置 Cookie 文件：%1</translation>
+    </message>
+    <message>
+        <source>Cookie file in place: %1</source>
+        <translation>Cookie 文件已就位：%1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::JobRunner</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2</source>
+        <translation>第 %1 项，共 %2 项</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The language list&apos;s first item: the language the system is set to.</extracomment>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::PlaylistJobs</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will download %n items of &quot;%1&quot;. Go ahead?</source>
+        <translation>
+            <numerusform>将下载“%1”中的 %n 项。是否继续？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1220,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>None</source>
         <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::SubtitleOption</name>
+    <message>
+        <source>Subtitles:</source>
+        <translation>字幕：</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Subtitles note</source>
+        <translation>字幕说明</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of a list.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Subtitles offered: %1</source>
+        <translation>可用字幕：%1</translation>
+    </message>
+    <message>
+        <source>No %1 subtitles in this video.</source>
+        <translation>此视频没有%1字幕。</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own audio</source>
+        <translation>原始音频</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 文件</translation>
+    </message>
+    <message>
+        <source>The subtitles are saved beside the file as .srt files: %1 cannot hold them.</source>
+        <translation>字幕将以 .srt 文件保存在文件旁边：%1无法包含字幕。</translation>
     </message>
 </context>
 </TS>

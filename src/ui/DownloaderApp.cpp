@@ -2,15 +2,18 @@
 
 #include "common/Error.h"
 #include "common/Paths.h"
-#include "downloader/CookieSetup.h"
 #include "downloader/FormatChoice.h"
-#include "i18n/Translations.h"
 #include "params/Params.h"
 #include "settings/AppSettings.h"
+#include "ui/Controls.h"
+#include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
+#include "ui/JobRunner.h"
+#include "ui/LanguageChoice.h"
+#include "ui/PlaylistJobs.h"
 #include "ui/PlaylistPanel.h"
 #include "ui/Styles.h"
-#include "ui/SubtitleChoice.h"
+#include "ui/SubtitleOption.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -29,134 +32,19 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kestrow {
+
+using namespace controls;
 
 namespace {
 
 constexpr int PROGRESS_STEPS = 1000;
-
-QLabel *make_label(bool heading)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    styles::apply(label, heading ? styles::Look::Heading : styles::Look::Label);
-    return label;
-}
-
-QFrame *make_card(styles::Look look)
-{
-    auto *card = new QFrame;
-    styles::apply(card, look);
-    return card;
-}
-
-// Adds a widget as one row, with left/right and above/below spacing.
-void add_row(QVBoxLayout *layout, QWidget *row, int sides, int above, int below, int stretch = 0)
-{
-    auto *wrap = new QHBoxLayout;
-    wrap->setContentsMargins(sides, above, sides, below);
-    wrap->addWidget(row);
-    layout->addLayout(wrap, stretch);
-}
-
-// The width a control has with its English texts; a longer translation widens it.
-const char *const BASE_WIDTH = "kestrow_base_width";
-
-// values: what each item stands for, whatever language its text is shown in.
-QComboBox *make_choice(const QStringList &values, int width = 0)
-{
-    auto *combo = new QComboBox;
-    // Editable with a read-only field: the user only picks, the program may set any text. A
-    // field of our own makes it editable without the extra work setEditable() does at once.
-    combo->setLineEdit(new QLineEdit(combo));
-    combo->lineEdit()->setReadOnly(true);
-    // After the field: the box's list is made with its look, and an editable box's list is a plain one.
-    styles::apply(combo, styles::Look::Choice);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    for (const QString &value : values)
-        combo->addItem(value, value);
-    combo->setFixedHeight(32);
-    if (width > 0) {
-        combo->setFixedWidth(width);
-        combo->setProperty(BASE_WIDTH, width);
-    }
-    return combo;
-}
-
-QPushButton *make_button(styles::Look look, QSize size)
-{
-    auto *button = new QPushButton;
-    styles::apply(button, look);
-    button->setFixedSize(size);
-    button->setProperty(BASE_WIDTH, size.width());
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-QLineEdit *make_entry()
-{
-    auto *entry = new QLineEdit;
-    styles::apply(entry, styles::Look::Entry);
-    entry->setFixedHeight(32);
-    // Links and paths read left to right in every language.
-    entry->setLayoutDirection(Qt::LeftToRight);
-    return entry;
-}
-
-// A heading above a line holding an entry and a light button (rows 1 and 2).
-QFrame *make_entry_card(QLabel *title, QLineEdit *entry, QPushButton *button)
-{
-    QFrame *card = make_card(styles::Look::Card);
-    auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    title->setBuddy(entry); // a screen reader names the entry by its heading
-    add_row(layout, title, 10, 6, 0);
-    auto *line = new QHBoxLayout;
-    line->setContentsMargins(5 + 3, 2, 5 + 3, 6);
-    line->setSpacing(5);
-    line->addWidget(entry, 1);
-    line->addWidget(button);
-    layout->addLayout(line);
-    return card;
-}
-
-// An option card: two lines of a label and a choice box.
-QFrame *make_option_card(QLabel *first_label, QComboBox *first, QLabel *second_label, QComboBox *second)
-{
-    QFrame *card = make_card(styles::Look::CardFilled);
-    auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    const struct
-    {
-        QLabel *label;
-        QComboBox *combo;
-        int above, below;
-    } lines[] = {{first_label, first, 8, 4}, {second_label, second, 4, 8}};
-    for (const auto &entry : lines) {
-        auto *line = new QHBoxLayout;
-        line->setContentsMargins(8, entry.above, 8, entry.below);
-        line->setSpacing(5);
-        entry.label->setBuddy(entry.combo); // read with its box: "Output: MP3"
-        line->addWidget(entry.label);
-        const bool fixed = entry.combo->property(BASE_WIDTH).isValid();
-        line->addWidget(entry.combo, fixed ? 0 : 1);
-        if (fixed)
-            line->addStretch(1);
-        layout->addLayout(line);
-    }
-    return card;
-}
 
 } // namespace
 
@@ -172,8 +60,8 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     const SettingsRecord settings = AppSettings::load();
     saved_path_var.set(settings.saved_path.value_or(AppSettings::default_saved_path()));
     m_committed_folder = saved_path_var.get();
-    subtitle_languages = settings.subtitle_languages.value_or(QStringList());
-    language_combo->setCurrentIndex(std::max(0, language_combo->findData(settings.language.value_or(QString()))));
+    m_subtitles->restore(settings);
+    m_language->restore(settings);
     for (QComboBox *combo : {download_type_combo, subtitles_combo, video_quality_combo, video_format_combo,
                              audio_format_combo, audio_bitrate_combo})
         enable_combo_click_anywhere(combo);
@@ -182,18 +70,8 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
 
 DownloaderApp::~DownloaderApp()
 {
-    // The window is going: the job is stopped, its engine's whole process group ends now,
-    // and the job removes what it made as it unwinds. Whatever it posts is dropped with this
-    // object and with the job.
-    if (m_job)
-        m_job->request_stop();
-    Downloader::end_all_processes();
-    for (const std::unique_ptr<Job> &job : m_jobs)
-        job->wait();
-    m_jobs.clear();
-    // A worker's tool checks outlive it, ended above but not yet reaped: the window goes
-    // with nothing of its own still running.
-    Downloader::end_all_processes();
+    // The window is going: its jobs end now, before the parts whose flows they run go.
+    m_runner->stop_all();
 }
 
 void DownloaderApp::build()
@@ -204,14 +82,18 @@ void DownloaderApp::build()
 
     build_link_rows(layout);
     build_type_row(layout);
-    playlist_panel = new PlaylistPanel;
+    m_playlists = new PlaylistJobs(*this, *m_services, root, this);
+    playlist_panel = m_playlists->panel;
     add_row(layout, playlist_panel, 10, 0, 5);
     connect(playlist_panel, &PlaylistPanel::scope_changed, this, &DownloaderApp::update_audio_ui);
-    connect(playlist_panel, &PlaylistPanel::retry_requested, this, &DownloaderApp::retry_failed);
     build_option_cards(layout);
+    // The bar and its label sit in row 6; the runner shows the jobs' reports on them.
+    progress = new QProgressBar;
+    progress_label = new QLabel(QStringLiteral("0%"));
+    m_runner = new JobRunner(progress, progress_label, root, m_update_source, this);
     build_job_row(layout);
     build_progress_row(layout);
-    failure_bar = new FailureBar;
+    failure_bar = new FailureBar(*this, *m_services, root);
     add_row(layout, failure_bar, 10, 0, 5);
     build_log_row(layout);
     bind_values();
@@ -247,20 +129,12 @@ void DownloaderApp::build_type_row(QVBoxLayout *layout)
     m_texts.type_label->setBuddy(download_type_combo);
     type_line->addWidget(download_type_combo);
     type_line->addSpacing(15);
-    m_texts.subtitles_label = make_label(false);
-    type_line->addWidget(m_texts.subtitles_label);
-    subtitles_combo = make_choice({});
-    // As wide as the line lets it be up to its own width: a longer translation of the labels
-    // beside it takes from it first.
-    subtitles_combo->setMinimumWidth(150);
-    subtitles_combo->setMaximumWidth(260);
-    subtitle_choice = new SubtitleChoice(subtitles_combo);
-    type_line->addWidget(subtitles_combo, 1);
+    m_subtitles = new SubtitleOption(*this, this);
+    m_subtitles->add_to(type_line);
+    subtitles_combo = m_subtitles->combo;
+    subtitle_choice = m_subtitles->choice;
+    subtitles_note = m_subtitles->note;
     type_line->addStretch(1);
-    subtitles_note = make_label(false);
-    subtitles_note->setWordWrap(true);
-    subtitles_note->setContentsMargins(10, 3, 10, 0);
-    subtitles_note->hide();
     auto *type_rows = new QVBoxLayout;
     type_rows->setContentsMargins(0, 0, 0, 0);
     type_rows->addWidget(type_card);
@@ -308,11 +182,11 @@ void DownloaderApp::build_job_row(QVBoxLayout *layout)
     buttons_line->setSpacing(10);
     buttons_line->addWidget(download_button);
     buttons_line->addWidget(paste_download_button);
-    cancel_button = make_button(styles::Look::RowLightButton, {100, 36});
-    cancel_button->setEnabled(false);
+    cancel_button = m_runner->cancel_button;
     buttons_line->addWidget(cancel_button);
     buttons_line->addStretch(1);
-    update_button = make_button(styles::Look::RowLightButton, {120, 36});
+    m_update = new EngineUpdate(*this, m_update_source, this);
+    update_button = m_update->button;
     buttons_line->addWidget(update_button);
     add_row(layout, buttons, 10, 8, 8);
 }
@@ -320,13 +194,11 @@ void DownloaderApp::build_job_row(QVBoxLayout *layout)
 void DownloaderApp::build_progress_row(QVBoxLayout *layout)
 {
     // Row 6: progress
-    progress = new QProgressBar;
     progress->setRange(0, PROGRESS_STEPS);
     progress->setValue(0);
     progress->setTextVisible(false);
     progress->setFixedHeight(12);
     styles::apply(progress, styles::Look::Progress);
-    progress_label = new QLabel(QStringLiteral("0%"));
     progress_label->setTextFormat(Qt::PlainText);
     styles::apply(progress_label, styles::Look::Label);
     auto *progress_row = new QWidget;
@@ -351,15 +223,9 @@ void DownloaderApp::build_log_row(QVBoxLayout *layout)
     m_texts.log_heading = make_label(true);
     heading->addWidget(m_texts.log_heading);
     heading->addStretch(1);
-    m_texts.language_label = make_label(false);
-    heading->addWidget(m_texts.language_label);
-    language_combo = make_choice({}, 150);
-    language_combo->setFixedHeight(24); // no taller than the heading it stands beside
-    language_combo->addItem(QString(), QString()); // the system's language
-    for (const QString &language : translations::available())
-        language_combo->addItem(translations::native_name(language), language);
-    m_texts.language_label->setBuddy(language_combo);
-    heading->addWidget(language_combo);
+    m_language = new LanguageChoice(this);
+    m_language->add_to(heading);
+    language_combo = m_language->combo;
     log_layout->addLayout(heading);
     log_text = new QPlainTextEdit;
     log_text->setReadOnly(true);
@@ -401,18 +267,14 @@ void DownloaderApp::connect_actions()
     connect(paste_download_button, &QPushButton::clicked, this, &DownloaderApp::paste_and_download);
     connect(browse_button, &QPushButton::clicked, this, &DownloaderApp::browse_saved_path);
     connect(download_type_combo, &QComboBox::textActivated, this, &DownloaderApp::on_download_type_changed);
-    connect(audio_format_combo, &QComboBox::textActivated, this, &DownloaderApp::update_subtitles_note);
-    connect(subtitle_choice, &SubtitleChoice::changed, this, &DownloaderApp::on_subtitles_changed);
+    connect(audio_format_combo, &QComboBox::textActivated, m_subtitles, &SubtitleOption::update_note);
     connect(video_quality_combo, &QComboBox::textActivated, this, &DownloaderApp::on_video_quality_changed);
     connect(saved_path_entry, &QLineEdit::returnPressed, this, &DownloaderApp::save_saved_path);
-    connect(cancel_button, &QPushButton::clicked, this, &DownloaderApp::cancel_job);
-    connect(update_button, &QPushButton::clicked, this, &DownloaderApp::start_update);
-    connect(failure_bar, &FailureBar::action_chosen, this, &DownloaderApp::on_failure_action);
-    connect(language_combo, &QComboBox::activated, this,
-            [this](int index) { choose_language(language_combo->itemData(index).toString()); });
+    connect(m_runner, &JobRunner::logged, this, &DownloaderApp::log, Qt::DirectConnection);
+    connect(m_runner, &JobRunner::cancelled, this, &DownloaderApp::job_cancelled);
+    connect(m_runner, &JobRunner::failed, failure_bar, &FailureBar::show_failure);
+    connect(failure_bar, &FailureBar::engine_update_wanted, m_update, &EngineUpdate::start);
     root->installEventFilter(this);
-    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), root, [this] { cancel_job(); });
-    m_escape->setEnabled(false);
     url_entry->installEventFilter(this);
     saved_path_entry->installEventFilter(this);
 }
@@ -475,29 +337,7 @@ void DownloaderApp::post(std::function<void()> task)
 
 void DownloaderApp::start_job(Job::Body body, std::function<void(const QString &)> on_failure)
 {
-    // Jobs that have ended are dropped here; the one-job rule keeps the list short.
-    std::erase_if(m_jobs, [](const std::unique_ptr<Job> &job) { return job->is_finished(); });
-    auto job = std::make_unique<Job>(std::move(body));
-    job->set_engine_source(m_update_source);
-    connect(job.get(), &Job::logged, this, &DownloaderApp::log, Qt::DirectConnection);
-    connect(job.get(), &Job::progressed, this, &DownloaderApp::show_progress);
-    connect(job.get(), &Job::ended, this, [this, on_failure = std::move(on_failure)](const JobEnd &end) {
-        switch (end.kind) {
-        case JobEnd::Kind::Done: // the body posted what it found
-            break;
-        case JobEnd::Kind::Cancelled:
-            job_cancelled();
-            break;
-        case JobEnd::Kind::Failed:
-            if (end.report)
-                failure_bar->show_failure(*end.report);
-            on_failure(end.message);
-            break;
-        }
-    });
-    m_job = job.get();
-    m_jobs.push_back(std::move(job));
-    m_job->start();
+    m_runner->start(std::move(body), std::move(on_failure));
 }
 
 void DownloaderApp::log(const QString &message)
@@ -533,32 +373,7 @@ void DownloaderApp::update_audio_ui()
         video_frame->show();
     else
         audio_frame->show();
-    update_subtitles_note();
-}
-
-void DownloaderApp::on_subtitles_changed()
-{
-    subtitle_languages = subtitles::languages_of(subtitle_choice->chosen());
-    try {
-        AppSettings::save_subtitle_languages(subtitle_languages);
-    } catch (const std::exception &) {
-        // Remembered for this run; a settings folder that cannot be made stops nothing.
-    }
-    update_subtitles_note();
-}
-
-void DownloaderApp::update_subtitles_note()
-{
-    const bool video = download_type_var.value() == QStringLiteral("video");
-    const std::optional<QString> output = video ? std::nullopt : std::optional(audio_format_var.value());
-    const bool beside = subtitles::placement_for(video ? QStringLiteral("video") : QStringLiteral("audio"), output)
-        == SubtitlePlacement::BesideAsSrt;
-    const QString holder = output == QStringLiteral("original") ? tr("the source's own audio")
-                                                                //: %1 is an audio format: "MP3 files".
-                                                                : tr("%1 files").arg(audio_format_var.get());
-    subtitles_note->setText(
-        tr("The subtitles are saved beside the file as .srt files: %1 cannot hold them.").arg(holder));
-    subtitles_note->setVisible(beside && !subtitle_choice->chosen().isEmpty());
+    m_subtitles->update_note();
 }
 
 void DownloaderApp::save_saved_path()
@@ -601,26 +416,15 @@ void DownloaderApp::set_job_buttons_enabled(bool enabled)
     download_button->setEnabled(enabled);
     paste_download_button->setEnabled(enabled);
     update_button->setEnabled(enabled);
-    // While the job buttons rest, a job runs: it can be cancelled.
-    cancel_button->setEnabled(!enabled);
-    m_escape->setEnabled(!enabled);
     if (!enabled) // a new job: the last one's failure is no longer the news
         failure_bar->clear();
-    if (enabled && m_resting) {
-        // A copy: set_progress drops the resting state before it reads the label.
-        const auto [fraction, label] = *m_resting;
-        set_progress(fraction, label);
-    }
+    // While the job buttons rest, a job runs: it can be cancelled.
+    m_runner->set_running(!enabled);
 }
 
 void DownloaderApp::cancel_job()
 {
-    if (!cancel_button->isEnabled() || !m_job)
-        return;
-    cancel_button->setEnabled(false);
-    m_escape->setEnabled(false);
-    show_passing(progress_value(), tr("Cancelling..."));
-    m_job->request_stop(); // the job removes what it made, then reports
+    m_runner->cancel();
 }
 
 void DownloaderApp::job_cancelled()
@@ -632,100 +436,38 @@ void DownloaderApp::job_cancelled()
 
 void DownloaderApp::set_progress_text(double fraction, std::function<QString()> text)
 {
-    set_progress(fraction, text());
-    m_progress_text = std::move(text);
+    m_runner->set_progress_text(fraction, std::move(text));
 }
 
 void DownloaderApp::set_progress(double fraction, const QString &label)
 {
-    m_resting.reset();
-    m_progress_text = nullptr;
-    progress->setValue(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * PROGRESS_STEPS)));
-    progress_label->setText(label);
+    m_runner->set_progress(fraction, label);
 }
-
-void DownloaderApp::show_passing(double fraction, const QString &label)
-{
-    if (!m_resting)
-        m_resting.emplace(progress_value(), progress_label->text());
-    const std::pair<double, QString> resting = *m_resting;
-    set_progress(fraction, label);
-    m_resting = resting;
-}
-
-// ---- Update yt-dlp
 
 void DownloaderApp::start_update()
 {
-    if (!update_button->isEnabled())
-        return;
-    set_job_buttons_enabled(false);
-    set_progress_text(0, [] { return tr("Checking for a newer yt-dlp..."); });
-    start_job([this](JobContext &job) { update_worker(job); },
-              [this](const QString &reason) {
-                  UpdateResult failed;
-                  failed.reason = reason;
-                  update_finished(failed);
-              });
+    m_update->start();
 }
 
-void DownloaderApp::update_worker(JobContext &job)
+bool DownloaderApp::job_buttons_enabled() const
 {
-    EngineUpdater updater(m_update_source);
-    updater.stop_token = job.stop_token();
-    updater.progress_callback = [&job](double percent, const QString &label) {
-        job.report({JobProgress::Kind::Stage, percent, {}, {}, label, {}});
-    };
-    const UpdateResult result = updater.run_for_program();
-    post([this, result] { update_finished(result); });
+    return download_button->isEnabled();
 }
 
-void DownloaderApp::update_finished(const UpdateResult &result)
+WindowPort::Choices DownloaderApp::choices() const
 {
-    set_job_buttons_enabled(true);
-    const bool failed = result.outcome == UpdateResult::Outcome::Failed;
-    set_progress(failed ? 0 : 1, failed ? QStringLiteral("0%") : QStringLiteral("100%"));
-    log(result.log_line());
+    return {download_type_var.value(), audio_format_var.value(), audio_format_var.get(), get_selected_audio_bitrate()};
 }
 
-void DownloaderApp::on_failure_action(FailureAction action)
+QString DownloaderApp::take_folder()
 {
-    const QString cookie_file = Downloader::get_cookie_file();
-    QString reason;
-    switch (action) {
-    case FailureAction::ChooseCookieFile: {
-        const QString title = FailureBar::action_text(action).remove(QStringLiteral("..."));
-        const std::optional<QString> chosen
-            = m_services->choose_file(root, title, home_folder(), tr("Cookie files (*.txt);;All files (*)"));
-        if (!chosen)
-            return;
-        reason = cookie_setup::install_from(*chosen, cookie_file);
-        break;
-    }
-    case FailureAction::GoOnWithoutCookies:
-        reason = cookie_setup::create_without_cookies(cookie_file);
-        break;
-    case FailureAction::UpdateEngine:
-        start_update();
-        return;
-    case FailureAction::ChooseAnotherFormat:
-        start_analyze();
-        return;
-    case FailureAction::ChooseAnotherFolder:
-        browse_saved_path();
-        return;
-    }
-    if (!reason.isEmpty()) {
-        m_services->show_warning(root, tr("Cookie file"), tr("The cookie file was not put in place: %1").arg(reason));
-        return;
-    }
-    failure_bar->clear();
-    log(tr("Cookie file in place: %1").arg(QDir::toNativeSeparators(cookie_file)));
+    save_saved_path();
+    return saved_path_var.get().trimmed();
 }
 
 double DownloaderApp::progress_value() const
 {
-    return double(progress->value()) / PROGRESS_STEPS;
+    return m_runner->progress_value();
 }
 
 // ---- Analyze
@@ -857,18 +599,7 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
         lines << QStringLiteral("  ") + format_choice::audio_log_line(entry);
     log_lines(lines);
 
-    const QList<SubtitleTrack> offered = subtitles::offered_tracks(info);
-    subtitle_choice->set_tracks(offered, subtitles::tracks_in(offered, subtitle_languages));
-    QStringList names;
-    for (const SubtitleTrack &track : offered)
-        names << subtitles::track_label(track);
-    //: Between the names of a list.
-    const QString separator = tr(", ");
-    if (!names.isEmpty())
-        log(tr("Subtitles offered: %1").arg(names.join(separator)));
-    for (const QString &language : subtitles::languages_missing(offered, subtitle_languages))
-        log(tr("No %1 subtitles in this video.").arg(subtitles::language_name(language, language)));
-    update_subtitles_note();
+    m_subtitles->show_offered(info);
 }
 
 void DownloaderApp::analysis_failed(const QString &error)
@@ -932,7 +663,7 @@ void DownloaderApp::analyze_then_download_worker(JobContext &job, const QString 
 void DownloaderApp::start_download_after_analysis(const QString &url, const QString &download_type)
 {
     if (const Playlist *list = playlist_panel->chosen_list()) {
-        start_playlist_download(*list, download_type);
+        m_playlists->start(*list, download_type);
         return;
     }
     std::optional<VideoFormatEntry> video_format;
@@ -955,9 +686,8 @@ void DownloaderApp::start_download_after_analysis(const QString &url, const QStr
     }
     set_job_buttons_enabled(false);
     set_progress(0, QStringLiteral("0%"));
-    save_saved_path();
-    const QString folder = saved_path_var.get().trimmed();
-    const QList<SubtitleTrack> tracks = subtitle_choice->chosen();
+    const QString folder = take_folder();
+    const QList<SubtitleTrack> tracks = m_subtitles->chosen();
     start_job(
         [=, this](JobContext &job) {
             download_worker(job, url, download_type, video_format, audio_format, audio_bitrate, folder, tracks);
@@ -978,23 +708,7 @@ void DownloaderApp::download_worker(JobContext &job, const QString &url, const Q
 
 void DownloaderApp::show_progress(const JobProgress &report)
 {
-    switch (report.kind) {
-    case JobProgress::Kind::Stage:
-        set_progress(report.percent / 100, report.label);
-        return;
-    case JobProgress::Kind::Install: // passing: the job's own state comes back after it
-        show_passing(report.percent / 100, report.label);
-        return;
-    case JobProgress::Kind::Transfer:
-        break;
-    }
-    QString label = format_choice::progress_label(report.percent, report.speed, report.eta);
-    double bar = report.percent;
-    if (const std::optional<PlaylistProgress> &item = report.playlist) {
-        label = tr("Item %1 of %2").arg(item->position).arg(item->count) + QStringLiteral(" • ") + label;
-        bar = item->overall_percent;
-    }
-    set_progress(bar / 100.0, label);
+    m_runner->show_progress(report);
 }
 
 void DownloaderApp::download_finished()

@@ -6,8 +6,8 @@
 #include "engine/EngineFailure.h"
 #include "ui/BoundText.h"
 #include "ui/UiServices.h"
+#include "ui/WindowPort.h"
 #include "update/EngineRelease.h"
-#include "update/EngineUpdater.h"
 
 #include <QList>
 #include <QObject>
@@ -28,19 +28,24 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QShortcut;
 class QVBoxLayout;
 class QWidget;
 
 namespace kestrow {
 
+class EngineUpdate;
 class FailureBar;
-class SubtitleChoice;
+class JobRunner;
+class LanguageChoice;
+class PlaylistJobs;
 class PlaylistPanel;
+class SubtitleChoice;
+class SubtitleOption;
 
-// The window: builds the controls, shows what jobs report and forwards the
-// user's actions. The jobs themselves run in the core on a worker thread.
-class DownloaderApp : public QObject
+// The window: builds the rows and places its parts' widgets in them, shows what jobs report and
+// forwards the user's actions. The parts reach it only through WindowPort; the jobs themselves
+// run in the core on a worker thread, started and stopped by the JobRunner.
+class DownloaderApp : public QObject, public WindowPort
 {
     Q_OBJECT
 
@@ -51,15 +56,15 @@ public:
     // Ends a running job at once: its engine is stopped, nothing reaches the window.
     ~DownloaderApp() override;
 
-    void log(const QString &message); // any thread
+    void log(const QString &message) override; // any thread
     void on_download_type_changed(const QString &value);
     void update_audio_ui();
     void save_saved_path();
-    void browse_saved_path();
+    void browse_saved_path() override;
     void enable_combo_click_anywhere(QComboBox *combo);
 
     // Analyze
-    void start_analyze();
+    void start_analyze() override;
     void analyze_worker(JobContext &job, const QString &url, const std::optional<QString> &list_link);
     void analysis_finished(const QString &url, const MediaInfo &info, const QList<VideoFormatEntry> &video_formats,
                            const QList<AudioFormatEntry> &audio_formats, std::optional<int> source_bitrate);
@@ -82,12 +87,7 @@ public:
     // A job's newest report, on the bar and label.
     void show_progress(const JobProgress &report);
     void download_finished();
-    void download_failed(const QString &error);
-    // A playlist job: the items the field names (or those given), each by the chosen rule.
-    void start_playlist_download(const Playlist &playlist, const QString &download_type,
-                                 const std::optional<QList<int>> &items = std::nullopt);
-    void playlist_finished(const PlaylistOutcome &outcome);
-    void retry_failed();
+    void download_failed(const QString &error) override;
     static int get_recommended_bitrate(std::optional<int> source_bitrate);
     int get_selected_audio_bitrate() const;
 
@@ -98,22 +98,11 @@ public:
 
     // Update yt-dlp: a job of its own, with one result line in the log.
     void start_update();
-    void update_worker(JobContext &job);
-    void update_finished(const UpdateResult &result);
 
     double progress_value() const; // the bar, 0 to 1
 
-    // What the failure bar's buttons do: each what its text says.
-    void on_failure_action(FailureAction action);
-    // Subtitles: a tick changed, so the languages are remembered for the next video; the note
-    // beside the choice says where they go for the output on screen.
-    void on_subtitles_changed();
-    void update_subtitles_note();
-
     // Every text the window shows, in the language now in use; runs again on each change of it.
     void retranslate();
-    // The language choice: empty for the system's. Takes effect at once and is remembered.
-    void choose_language(const QString &language);
 
     QWidget *root;
 
@@ -134,10 +123,10 @@ public:
     QLineEdit *saved_path_entry = nullptr;
     QPushButton *browse_button = nullptr;
     QComboBox *download_type_combo = nullptr;
+    // The subtitles part's
     QComboBox *subtitles_combo = nullptr;
     SubtitleChoice *subtitle_choice = nullptr;
     QLabel *subtitles_note = nullptr;
-    QStringList subtitle_languages; // remembered, as language tags
     QFrame *options_frame = nullptr;
     QFrame *video_frame = nullptr;
     QComboBox *video_quality_combo = nullptr;
@@ -145,16 +134,16 @@ public:
     QFrame *audio_frame = nullptr;
     QComboBox *audio_format_combo = nullptr;
     QComboBox *audio_bitrate_combo = nullptr;
-    PlaylistPanel *playlist_panel = nullptr;
+    PlaylistPanel *playlist_panel = nullptr; // the playlist part's
     QPushButton *download_button = nullptr;
     QPushButton *paste_download_button = nullptr;
-    QPushButton *cancel_button = nullptr;
-    QPushButton *update_button = nullptr;
+    QPushButton *cancel_button = nullptr; // the job runner's
+    QPushButton *update_button = nullptr; // the update part's
     QProgressBar *progress = nullptr;
     QLabel *progress_label = nullptr;
     QPlainTextEdit *log_text = nullptr;
     FailureBar *failure_bar = nullptr;
-    QComboBox *language_combo = nullptr;
+    QComboBox *language_combo = nullptr; // the language part's
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -188,14 +177,14 @@ private:
     void log_lines(const QStringList &lines); // as log() does each, in one post
     // Starts a job, which Cancel then stops. Its body posts what it found; a cancel ends it as
     // cancelled, any failure's text goes to on_failure, both on the UI thread.
-    void start_job(Job::Body body, std::function<void(const QString &)> on_failure);
-    void set_job_buttons_enabled(bool enabled);
+    void start_job(Job::Body body, std::function<void(const QString &)> on_failure) override;
+    void set_job_buttons_enabled(bool enabled) override;
+    bool job_buttons_enabled() const override;
+    Choices choices() const override;
+    QString take_folder() override;
     void set_progress(double fraction, const QString &label);
     // The same with a text made again in each language the window is put in.
-    void set_progress_text(double fraction, std::function<QString()> text);
-    // A state that lasts only while the job runs ("Cancelling...", an install's stages): when
-    // the job ends with it still shown, the bar and label return to what they showed before.
-    void show_passing(double fraction, const QString &label);
+    void set_progress_text(double fraction, std::function<QString()> text) override;
     // The link in the field, trimmed and made canonical there; warns when it is empty.
     std::optional<QString> take_link(const QString &box_title);
     // The list the link in the field came from, if it is this one's.
@@ -205,31 +194,25 @@ private:
     QString label_of(const VideoFormatEntry *format) const; // of an entry of video_formats
 
     std::unique_ptr<UiServices> m_services;
-    UpdateSource m_update_source;
-    std::vector<std::unique_ptr<Job>> m_jobs; // the running one, and ended ones still unwinding
-    Job *m_job = nullptr; // the last started
-    QShortcut *m_escape = nullptr;
+    UpdateSource m_update_source; // also where a job gets a missing engine
     QList<QComboBox *> m_click_anywhere;
     // The list the canonical link in the field came from: (that link, the list's link).
     std::optional<std::pair<QString, QString>> m_list_link;
-    // The last playlist job, for "Retry failed".
-    struct PlaylistRequest
-    {
-        Playlist playlist;
-        QString download_type;
-    };
-    std::optional<PlaylistRequest> m_last_playlist_job;
 
-    std::optional<std::pair<double, QString>> m_resting; // while a passing state is shown
-    std::function<QString()> m_progress_text; // the label's, when it is a sentence
     QString m_committed_folder; // the folder as this window last loaded or saved it
+
+    // The parts of the window, each with its own widgets, flow, texts and setting.
+    JobRunner *m_runner = nullptr;
+    LanguageChoice *m_language = nullptr;
+    EngineUpdate *m_update = nullptr;
+    SubtitleOption *m_subtitles = nullptr;
+    PlaylistJobs *m_playlists = nullptr;
 
     // The labels that only show a text.
     struct Labels
     {
-        QLabel *url_heading = nullptr, *saved_path_heading = nullptr, *type_label = nullptr, *subtitles_label = nullptr,
-               *quality_label = nullptr, *format_label = nullptr, *output_label = nullptr, *bitrate_label = nullptr,
-               *log_heading = nullptr, *language_label = nullptr;
+        QLabel *url_heading = nullptr, *saved_path_heading = nullptr, *type_label = nullptr, *quality_label = nullptr,
+               *format_label = nullptr, *output_label = nullptr, *bitrate_label = nullptr, *log_heading = nullptr;
     } m_texts;
 };
 

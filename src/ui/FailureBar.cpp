@@ -1,7 +1,13 @@
 #include "ui/FailureBar.h"
 
+#include "common/Paths.h"
+#include "downloader/CookieSetup.h"
+#include "downloader/Downloader.h"
 #include "ui/Styles.h"
+#include "ui/UiServices.h"
+#include "ui/WindowPort.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +19,8 @@ namespace {
 constexpr int MOST_ACTIONS = 2;
 } // namespace
 
-FailureBar::FailureBar(QWidget *parent) : QFrame(parent)
+FailureBar::FailureBar(WindowPort &window, UiServices &services, QWidget *dialog_parent)
+    : m_window(window), m_services(services), m_dialog_parent(dialog_parent)
 {
     styles::apply(this, styles::Look::CardFilled);
     auto *line = new QHBoxLayout(this);
@@ -34,7 +41,7 @@ FailureBar::FailureBar(QWidget *parent) : QFrame(parent)
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (i < m_actions.size())
-                Q_EMIT action_chosen(m_actions[i]);
+                act(m_actions[i]);
         });
         line->addWidget(button, 0, Qt::AlignVCenter);
         m_buttons << button;
@@ -105,6 +112,42 @@ QPushButton *FailureBar::button_for(FailureAction action) const
 {
     const qsizetype at = m_actions.indexOf(action);
     return at >= 0 ? m_buttons[at] : nullptr;
+}
+
+void FailureBar::act(FailureAction action)
+{
+    const QString cookie_file = Downloader::get_cookie_file();
+    QString reason;
+    switch (action) {
+    case FailureAction::ChooseCookieFile: {
+        const QString title = action_text(action).remove(QStringLiteral("..."));
+        const std::optional<QString> chosen
+            = m_services.choose_file(m_dialog_parent, title, home_folder(), tr("Cookie files (*.txt);;All files (*)"));
+        if (!chosen)
+            return;
+        reason = cookie_setup::install_from(*chosen, cookie_file);
+        break;
+    }
+    case FailureAction::GoOnWithoutCookies:
+        reason = cookie_setup::create_without_cookies(cookie_file);
+        break;
+    case FailureAction::UpdateEngine:
+        Q_EMIT engine_update_wanted();
+        return;
+    case FailureAction::ChooseAnotherFormat:
+        m_window.start_analyze();
+        return;
+    case FailureAction::ChooseAnotherFolder:
+        m_window.browse_saved_path();
+        return;
+    }
+    if (!reason.isEmpty()) {
+        m_services.show_warning(m_dialog_parent, tr("Cookie file"),
+                                tr("The cookie file was not put in place: %1").arg(reason));
+        return;
+    }
+    clear();
+    m_window.log(tr("Cookie file in place: %1").arg(QDir::toNativeSeparators(cookie_file)));
 }
 
 } // namespace kestrow

@@ -10,14 +10,18 @@ class QPushButton;
 
 namespace kestrow {
 
+class UiServices;
+class WindowPort;
+
 // Below the progress: what the last job's failure means in plain words, and the buttons that
-// help with it. Hidden while there is nothing to say.
+// help with it, each doing what its text says. Hidden while there is nothing to say.
 class FailureBar : public QFrame
 {
     Q_OBJECT
 
 public:
-    explicit FailureBar(QWidget *parent = nullptr);
+    // dialog_parent: what the cookie file's chooser and warnings stand over.
+    FailureBar(WindowPort &window, UiServices &services, QWidget *dialog_parent);
 
     void show_failure(const FailureReport &report);
     void clear();
@@ -31,10 +35,16 @@ public:
 
     static QString action_text(FailureAction action);
 
+    // What a button does.
+    void act(FailureAction action);
+
 Q_SIGNALS:
-    void action_chosen(kestrow::FailureAction action);
+    void engine_update_wanted();
 
 private:
+    WindowPort &m_window;
+    UiServices &m_services;
+    QWidget *m_dialog_parent;
     QList<QPushButton *> m_buttons;
     QList<FailureAction> m_actions;
 };

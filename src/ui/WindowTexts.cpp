@@ -1,11 +1,13 @@
 // The window's texts, set once it is built and again whenever its language changes.
 #include "downloader/FormatChoice.h"
-#include "i18n/Translations.h"
-#include "settings/AppSettings.h"
+#include "ui/Controls.h"
 #include "ui/DownloaderApp.h"
+#include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
+#include "ui/JobRunner.h"
+#include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
-#include "ui/SubtitleChoice.h"
+#include "ui/SubtitleOption.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,41 +20,7 @@
 
 namespace kestrow {
 
-namespace {
-
-// Room beside a choice's text for its arrow and margins.
-constexpr int ARROW_ROOM = 48;
-
-int base_width(const QWidget *widget)
-{
-    return widget->property("kestrow_base_width").toInt();
-}
-
-// A button keeps its width unless its text needs more.
-void set_button_text(QPushButton *button, const QString &text)
-{
-    button->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    button->setAccessibleName(text);
-    button->setFixedWidth(std::max(base_width(button), button->sizeHint().width() + 12)); // room at its edges
-}
-
-// Shown texts for a choice's items in their order; a box of a fixed width widens to its longest.
-void set_items(QComboBox *combo, const QStringList &texts, const QString &name)
-{
-    for (int i = 0; i < std::min<int>(combo->count(), int(texts.size())); ++i)
-        combo->setItemText(i, texts[i]);
-    combo->setAccessibleName(name);
-    if (QLineEdit *field = combo->lineEdit())
-        field->setAccessibleName(name);
-    if (const int width = base_width(combo); width > 0) {
-        int widest = 0;
-        for (int i = 0; i < combo->count(); ++i)
-            widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
-        combo->setFixedWidth(std::max(width, widest + ARROW_ROOM));
-    }
-}
-
-} // namespace
+using namespace controls;
 
 void DownloaderApp::retranslate()
 {
@@ -65,9 +33,6 @@ void DownloaderApp::retranslate()
 
     m_texts.type_label->setText(tr("Download Type:"));
     set_items(download_type_combo, {tr("Video"), tr("Audio")}, tr("Download Type"));
-    m_texts.subtitles_label->setText(tr("Subtitles:"));
-    set_items(subtitles_combo, {}, tr("Subtitles"));
-    subtitles_note->setAccessibleName(tr("Subtitles note"));
 
     m_texts.quality_label->setText(tr("Quality:"));
     set_items(video_quality_combo, {tr("Best quality"), tr("Max 1080p")}, tr("Quality"));
@@ -87,37 +52,17 @@ void DownloaderApp::retranslate()
 
     set_button_text(download_button, tr("Download"));
     set_button_text(paste_download_button, tr("Paste & Download"));
-    set_button_text(cancel_button, tr("Cancel"));
-    set_button_text(update_button, tr("Update yt-dlp"));
+    m_update->retranslate();
     progress->setAccessibleName(tr("Progress"));
     progress_label->setAccessibleName(tr("Progress"));
-    if (m_progress_text)
-        progress_label->setText(m_progress_text());
+    m_runner->retranslate();
 
     m_texts.log_heading->setText(tr("Log"));
     log_text->setAccessibleName(tr("Log"));
-    m_texts.language_label->setText(tr("Language:"));
-    // Each language by its own name, which no translation changes; the system's first.
-    //: The language list's first item: the language the system is set to.
-    QStringList languages{tr("System")};
-    for (int i = 1; i < language_combo->count(); ++i)
-        languages << language_combo->itemText(i);
-    set_items(language_combo, languages, tr("Language"));
-
+    m_language->retranslate();
     playlist_panel->retranslate();
     failure_bar->retranslate();
-    subtitle_choice->retranslate();
-    update_subtitles_note();
-}
-
-void DownloaderApp::choose_language(const QString &language)
-{
-    try {
-        AppSettings::save_language(language);
-    } catch (const std::exception &) {
-        // Chosen for this run; a settings folder that cannot be made stops nothing.
-    }
-    translations::apply(language); // every window hears of it, and this one retranslates
+    m_subtitles->retranslate();
 }
 
 } // namespace kestrow

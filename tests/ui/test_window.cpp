@@ -405,14 +405,15 @@ void TestWindow::two_windows_each_save_only_their_change()
     auto *b = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(a.services));
     b->saved_path_var.set(u"~/B"_s);
     b->save_saved_path();
-    b->choose_language(u"de"_s);
+    b->language_combo->setCurrentIndex(b->language_combo->findData(u"de"_s));
+    Q_EMIT b->language_combo->activated(b->language_combo->currentIndex());
     // The first one commits its folder unchanged (a focus change, a download, its close).
     a.app->save_saved_path();
     QCOMPARE(a.saved(), uR"({"saved_path": "~/B", "later": 2.50, "language": "de"})"_s);
     a.app->saved_path_var.set(u"~/C"_s);
     a.app->save_saved_path();
     QCOMPARE(a.saved(), uR"({"saved_path": "~/C", "later": 2.50, "language": "de"})"_s);
-    b->choose_language(QString());
+    Q_EMIT b->language_combo->activated(0); // the system's language again, for the tests after
 }
 
 void TestWindow::settings_folder_that_cannot_be_made_stops_start_up()
