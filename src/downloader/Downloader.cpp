@@ -7,6 +7,7 @@
 #include "common/JsonMembers.h"
 #include "common/Numbers.h"
 #include "common/Paths.h"
+#include "downloader/PlaylistArchive.h"
 #include "engine/EngineFailure.h"
 #include "settings/AppSettings.h"
 #include "system/SystemPaths.h"
@@ -595,9 +596,12 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
     options.outtmpl = prefix + playlist_item_template(options.outtmpl->mid(prefix.size()), playlist.count);
     if (asked.size() != playlist.count)
         options.playlist_items = item_range_text(asked);
-    const QString archive = playlist_archive_path(folder);
-    if (make_folder(QFileInfo(archive).absolutePath()).isEmpty())
-        options.download_archive = archive;
+    const PlaylistArchive archive(playlist_archive_path(folder), folder);
+    QString unreadable;
+    options.download_archive = archive.saved_ids(&unreadable);
+    if (!unreadable.isEmpty())
+        log(Text::tr("The record of the items saved in this folder could not be read (%1): every item is fetched.")
+                .arg(unreadable));
 
     PlaylistTracker tracker(playlist, asked);
     m_playlist = &tracker;
@@ -611,8 +615,18 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
                     .arg(asked.size())
                     .arg(display_text(playlist.title_of(index))));
             report_item_progress(event.position, 0);
-        } else if (event.kind == PlaylistItemEvent::Kind::Saved && !event.made.isEmpty()) {
-            log(taken_line(event.made, event.file));
+        } else if (event.kind == PlaylistItemEvent::Kind::Saved) {
+            if (!event.made.isEmpty())
+                log(taken_line(event.made, event.file));
+            // Only now that its file is in the folder does the item count as saved there.
+            if (!event.file.isEmpty()) {
+                if (const QString reason = archive.record(event.archive_id, QFileInfo(event.file).fileName());
+                    !reason.isEmpty())
+                    log(Text::tr("Item %1 is saved but could not be recorded as saved (%2): the next run of the "
+                                 "list fetches it again.")
+                            .arg(index)
+                            .arg(reason));
+            }
         } else if (event.kind == PlaylistItemEvent::Kind::AlreadySaved) {
             log(Text::tr("Item %1 is already saved in this folder: skipped.").arg(index));
         }

@@ -1,12 +1,18 @@
 // Playlist jobs with the real yt-dlp on RSS feeds served from 127.0.0.1.
+#include "binaries/RunMode.h"
 #include "downloader/Downloader.h"
+#include "downloader/PlaylistArchive.h"
+#include "engine/YtDlpEngine.h"
 #include "settings/AppSettings.h"
 #include "support/TestMain.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include <filesystem>
 
@@ -51,6 +57,9 @@ private Q_SLOTS:
     void single_video_lands_in_the_download_folder();
     void start_up_sweep_reaches_the_list_folders();
     void cancel_keeps_the_finished_items_and_the_rerun_skips_them();
+    void killed_before_an_item_is_saved_records_nothing();
+    void failed_save_records_nothing_and_the_retry_saves_it();
+    void deleted_item_is_fetched_again();
 
 private:
     Playlist analyze(const QString &path);
@@ -244,5 +253,136 @@ void TestPlaylistDownloads::cancel_keeps_the_finished_items_and_the_rerun_skips_
     QCOMPARE(entries(folder), expected);
 }
 
-KESTROW_TEST_MAIN(TestPlaylistDownloads)
+void TestPlaylistDownloads::killed_before_an_item_is_saved_records_nothing()
+{
+    // A real program, held after the engine recorded item 1 in its archive and before the
+    // item's file leaves the job's folder, then killed with SIGKILL there.
+    test::Sandbox sandbox(true);
+    const QString saved = sandbox.root() + u"/out"_s;
+    const QString folder = saved + u"/Fixture feed"_s;
+    const QString held = sandbox.root() + u"/held"_s;
+    const QString url = m_server->url(u"/p/feed5.xml"_s);
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationFilePath());
+    program.setArguments({u"--held-item"_s, sandbox.root(), url, saved, held});
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    QVERIFY(program.waitForStarted());
+    QVERIFY2(
+        QTest::qWaitFor([&] { return QFileInfo::exists(held) || program.state() == QProcess::NotRunning; }, 120000),
+        qPrintable(job_files(folder).join(u", "_s)));
+    QVERIFY(QFileInfo::exists(held));
+    QCOMPARE(test::read_file(QString::fromUtf8(test::read_file(held))), QByteArray("generic ep1\n"));
+    QVERIFY(job_files(folder).contains(u"01 - Episode 1.mp4"_s));
+    test::kill_now(program.processId());
+    QVERIFY(program.waitForFinished());
+    QVERIFY2(QTest::qWaitFor([&] { return test::processes_mentioning(url).isEmpty(); }, 30000),
+             qPrintable(test::processes_mentioning(url).join(u"\n"_s)));
+    // The item is neither in the folder nor in the list's record.
+    QVERIFY(!entries(folder).contains(u"01 - Episode 1.mp4"_s));
+    QVERIFY(!QFileInfo::exists(playlist_archive_path(folder)));
+    // After the next start's sweep the same list fetches the item rather than skip it.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            remove_abandoned_jobs({folder});
+            return entries(folder).isEmpty();
+        },
+        30000));
+    QStringList lines;
+    Downloader downloader([&lines](const QString &m) { lines << m; });
+    const PlaylistOutcome outcome = downloader.download_playlist(analyze(u"/p/feed5.xml"_s), {1}, u"video"_s, 360,
+                                                                 std::nullopt, std::nullopt, saved);
+    QCOMPARE(outcome.already_saved, 0);
+    QCOMPARE(outcome.saved, 1);
+    QCOMPARE(entries(folder), episodes({1}));
+    QCOMPARE(PlaylistArchive(playlist_archive_path(folder), folder).saved_ids(), QStringList{u"generic ep1"_s});
+}
+
+void TestPlaylistDownloads::failed_save_records_nothing_and_the_retry_saves_it()
+{
+    test::Sandbox sandbox(true);
+    const QString saved = sandbox.root() + u"/out"_s;
+    const QString folder = saved + u"/Fixture feed"_s;
+    // Every name item 1 could take is taken.
+    QVERIFY(QDir().mkpath(folder));
+    for (int n = 1; n <= 9999; ++n) {
+        QFile taken(n == 1 ? folder + u"/01 - Episode 1.mp4"_s : folder + u"/01 - Episode 1 (%1).mp4"_s.arg(n));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+    }
+    const Playlist playlist = analyze(u"/p/feed5.xml"_s);
+    Downloader downloader;
+    const PlaylistOutcome outcome
+        = downloader.download_playlist(playlist, {1, 2}, u"video"_s, 360, std::nullopt, std::nullopt, saved);
+    QCOMPARE(outcome.saved, 1);
+    QCOMPARE(outcome.failed_indices(), QList<int>{1});
+    QVERIFY2(outcome.failed[0].reason.startsWith(u"No free name for 01 - Episode 1.mp4"_s),
+             qPrintable(outcome.failed[0].reason));
+    const PlaylistArchive archive(playlist_archive_path(folder), folder);
+    QCOMPARE(archive.saved_ids(), QStringList{u"generic ep2"_s});
+    // With a name free again, Retry fetches and saves the item.
+    QVERIFY(QFile::remove(folder + u"/01 - Episode 1 (500).mp4"_s));
+    const PlaylistOutcome retry = downloader.download_playlist(playlist, outcome.failed_indices(), u"video"_s, 360,
+                                                               std::nullopt, std::nullopt, saved);
+    QCOMPARE(retry.already_saved, 0);
+    QCOMPARE(retry.saved, 1);
+    QCOMPARE(test::read_file(folder + u"/01 - Episode 1 (500).mp4"_s),
+             test::read_file(qEnvironmentVariable("KESTROW_TEST_MEDIA") + u"/p/clip1.mp4"_s));
+    QCOMPARE(archive.saved_ids(), (QStringList{u"generic ep2"_s, u"generic ep1"_s}));
+}
+
+void TestPlaylistDownloads::deleted_item_is_fetched_again()
+{
+    // "Already saved" is said of a file that is there; one the user deleted is fetched again.
+    test::Sandbox sandbox(true);
+    const QString saved = sandbox.root() + u"/out"_s;
+    const QString folder = saved + u"/Fixture feed"_s;
+    const Playlist playlist = analyze(u"/p/feed5.xml"_s);
+    QCOMPARE(Downloader().download_playlist(playlist, {1, 2}, u"video"_s, 360, std::nullopt, std::nullopt, saved).saved,
+             2);
+    QVERIFY(QFile::remove(folder + u"/01 - Episode 1.mp4"_s));
+    QStringList lines;
+    Downloader downloader([&lines](const QString &m) { lines << m; });
+    const PlaylistOutcome outcome
+        = downloader.download_playlist(playlist, {1, 2}, u"video"_s, 360, std::nullopt, std::nullopt, saved);
+    QCOMPARE(outcome.saved, 1);
+    QCOMPARE(outcome.already_saved, 1);
+    QVERIFY2(lines.contains(u"Item 2 is already saved in this folder: skipped."_s), qPrintable(lines.join(u"\n"_s)));
+    QVERIFY(lines.filter(u"Item 1 is already saved"_s).isEmpty());
+    QCOMPARE(entries(folder), episodes({1, 2}));
+}
+
+// The program killed_before_an_item_is_saved_records_nothing kills: item 1 of a list, held
+// once the engine has recorded it in its own archive, before the item leaves the job's folder.
+static int run_held_item(int argc, char *argv[])
+{
+    if (argc != 6 || QByteArray(argv[1]) != "--held-item")
+        return -1;
+    const QString root = QString::fromLocal8Bit(argv[2]);
+    const QString url = QString::fromLocal8Bit(argv[3]);
+    const QString saved = QString::fromLocal8Bit(argv[4]);
+    const QString held = QString::fromLocal8Bit(argv[5]);
+    RunMode mode;
+    mode.packaged = false;
+    mode.project_root = root;
+    mode.executable_dir = root;
+    RunMode::set_current_for_tests(mode);
+    const QString home = qEnvironmentVariable("HOME");
+    set_user_folders(UserFolders{home, home + u"/.local/share"_s});
+    YtDlpEngine::set_item_save_hold_for_tests([held](const QString &archive_copy) {
+        while (test::read_file(archive_copy).isEmpty())
+            QThread::msleep(20);
+        test::write_file(held, archive_copy.toUtf8());
+        for (;;)
+            QThread::sleep(60);
+    });
+    Downloader downloader;
+    const std::optional<Playlist> playlist = playlist_of(downloader.analyze(url), url);
+    if (!playlist)
+        return 2;
+    downloader.download_playlist(*playlist, {1}, u"video"_s, 360, std::nullopt, std::nullopt, saved);
+    return 0;
+}
+
+KESTROW_TEST_MAIN_WITH(QCoreApplication, if (const int status = run_held_item(argc, argv); status >= 0) return status,
+                       TestPlaylistDownloads)
 #include "test_playlist_downloads.moc"

@@ -143,7 +143,7 @@ void TestPlaylistFlows::video_in_a_list_offers_both()
              std::optional(flow.sandbox.root()
                            + u"/out/Talks\uFF1A part 1\u29F82/%(playlist_index)02d - %(title)s.%(ext)s"_s));
     QCOMPARE(options.format, std::optional(playlist_video_format(flow.panel().video_height())));
-    QVERIFY(options.download_archive && options.download_archive->startsWith(user_data_folder() + u"/"_s));
+    QCOMPARE(options.download_archive, std::optional(QStringList())); // nothing saved there yet
 }
 
 void TestPlaylistFlows::list_link_takes_a_range_and_refuses_a_bad_one()
@@ -203,17 +203,19 @@ void TestPlaylistFlows::retry_asks_for_the_failed_items_only()
     flow.script.descriptions = {recorded_list()};
     QVERIFY(flow.analyze(LIST));
     QVERIFY(!flow.panel().retry_button->isVisibleTo(flow.root.get()));
-    flow.script.item_events = {
-        {Kind::Started, 1, 3, {}, {}, {}}, {Kind::Saved, 1, 0, {}, {}, {}},
-        {Kind::Started, 2, 3, {}, {}, {}}, {Kind::Failed, 2, 0, u"[youtube] vid00000002: Video unavailable"_s, {}, {}},
-        {Kind::Started, 3, 3, {}, {}, {}}, {Kind::Saved, 3, 0, {}, {}, {}}};
+    flow.script.item_events = {{Kind::Started, 1, 3, {}, {}, {}, {}},
+                               {Kind::Saved, 1, 0, {}, {}, {}, {}},
+                               {Kind::Started, 2, 3, {}, {}, {}, {}},
+                               {Kind::Failed, 2, 0, u"[youtube] vid00000002: Video unavailable"_s, {}, {}, {}},
+                               {Kind::Started, 3, 3, {}, {}, {}, {}},
+                               {Kind::Saved, 3, 0, {}, {}, {}, {}}};
     flow.script.status = 1;
     flow.script.failure = u"[youtube] vid00000002: Video unavailable"_s;
     QVERIFY(flow.download());
     QCOMPARE(flow.app->progress_label->text(), u"Saved 2 of 3 items. Failed: 2."_s);
     QVERIFY(flow.log().contains(u"Item 2 \"Second talk\" failed: [youtube] vid00000002: Video unavailable"_s));
     QVERIFY(flow.panel().retry_button->isVisibleTo(flow.root.get()));
-    flow.script.item_events = {{Kind::Started, 1, 1, {}, {}, {}}, {Kind::Saved, 1, 0, {}, {}, {}}};
+    flow.script.item_events = {{Kind::Started, 1, 1, {}, {}, {}, {}}, {Kind::Saved, 1, 0, {}, {}, {}, {}}};
     flow.script.failure.reset();
     flow.script.status = 0;
     QTest::mouseClick(flow.panel().retry_button, Qt::LeftButton);
