@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace kestrow;
@@ -52,10 +53,12 @@ class TestPlaylistDownloads : public QObject
 private Q_SLOTS:
     void initTestCase();
     void analysis_is_one_request_for_the_whole_list();
+    void failed_item_is_named_and_retried_alone_data();
     void failed_item_is_named_and_retried_alone();
     void range_saves_only_those_items();
     void single_video_lands_in_the_download_folder();
     void start_up_sweep_reaches_the_list_folders();
+    void cancel_keeps_the_finished_items_and_the_rerun_skips_them_data();
     void cancel_keeps_the_finished_items_and_the_rerun_skips_them();
     void killed_before_an_item_is_saved_records_nothing();
     void failed_save_records_nothing_and_the_retry_saves_it();
@@ -97,8 +100,22 @@ void TestPlaylistDownloads::analysis_is_one_request_for_the_whole_list()
     QCOMPARE(playlist.title_of(500), u"Episode 500"_s);
 }
 
+// A list's items by one engine, one after another, or each by its own, three at a time.
+static void at_once_rows()
+{
+    QTest::addColumn<int>("jobs_at_once");
+    QTest::newRow("one at a time") << 1;
+    QTest::newRow("three at once") << 3;
+}
+
+void TestPlaylistDownloads::failed_item_is_named_and_retried_alone_data()
+{
+    at_once_rows();
+}
+
 void TestPlaylistDownloads::failed_item_is_named_and_retried_alone()
 {
+    QFETCH(int, jobs_at_once);
     test::Sandbox sandbox(true);
     const QString saved = sandbox.root() + u"/out"_s;
     const Playlist playlist = analyze(u"/p/feed5-404.xml"_s);
@@ -109,7 +126,7 @@ void TestPlaylistDownloads::failed_item_is_named_and_retried_alone()
     downloader.playlist_progress_callback
         = [&reports](const PlaylistProgress &p, const QString &, const QString &) { reports << p; };
     const PlaylistOutcome outcome
-        = downloader.download_playlist(playlist, {}, u"video"_s, 360, std::nullopt, std::nullopt, saved);
+        = downloader.download_playlist(playlist, {}, u"video"_s, 360, std::nullopt, std::nullopt, saved, jobs_at_once);
     const QString folder = saved + u"/Fixture feed"_s;
     QCOMPARE(outcome.folder, folder);
     // Nothing but the list's folder in the download folder, and nothing of the program's in it.
@@ -124,19 +141,20 @@ void TestPlaylistDownloads::failed_item_is_named_and_retried_alone()
     QVERIFY2(lines.contains(u"Item 3 \"Episode 3\" failed: "_s + outcome.failed[0].reason),
              qPrintable(lines.join(u"\n"_s)));
     QCOMPARE(lines.last(), u"Saved 4 of 5 items. Failed: 3."_s);
-    // Each item's own percentage, the bar never back and never full before the last item.
+    // Each item's own percentage, the bar never back; one item after another, never full
+    // before the last item.
     QVERIFY(!reports.isEmpty());
     for (qsizetype i = 0; i < reports.size(); ++i) {
         QCOMPARE(reports[i].count, 5);
         if (i > 0)
             QVERIFY(reports[i].overall_percent >= reports[i - 1].overall_percent);
-        if (reports[i].position < 5)
+        if (jobs_at_once == 1 && reports[i].position < 5)
             QVERIFY(reports[i].overall_percent < 100.0 * reports[i].position / 5 + 1e-9);
     }
 
     m_server->take_requests();
     const PlaylistOutcome retry = downloader.download_playlist(playlist, outcome.failed_indices(), u"video"_s, 360,
-                                                               std::nullopt, std::nullopt, saved);
+                                                               std::nullopt, std::nullopt, saved, jobs_at_once);
     QCOMPARE(retry.asked, 1);
     QCOMPARE(retry.failed_indices(), QList<int>{3});
     // The engine was asked for the list and item 3, no other item.
@@ -209,8 +227,14 @@ void TestPlaylistDownloads::single_video_lands_in_the_download_folder()
     QCOMPARE(entries(saved), QStringList{u"Local Test Clip 360p.mp4"_s});
 }
 
+void TestPlaylistDownloads::cancel_keeps_the_finished_items_and_the_rerun_skips_them_data()
+{
+    at_once_rows();
+}
+
 void TestPlaylistDownloads::cancel_keeps_the_finished_items_and_the_rerun_skips_them()
 {
+    QFETCH(int, jobs_at_once);
     test::Sandbox sandbox(true);
     const QString saved = sandbox.root() + u"/out"_s;
     const QString folder = saved + u"/Fixture feed"_s;
@@ -220,12 +244,31 @@ void TestPlaylistDownloads::cancel_keeps_the_finished_items_and_the_rerun_skips_
     const Playlist slow = analyze(u"/p/feed5-slow.xml"_s);
     QCOMPARE(slow.count, 5);
     {
-        test::LoggedJob job(
-            [&](Downloader &d) { d.download_playlist(slow, {}, u"video"_s, 360, std::nullopt, std::nullopt, saved); });
-        // Items 1 and 2 are in the list's folder while item 3 is still being fetched.
-        QVERIFY2(QTest::qWaitFor([&] { return job_files(folder).contains(u"03 - Episode 3.mp4.part"_s); }, 60000),
-                 qPrintable(entries(folder).join(u", "_s) + u" | "_s + job.lines().join(u"\n"_s)));
-        QVERIFY2(entries(folder).contains(u"02 - Episode 2.mp4"_s), qPrintable(entries(folder).join(u", "_s)));
+        test::LoggedJob job([&](Downloader &d) {
+            d.download_playlist(slow, {}, u"video"_s, 360, std::nullopt, std::nullopt, saved, jobs_at_once);
+        });
+        // Items 1 and 2 are in the list's folder, and recorded as saved, while the slow items
+        // are still being fetched: item 3, and at once items 4 and 5 beside it.
+        const QStringList fetching = jobs_at_once == 1
+            ? QStringList{u"03 - Episode 3.mp4.part"_s}
+            : QStringList{u"03 - Episode 3.mp4.part"_s, u"04 - Episode 4.mp4.part"_s, u"05 - Episode 5.mp4.part"_s};
+        const PlaylistArchive archive(playlist_archive_path(folder), folder);
+        const auto items_1_and_2_saved = [&] {
+            QStringList ids = archive.saved_ids();
+            ids.sort();
+            return entries(folder).contains(u"02 - Episode 2.mp4"_s)
+                && ids == QStringList{u"generic ep1"_s, u"generic ep2"_s};
+        };
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QStringList working = job_files(folder);
+                         return items_1_and_2_saved()
+                             && std::all_of(fetching.cbegin(), fetching.cend(),
+                                            [&](const QString &name) { return working.contains(name); });
+                     },
+                     60000),
+                 qPrintable(entries(folder).join(u", "_s) + u" | "_s + job_files(folder).join(u", "_s) + u" | "_s
+                            + job.lines().join(u"\n"_s)));
         job.request_stop();
         QVERIFY(job.wait());
         QCOMPARE(job.outcome(), u"cancelled"_s);
@@ -243,7 +286,7 @@ void TestPlaylistDownloads::cancel_keeps_the_finished_items_and_the_rerun_skips_
     QStringList lines;
     Downloader downloader([&lines](const QString &m) { lines << m; });
     const PlaylistOutcome outcome
-        = downloader.download_playlist(fast, {}, u"video"_s, 360, std::nullopt, std::nullopt, saved);
+        = downloader.download_playlist(fast, {}, u"video"_s, 360, std::nullopt, std::nullopt, saved, jobs_at_once);
     QCOMPARE(outcome.already_saved, 2);
     QCOMPARE(outcome.saved, 3);
     QVERIFY2(lines.contains(u"Item 1 is already saved in this folder: skipped."_s), qPrintable(lines.join(u"\n"_s)));

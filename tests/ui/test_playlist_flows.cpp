@@ -137,7 +137,9 @@ void TestPlaylistFlows::video_in_a_list_offers_both()
         return;
     }
     QVERIFY(!options.noplaylist);
-    QCOMPARE(options.playlist_items, std::nullopt);
+    // Its items at once, each asked for alone.
+    flow.script.items_asked.sort();
+    QCOMPARE(flow.script.items_asked, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
     // The list's own folder, its title made safe; every item by the same rule, numbered.
     QCOMPARE(options.outtmpl,
              std::optional(flow.sandbox.root()
@@ -163,8 +165,9 @@ void TestPlaylistFlows::list_link_takes_a_range_and_refuses_a_bad_one()
     flow.app->download_type_var.set(u"Audio"_s);
     flow.app->audio_format_var.set(u"MP3"_s);
     QVERIFY(flow.download());
-    QCOMPARE(flow.script.opened, 2);
-    QCOMPARE(flow.script.opened_with->playlist_items, std::optional(u"2-3"_s));
+    QCOMPARE(flow.script.opened, 3);
+    flow.script.items_asked.sort();
+    QCOMPARE(flow.script.items_asked, (QStringList{u"2"_s, u"3"_s}));
     QCOMPARE(flow.script.opened_with->postprocessors.at(0).preferredcodec, u"mp3"_s);
 }
 
@@ -188,13 +191,14 @@ void TestPlaylistFlows::long_list_asks_first()
     QVERIFY(flow.download());
     QCOMPARE(flow.services.boxes,
              QStringList{u"question|Download|This will download 1700 items of \"Talks: part 1/2\". Go ahead?"_s});
-    QCOMPARE(flow.script.opened, yes ? 2 : 1);
+    QCOMPARE(flow.script.items_asked.size(), yes ? 1700 : 0);
     // A hundred items or fewer start at once.
     flow.services.boxes.clear();
+    flow.script.items_asked.clear();
     flow.panel().items_entry->setText(u"1-100"_s);
     QVERIFY(flow.download());
     QCOMPARE(flow.services.boxes, QStringList());
-    QCOMPARE(flow.script.opened_with->playlist_items, std::optional(u"1-100"_s));
+    QCOMPARE(flow.script.items_asked.size(), 100);
 }
 
 void TestPlaylistFlows::retry_asks_for_the_failed_items_only()
