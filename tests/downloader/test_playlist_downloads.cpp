@@ -252,6 +252,7 @@ void TestPlaylistDownloads::cancel_keeps_the_finished_items_and_the_rerun_skips_
         const QStringList fetching = jobs_at_once == 1
             ? QStringList{u"03 - Episode 3.mp4.part"_s}
             : QStringList{u"03 - Episode 3.mp4.part"_s, u"04 - Episode 4.mp4.part"_s, u"05 - Episode 5.mp4.part"_s};
+        m_server->take_most_at_once();
         const PlaylistArchive archive(playlist_archive_path(folder), folder);
         const auto items_1_and_2_saved = [&] {
             QStringList ids = archive.saved_ids();
@@ -272,6 +273,8 @@ void TestPlaylistDownloads::cancel_keeps_the_finished_items_and_the_rerun_skips_
         job.request_stop();
         QVERIFY(job.wait());
         QCOMPARE(job.outcome(), u"cancelled"_s);
+        // Never more items at once than asked for.
+        QCOMPARE(m_server->take_most_at_once(), jobs_at_once);
         QStringList expected = episodes({1, 2}) << u"03 - Episode 3.mp4.part.keep"_s << u"notes.txt"_s;
         expected.sort();
         QCOMPARE(entries(folder), expected);
