@@ -823,9 +823,9 @@ void Downloader::download_items_at_once(const Playlist &playlist, const QList<in
     std::vector<std::unique_ptr<QThread>> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back(QThread::create([&] {
+            const auto ended = qScopeGuard([&tasks] { tasks.thread_ended(); });
             for (int i = next++; i < count && !stop_token.stop_requested(); i = next++)
                 run_item(i + 1);
-            tasks.thread_ended();
         }));
         workers.back()->start();
     }
