@@ -47,6 +47,7 @@ private Q_SLOTS:
     void engine_output_of_both_generations();
     void outcome_when_errors_do_not_match_items();
     void side_files_move_nothing();
+    void progress_at_once();
     void archive_is_per_folder_in_the_data_folder();
     void archive_counts_only_items_whose_file_is_there();
     void archive_writers_at_once_lose_no_item();
@@ -286,6 +287,21 @@ void TestPlaylist::side_files_move_nothing()
     QCOMPARE(third->item_percent, 50.0);
     QCOMPARE(third->overall_percent, 62.5);
     QCOMPARE(tracker.on_transfer(4, 150)->overall_percent, 100.0);
+}
+
+void TestPlaylist::progress_at_once()
+{
+    // Items ending in any order: each ended one whole, each running one its own part, the bar
+    // never back, a late report of an ended item none.
+    PlaylistTracker tracker(five_items(), {1, 2, 3, 4}, true);
+    QCOMPARE(tracker.on_transfer(3, 50)->overall_percent, 12.5);
+    QCOMPARE(tracker.on_transfer(1, 100)->overall_percent, 37.5);
+    tracker.item_ended(1);
+    QCOMPARE(tracker.on_transfer(3, 40)->overall_percent, 37.5); // its second stream starts low
+    QVERIFY(!tracker.on_transfer(1, 10));
+    tracker.item_ended(2); // it failed, or was already saved
+    tracker.item_ended(3);
+    QCOMPARE(tracker.on_transfer(4, 100)->overall_percent, 100.0);
 }
 
 void TestPlaylist::archive_is_per_folder_in_the_data_folder()
