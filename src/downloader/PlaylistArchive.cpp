@@ -65,6 +65,15 @@ QString symbolic_link(const QString &path)
     return Text::tr("%1 is a symbolic link").arg(display_path(path));
 }
 
+// The record or its folder where it is a link, that one; empty where neither is.
+QString linked_part(const QString &path)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (folder.isSymLink() || folder.isJunction())
+        return folder.filePath();
+    return QFileInfo(path).isSymLink() ? path : QString();
+}
+
 } // namespace
 
 PlaylistArchive::PlaylistArchive(QString path, QString folder)
@@ -74,11 +83,16 @@ QStringList PlaylistArchive::saved_ids(QString *error) const
 {
     // The record is only ever replaced whole: reading it needs no lock.
     QFile file(m_path);
+    if (const QString linked = linked_part(m_path); !linked.isEmpty()) {
+        if (error)
+            *error = symbolic_link(linked);
+        return {};
+    }
     if (!file.exists())
         return {};
-    if (QFileInfo(m_path).isSymLink() || !file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QFileInfo(m_path).isSymLink() ? symbolic_link(m_path) : file.errorString();
+            *error = file.errorString();
         return {};
     }
     QStringList ids;
@@ -100,15 +114,21 @@ QString PlaylistArchive::record(const QString &id, const QString &file) const
     if (id.isEmpty() || id.contains(QLatin1Char('\n')))
         return Text::tr("the engine named no id for it");
     const QString folder = QFileInfo(m_path).absolutePath();
+    if (const QString linked = linked_part(m_path); !linked.isEmpty())
+        return symbolic_link(linked);
+    const bool made = !QFileInfo(folder).exists();
     if (const QString reason = make_folder(folder); !reason.isEmpty())
         return reason;
+    // What the user saved, and where, is no one else's to read.
+    if (made)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const std::lock_guard in_process(writers());
     QLockFile lock(m_path + QStringLiteral(".lock"));
     if (!lock.tryLock(LOCK_WAIT_MS))
         return lock_failure(lock, folder,
                             Text::tr("another instance holds %1.lock").arg(display_text(QFileInfo(m_path).fileName())));
-    if (QFileInfo(m_path).isSymLink())
-        return symbolic_link(m_path);
+    if (const QString linked = linked_part(m_path); !linked.isEmpty())
+        return symbolic_link(linked);
     QByteArray bytes;
     QFile current(m_path);
     if (current.exists()) {

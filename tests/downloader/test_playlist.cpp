@@ -50,6 +50,7 @@ private Q_SLOTS:
     void progress_at_once();
     void archive_is_per_folder_in_the_data_folder();
     void archive_counts_only_items_whose_file_is_there();
+    void archive_is_private_data();
     void archive_writers_at_once_lose_no_item();
 };
 
@@ -338,11 +339,40 @@ void TestPlaylist::archive_counts_only_items_whose_file_is_there()
     QCOMPARE(archive.saved_ids(), (QStringList{u"generic old"_s, u"generic ep2"_s, u"generic ep1"_s}));
     QCOMPARE(test::read_file(path).count("generic ep1"), 1);
     QVERIFY(!test::read_file(path).contains("ep4"));
-#ifndef Q_OS_WIN
-    QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
-             QFile::ReadOwner | QFile::WriteOwner);
-#endif
     QVERIFY(!archive.record({}, u"x.mp4"_s).isEmpty()); // an item the engine named no id for
+}
+
+void TestPlaylist::archive_is_private_data()
+{
+#ifdef Q_OS_WIN
+    QSKIP("mode bits and links as Unix has them");
+#endif
+    test::ScopedHome home;
+    const QString folder = home.path() + u"/Talks"_s;
+    test::write_file(folder + u"/01 - One.mp4"_s, "1");
+    const QString path = playlist_archive_path(folder);
+    QCOMPARE(PlaylistArchive(path, folder).record(u"generic ep1"_s, u"01 - One.mp4"_s), QString());
+    // Readable by its owner alone, in a folder of the owner's alone.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(path).permissions() & others, QFile::Permissions());
+    QCOMPARE(QFileInfo(QFileInfo(path).path()).permissions() & others, QFile::Permissions());
+    // A link in the record's place, or in its folder's, is neither read nor written through.
+    const QString store = QFileInfo(path).path();
+    const QString elsewhere = home.path() + u"/elsewhere"_s;
+    const QString outside = elsewhere + u"/"_s + QFileInfo(path).fileName();
+    test::write_file(outside, "generic ep1\n");
+    const auto refused = [&] {
+        QString error;
+        const PlaylistArchive archive(path, folder);
+        return archive.saved_ids(&error).isEmpty() && error.endsWith(u"is a symbolic link"_s)
+            && archive.record(u"generic ep2"_s, u"01 - One.mp4"_s).endsWith(u"is a symbolic link"_s);
+    };
+    QVERIFY(QDir(store).removeRecursively() && QFile::link(elsewhere, store));
+    QVERIFY(refused());
+    QVERIFY(QFile::remove(store) && QDir().mkpath(store) && QFile::link(outside, path));
+    QVERIFY(refused());
+    QCOMPARE(test::read_file(outside), QByteArray("generic ep1\n"));
 }
 
 void TestPlaylist::archive_writers_at_once_lose_no_item()
