@@ -623,7 +623,9 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
                 .arg(unreadable));
 
     const int jobs = std::clamp(jobs_at_once, 1, MOST_JOBS_AT_ONCE);
-    const bool at_once = jobs > 1 && asked.size() > 1;
+    // Each item's engine starts anew and reads the list up to its item (YouTube's a hundred
+    // items a page): a longer list goes through one engine, which reads it once.
+    const bool at_once = jobs > 1 && asked.size() > 1 && asked.size() <= MOST_ITEMS_AT_ONCE;
     PlaylistTracker tracker(playlist, asked, at_once);
     m_playlist = &tracker;
     const auto forget_tracker = qScopeGuard([this] { m_playlist = nullptr; });

@@ -70,7 +70,8 @@ public:
     // One job for the items asked for (all when empty), each by the same rule, saved into a
     // folder named for the list inside saved_path. A failed item does not stop the others.
     // Up to jobs_at_once items (1 to MOST_JOBS_AT_ONCE) download at a time, each by an engine of
-    // its own; each enters the list's folder, numbered by its place in the list, as it ends.
+    // its own, when at most MOST_ITEMS_AT_ONCE are asked for; each enters the list's folder,
+    // numbered by its place in the list, as it ends.
     PlaylistOutcome download_playlist(const Playlist &playlist, const QList<int> &indices, const QString &download_type,
                                       std::optional<int> video_height, const std::optional<QString> &audio_format,
                                       std::optional<int> audio_bitrate, const QString &saved_path,
@@ -78,6 +79,7 @@ public:
     // Sites answer many requests at once with 429s and sign-in checks.
     static constexpr int DEFAULT_JOBS_AT_ONCE = 3;
     static constexpr int MOST_JOBS_AT_ONCE = 6;
+    static constexpr int MOST_ITEMS_AT_ONCE = 100;
     void progress_hook(const ProgressEvent &data);
     void postprocessor_hook(const PostprocessEvent &data);
     static QString _speed_str(std::optional<double> speed);

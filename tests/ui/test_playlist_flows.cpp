@@ -191,8 +191,9 @@ void TestPlaylistFlows::long_list_asks_first()
     QVERIFY(flow.download());
     QCOMPARE(flow.services.boxes,
              QStringList{u"question|Download|This will download 1700 items of \"Talks: part 1/2\". Go ahead?"_s});
-    QCOMPARE(flow.script.items_asked.size(), yes ? 1700 : 0);
-    // A hundred items or fewer start at once.
+    // So many items go through one engine, which reads the list once.
+    QCOMPARE(flow.script.items_asked, yes ? QStringList{QString()} : QStringList());
+    // A hundred items or fewer start at once, and each by an engine of its own.
     flow.services.boxes.clear();
     flow.script.items_asked.clear();
     flow.panel().items_entry->setText(u"1-100"_s);
