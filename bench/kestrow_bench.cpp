@@ -188,7 +188,8 @@ std::optional<Playlist> analyzed_list(const QString &url)
 // A whole list job against the bare engine run as a user would run it: its default options,
 // only the folder given. The list is analysed once, untimed; each run starts from empty
 // folders, and from no download archive, so that nothing is skipped.
-int download_list(const QString &url, int runs, const QString &folder)
+int download_list(const QString &url, int runs, const QString &folder, const char *name = "download_list",
+                  int jobs_at_once = Downloader::DEFAULT_JOBS_AT_ONCE)
 {
     const std::optional<Playlist> playlist = analyzed_list(url);
     if (!playlist)
@@ -197,13 +198,14 @@ int download_list(const QString &url, int runs, const QString &folder)
     const QString bare_dir = folder + QStringLiteral("/bare");
     const QString engine = BundledBinaries::get_bundle_binary(ENGINE_NAME).value_or(QString());
     compare(
-        "download_list", runs,
+        name, runs,
         [&] {
             QDir(ours_dir).removeRecursively();
             QFile::remove(playlist_archive_path(ours_dir + QLatin1Char('/')
                                                 + playlist_folder_name(playlist->title, playlist->id)));
             Downloader([](const QString &) {}, [](double, const QString &, const QString &) {})
-                .download_playlist(*playlist, {}, QStringLiteral("video"), 360, std::nullopt, std::nullopt, ours_dir);
+                .download_playlist(*playlist, {}, QStringLiteral("video"), 360, std::nullopt, std::nullopt, ours_dir,
+                                   jobs_at_once);
         },
         [&] {
             QDir(bare_dir).removeRecursively();
@@ -630,6 +632,9 @@ int main(int argc, char *argv[])
             return download(args.value(2), args.value(3).toInt(), args.value(4));
         if (mode == QStringLiteral("download-list")) // a throttled list, whole
             return download_list(args.value(2), args.value(3).toInt(), args.value(4));
+        if (mode == QStringLiteral("download-list-at-once")) // the same, progressive items, JOBS at once
+            return download_list(args.value(2), args.value(3).toInt(), args.value(4), "download_list_at_once",
+                                 args.value(5).toInt());
         if (mode == QStringLiteral("startup"))
             return startup(args.value(2), args.value(3), args.value(4).toInt());
         if (mode == QStringLiteral("stall"))
@@ -644,8 +649,8 @@ int main(int argc, char *argv[])
             return cookies(args.value(2), args.value(3), args.value(4).toInt());
         std::fprintf(stderr,
                      "usage: kestrow_bench "
-                     "analyze|analyze-list|one-of-each|download|download-list|startup|stall|formats|cookies|cancel|"
-                     "cancel-list ...\n");
+                     "analyze|analyze-list|one-of-each|download|download-list|download-list-at-once|startup|stall|"
+                     "formats|cookies|cancel|cancel-list ...\n");
         return 2;
     };
     const int status = run();

@@ -248,6 +248,14 @@
         <source>Download completed: %1</source>
         <translation>اكتمل التنزيل: %1</translation>
     </message>
+    <message>
+        <source>The record of the items saved in this folder could not be read (%1): every item is fetched.</source>
+        <translation>تعذرت قراءة سجل العناصر المحفوظة في هذا المجلد (%1): سيتم تنزيل كل العناصر.</translation>
+    </message>
+    <message>
+        <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
+        <translation>تم حفظ العنصر %1 لكن تعذر تسجيله كمحفوظ (%2): سيتم تنزيله مرة أخرى عند تشغيل القائمة في المرة القادمة.</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -308,6 +316,10 @@
     <message>
         <source>Could not create a private folder in %1: %2</source>
         <translation>تعذّر إنشاء مجلد خاص في %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy the list&apos;s record of saved items for %1 (%2, in %3)</source>
+        <translation>تعذر نسخ سجل العناصر المحفوظة في القائمة لـ %1 (%2، في %3)</translation>
     </message>
 </context>
 <context>
@@ -511,6 +523,18 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>the engine did not get to it</source>
         <translation>لم يصل المحرك إليه</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 رابط رمزي</translation>
+    </message>
+    <message>
+        <source>the engine named no id for it</source>
+        <translation>لم يذكر المحرك معرّفًا له</translation>
+    </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>نسخة أخرى من البرنامج تحتجز %1.lock</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,14 @@
         <source>Download completed: %1</source>
         <translation>Download abgeschlossen: %1</translation>
     </message>
+    <message>
+        <source>The record of the items saved in this folder could not be read (%1): every item is fetched.</source>
+        <translation>Die Liste der in diesem Ordner gespeicherten Einträge konnte nicht gelesen werden (%1): Alle Einträge werden geladen.</translation>
+    </message>
+    <message>
+        <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
+        <translation>Eintrag %1 ist gespeichert, konnte aber nicht als gespeichert vermerkt werden (%2): Beim nächsten Durchlauf der Liste wird er erneut geladen.</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -296,6 +304,10 @@
     <message>
         <source>Could not create a private folder in %1: %2</source>
         <translation>In %1 konnte kein privater Ordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy the list&apos;s record of saved items for %1 (%2, in %3)</source>
+        <translation>Die Liste der gespeicherten Einträge konnte nicht für %1 kopiert werden (%2, in %3)</translation>
     </message>
 </context>
 <context>
@@ -487,6 +499,18 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>the engine did not get to it</source>
         <translation>die Engine ist nicht mehr dazu gekommen</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>the engine named no id for it</source>
+        <translation>die Engine hat keine Kennung dafür genannt</translation>
+    </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>eine andere Instanz belegt %1.lock</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,14 @@
         <source>Download completed: %1</source>
         <translation>Descarga completada: %1</translation>
     </message>
+    <message>
+        <source>The record of the items saved in this folder could not be read (%1): every item is fetched.</source>
+        <translation>No se pudo leer el registro de los elementos guardados en esta carpeta (%1): se descargan todos los elementos.</translation>
+    </message>
+    <message>
+        <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
+        <translation>El elemento %1 está guardado, pero no se pudo registrar como guardado (%2): la próxima vez que se procese la lista se descargará de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -296,6 +304,10 @@
     <message>
         <source>Could not create a private folder in %1: %2</source>
         <translation>No se pudo crear una carpeta privada en %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy the list&apos;s record of saved items for %1 (%2, in %3)</source>
+        <translation>No se pudo copiar el registro de elementos guardados de la lista para %1 (%2, en %3)</translation>
     </message>
 </context>
 <context>
@@ -487,6 +499,18 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>the engine did not get to it</source>
         <translation>el motor no llegó a procesarlo</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>the engine named no id for it</source>
+        <translation>el motor no le dio ningún identificador</translation>
+    </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>otra instancia tiene bloqueado %1.lock</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,14 @@
         <source>Download completed: %1</source>
         <translation>Téléchargement terminé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The record of the items saved in this folder could not be read (%1): every item is fetched.</source>
+        <translation>La liste des éléments enregistrés dans ce dossier n&apos;a pas pu être lue (%1)&#xa0;: tous les éléments sont téléchargés.</translation>
+    </message>
+    <message>
+        <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
+        <translation>L&apos;élément %1 est enregistré, mais n&apos;a pas pu être noté comme enregistré (%2)&#xa0;: la prochaine exécution de la liste le téléchargera à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -296,6 +304,10 @@
     <message>
         <source>Could not create a private folder in %1: %2</source>
         <translation>Impossible de créer un dossier privé dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy the list&apos;s record of saved items for %1 (%2, in %3)</source>
+        <translation>Impossible de copier la liste des éléments enregistrés pour %1 (%2, dans %3)</translation>
     </message>
 </context>
 <context>
@@ -487,6 +499,18 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>the engine did not get to it</source>
         <translation>le moteur ne l&apos;a pas traité</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>the engine named no id for it</source>
+        <translation>le moteur ne lui a donné aucun identifiant</translation>
+    </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>une autre instance détient %1.lock</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,14 @@
         <source>Download completed: %1</source>
         <translation>ダウンロード完了: %1</translation>
     </message>
+    <message>
+        <source>The record of the items saved in this folder could not be read (%1): every item is fetched.</source>
+        <translation>このフォルダーに保存済みの項目の記録を読み込めませんでした（%1）。すべての項目をダウンロードします。</translation>
+    </message>
+    <message>
+        <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
+        <translation>項目 %1 は保存されましたが、保存済みとして記録できませんでした（%2）。次回このリストを実行すると再度ダウンロードされます。</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -293,6 +301,10 @@
     <message>
         <source>Could not create a private folder in %1: %2</source>
         <translation>%1 に専用フォルダーを作成できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy the list&apos;s record of saved items for %1 (%2, in %3)</source>
+        <translation>%1 用にリストの保存済み項目の記録をコピーできませんでした（%2、%3 内）</translation>
     </message>
 </context>
 <context>
@@ -481,6 +493,18 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>the engine did not get to it</source>
         <translation>エンジンがこの項目まで処理しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 はシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>the engine named no id for it</source>
+        <translation>エンジンがこの項目の ID を示しませんでした</translation>
+    </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>別のインスタンスが %1.lock を使用中です</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,14 @@
         <source>Download completed: %1</source>
         <translation>Download concluído: %1</translation>
     </message>
+    <message>
+        <source>The record of the items saved in this folder could not be read (%1): every item is fetched.</source>
+        <translation>Não foi possível ler o registro dos itens salvos nesta pasta (%1): todos os itens serão baixados.</translation>
+    </message>
+    <message>
+        <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
+        <translation>O item %1 foi salvo, mas não pôde ser registrado como salvo (%2): na próxima execução da lista ele será baixado de novo.</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -296,6 +304,10 @@
     <message>
         <source>Could not create a private folder in %1: %2</source>
         <translation>Não foi possível criar uma pasta privada em %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy the list&apos;s record of saved items for %1 (%2, in %3)</source>
+        <translation>Não foi possível copiar o registro de itens salvos da lista para o %1 (%2, em %3)</translation>
     </message>
 </context>
 <context>
@@ -487,6 +499,18 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>the engine did not get to it</source>
         <translation>o mecanismo não chegou a processá-lo</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 é um link simbólico</translation>
+    </message>
+    <message>
+        <source>the engine named no id for it</source>
+        <translation>o mecanismo não informou um identificador para ele</translation>
+    </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>outra instância está bloqueando %1.lock</translation>
     </message>
 </context>
 <context>

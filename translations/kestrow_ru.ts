@@ -239,6 +239,14 @@
         <source>Download completed: %1</source>
         <translation>Скачивание завершено: %1</translation>
     </message>
+    <message>
+        <source>The record of the items saved in this folder could not be read (%1): every item is fetched.</source>
+        <translation>Не удалось прочитать список элементов, сохранённых в этой папке (%1): будут загружены все элементы.</translation>
+    </message>
+    <message>
+        <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
+        <translation>Элемент %1 сохранён, но отметить его как сохранённый не удалось (%2): при следующем запуске списка он будет загружен снова.</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -299,6 +307,10 @@
     <message>
         <source>Could not create a private folder in %1: %2</source>
         <translation>Не удалось создать личную папку в %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy the list&apos;s record of saved items for %1 (%2, in %3)</source>
+        <translation>Не удалось скопировать список сохранённых элементов для %1 (%2, в %3)</translation>
     </message>
 </context>
 <context>
@@ -493,6 +505,18 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>the engine did not get to it</source>
         <translation>движок до него не дошёл</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 — символическая ссылка</translation>
+    </message>
+    <message>
+        <source>the engine named no id for it</source>
+        <translation>движок не указал для него идентификатор</translation>
+    </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>%1.lock занят другим экземпляром программы</translation>
     </message>
 </context>
 <context>

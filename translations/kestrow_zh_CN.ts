@@ -233,6 +233,14 @@
         <source>Download completed: %1</source>
         <translation>下载完成：%1</translation>
     </message>
+    <message>
+        <source>The record of the items saved in this folder could not be read (%1): every item is fetched.</source>
+        <translation>无法读取此文件夹中已保存项目的记录（%1）：将下载所有项目。</translation>
+    </message>
+    <message>
+        <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
+        <translation>第 %1 项已保存，但无法记录为已保存（%2）：下次运行此列表时将重新下载。</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -293,6 +301,10 @@
     <message>
         <source>Could not create a private folder in %1: %2</source>
         <translation>无法在 %1 中创建私有文件夹：%2</translation>
+    </message>
+    <message>
+        <source>Could not copy the list&apos;s record of saved items for %1 (%2, in %3)</source>
+        <translation>无法为 %1 复制列表的已保存项目记录（%2，位于 %3）</translation>
     </message>
 </context>
 <context>
@@ -481,6 +493,18 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>the engine did not get to it</source>
         <translation>引擎未处理到此项</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 是符号链接</translation>
+    </message>
+    <message>
+        <source>the engine named no id for it</source>
+        <translation>引擎未给出此项的标识</translation>
+    </message>
+    <message>
+        <source>another instance holds %1.lock</source>
+        <translation>另一个实例正占用 %1.lock</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "common/JsonMembers.h"
 #include "common/Numbers.h"
 #include "common/Paths.h"
+#include "downloader/PlaylistArchive.h"
 #include "engine/EngineFailure.h"
 #include "settings/AppSettings.h"
 #include "system/SystemPaths.h"
@@ -21,8 +22,16 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <vector>
 
 namespace kestrow {
 
@@ -217,22 +226,27 @@ QString Downloader::check_cookie_file() const
 
 bool Downloader::save_cookies(EngineInstance &instance, const QString &cookie_file) const
 {
-    if (!instance.has_cookie_jar()) {
-        log(Text::tr("Cookie jar is not available."));
-        return false;
-    }
+    const QString failure = cookie_save_failure(instance, cookie_file);
+    if (!failure.isEmpty())
+        log(failure);
+    return failure.isEmpty();
+}
+
+QString Downloader::cookie_save_failure(EngineInstance &instance, const QString &cookie_file)
+{
+    if (!instance.has_cookie_jar())
+        return Text::tr("Cookie jar is not available.");
     try {
         const QString dir = QFileInfo(cookie_file).absolutePath();
         if (const QString reason = make_folder(dir); !reason.isEmpty())
             throw Error(Text::tr("could not create the folder %1 (%2)").arg(display_path(dir), reason));
         instance.save_cookie_jar(cookie_file);
-        return true;
+        return {};
     } catch (const Error &error) {
-        log(Text::tr("Could not save cookies.txt: %1").arg(error.message()));
+        return Text::tr("Could not save cookies.txt: %1").arg(error.message());
     } catch (const std::exception &error) {
-        log(Text::tr("Could not save cookies.txt: %1").arg(QString::fromUtf8(error.what())));
+        return Text::tr("Could not save cookies.txt: %1").arg(QString::fromUtf8(error.what()));
     }
-    return false;
 }
 
 std::pair<std::optional<QString>, std::optional<QString>> Downloader::prepare(bool log_details)
@@ -310,10 +324,15 @@ void Downloader::install_engine_for_first_use()
 template<typename Operation>
 auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_file, Operation operation)
 {
+    return with_engine([&] { return use_engine_once(options, cookie_file, operation); });
+}
+
+template<typename Attempt> auto Downloader::with_engine(Attempt attempt)
+{
     if (m_engine.path.isEmpty() && engine_source)
         install_engine_for_first_use();
     try {
-        return use_engine_once(options, cookie_file, operation);
+        return attempt();
     } catch (const EngineStartFailure &failure) {
         if (m_engine.kind != EngineChoice::Kind::Updated || !m_engine.fallback_path)
             throw;
@@ -326,7 +345,7 @@ auto Downloader::use_engine(const EngineOptions &options, const QString &cookie_
                                  .arg(ENGINE_NAME, version, failure.message());
         Console::print(note);
         log(note);
-        return use_engine_once(options, cookie_file, operation);
+        return attempt();
     }
 }
 
@@ -564,7 +583,8 @@ bool Downloader::download(const QString &url, const QString &download_type,
 PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QList<int> &indices,
                                               const QString &download_type, std::optional<int> video_height,
                                               const std::optional<QString> &audio_format,
-                                              std::optional<int> audio_bitrate, const QString &saved_path)
+                                              std::optional<int> audio_bitrate, const QString &saved_path,
+                                              int jobs_at_once)
 {
     postprocessor_logged.clear();
     const QList<int> asked = indices.isEmpty() ? parse_item_range(QString(), playlist.count).indices : indices;
@@ -595,14 +615,21 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
     options.outtmpl = prefix + playlist_item_template(options.outtmpl->mid(prefix.size()), playlist.count);
     if (asked.size() != playlist.count)
         options.playlist_items = item_range_text(asked);
-    const QString archive = playlist_archive_path(folder);
-    if (make_folder(QFileInfo(archive).absolutePath()).isEmpty())
-        options.download_archive = archive;
+    const PlaylistArchive archive(playlist_archive_path(folder), folder);
+    QString unreadable;
+    options.download_archive = archive.saved_ids(&unreadable);
+    if (!unreadable.isEmpty())
+        log(Text::tr("The record of the items saved in this folder could not be read (%1): every item is fetched.")
+                .arg(unreadable));
 
-    PlaylistTracker tracker(playlist, asked);
+    const int jobs = std::clamp(jobs_at_once, 1, MOST_JOBS_AT_ONCE);
+    // Each item's engine starts anew and reads the list up to its item (YouTube's a hundred
+    // items a page): a longer list goes through one engine, which reads it once.
+    const bool at_once = jobs > 1 && asked.size() > 1 && asked.size() <= MOST_ITEMS_AT_ONCE;
+    PlaylistTracker tracker(playlist, asked, at_once);
     m_playlist = &tracker;
     const auto forget_tracker = qScopeGuard([this] { m_playlist = nullptr; });
-    options.playlist_item_hook = [&](const PlaylistItemEvent &event) {
+    const PlaylistItemHook on_item = [&](const PlaylistItemEvent &event) {
         tracker.on_item(event);
         const int index = event.position >= 1 && event.position <= asked.size() ? asked[event.position - 1] : 0;
         if (event.kind == PlaylistItemEvent::Kind::Started) {
@@ -611,8 +638,18 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
                     .arg(asked.size())
                     .arg(display_text(playlist.title_of(index))));
             report_item_progress(event.position, 0);
-        } else if (event.kind == PlaylistItemEvent::Kind::Saved && !event.made.isEmpty()) {
-            log(taken_line(event.made, event.file));
+        } else if (event.kind == PlaylistItemEvent::Kind::Saved) {
+            if (!event.made.isEmpty())
+                log(taken_line(event.made, event.file));
+            // Only now that its file is in the folder does the item count as saved there.
+            if (!event.file.isEmpty()) {
+                if (const QString reason = archive.record(event.archive_id, QFileInfo(event.file).fileName());
+                    !reason.isEmpty())
+                    log(Text::tr("Item %1 is saved but could not be recorded as saved (%2): the next run of the "
+                                 "list fetches it again.")
+                            .arg(index)
+                            .arg(reason));
+            }
         } else if (event.kind == PlaylistItemEvent::Kind::AlreadySaved) {
             log(Text::tr("Item %1 is already saved in this folder: skipped.").arg(index));
         }
@@ -620,8 +657,16 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
 
     log(Text::tr("Downloading %n items into %1", nullptr, int(asked.size())).arg(display_path(folder)));
     try {
-        use_engine(options, cookie_file,
-                   [&playlist](EngineInstance &engine) { return engine.download({playlist.link}); });
+        if (at_once) {
+            with_engine([&] {
+                download_items_at_once(playlist, asked, options, cookie_file, jobs, tracker, on_item);
+                return 0;
+            });
+        } else {
+            options.playlist_item_hook = on_item;
+            use_engine(options, cookie_file,
+                       [&playlist](EngineInstance &engine) { return engine.download({playlist.link}); });
+        }
     } catch (const Cancelled &) {
         throw;
     } catch (const Error &) {
@@ -635,6 +680,173 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
         log(line);
     log(outcome.summary());
     return outcome;
+}
+
+namespace {
+
+// What the items' threads hand to the job's thread, which alone logs, reports and records, in
+// the order the tasks came.
+class ItemTasks
+{
+public:
+    explicit ItemTasks(int threads) : m_running(threads) { }
+
+    void post(std::function<void()> task)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+        }
+        m_changed.notify_all();
+    }
+    void thread_ended()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            --m_running;
+        }
+        m_changed.notify_all();
+    }
+    // Runs the tasks until every thread has ended and its last task has run. A task that
+    // throws stops none of the others: the first failure is returned.
+    std::exception_ptr run_until_ended()
+    {
+        std::exception_ptr failure;
+        for (;;) {
+            std::deque<std::function<void()>> tasks;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return !m_tasks.empty() || m_running == 0; });
+                if (m_tasks.empty())
+                    return failure;
+                tasks.swap(m_tasks);
+            }
+            for (const std::function<void()> &task : tasks) {
+                try {
+                    task();
+                } catch (...) {
+                    if (!failure)
+                        failure = std::current_exception();
+                }
+            }
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_tasks;
+    int m_running;
+};
+
+} // namespace
+
+void Downloader::download_items_at_once(const Playlist &playlist, const QList<int> &asked, const EngineOptions &options,
+                                        const QString &cookie_file, int jobs, PlaylistTracker &tracker,
+                                        const PlaylistItemHook &on_item)
+{
+    throw_if_cancelled();
+    const int count = int(asked.size());
+    const int threads = std::min(jobs, count);
+    const std::optional<EngineTool> tool = engine_tool();
+    ItemTasks tasks(threads);
+    std::atomic<int> next{0};
+    std::mutex jar_writes; // the cookie file's lock serves other programs; this, our own threads
+    // On the job's thread only, from the items' last tasks.
+    bool cancelled = false;
+    std::optional<QString> start_failure; // an engine that did not start
+    QString first_failure;
+
+    // One item, its place in the list handed on as the engine's own for a list of one: each
+    // event names its item, and the file is numbered by its place in the whole list.
+    const auto run_item = [&](int position) {
+        EngineOptions item = options;
+        item.playlist_items = QString::number(asked[position - 1]);
+        item.progress_hooks = std::vector<ProgressHook>{[&tasks, position, this](const ProgressEvent &event) {
+            ProgressEvent own = event;
+            if (own.playlist_position)
+                own.playlist_position = position;
+            tasks.post([this, own] { progress_hook(own); });
+        }};
+        item.postprocessor_hooks = {[&tasks, this](const PostprocessEvent &event) {
+            tasks.post([this, event] { postprocessor_hook(event); });
+        }};
+        item.playlist_item_hook = [&tasks, &on_item, position, count](PlaylistItemEvent event) {
+            event.position = position;
+            if (event.kind == PlaylistItemEvent::Kind::Started)
+                event.count = count;
+            tasks.post([&on_item, event] { on_item(event); });
+        };
+        item.job_log = [&tasks, this](const QString &line) { tasks.post([this, line] { log(line); }); };
+        const auto save_jar = [&](EngineInstance &instance) {
+            const std::lock_guard lock(jar_writes);
+            if (const QString failure = cookie_save_failure(instance, cookie_file); !failure.isEmpty())
+                tasks.post([this, failure] { log(failure); });
+        };
+        QString failure;
+        bool was_cancelled = false;
+        bool did_not_start = false;
+        try {
+            const std::unique_ptr<EngineInstance> instance = engine_factory()(item, tool);
+            try {
+                instance->download({playlist.link});
+            } catch (const Cancelled &) {
+                throw; // the engine was ended before it could write its jar
+            } catch (...) {
+                save_jar(*instance);
+                throw;
+            }
+            save_jar(*instance);
+        } catch (const Cancelled &) {
+            was_cancelled = true;
+        } catch (const EngineStartFailure &error) {
+            did_not_start = true;
+            failure = error.message();
+        } catch (const Error &error) {
+            failure = error.message();
+        } catch (const std::exception &error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        tasks.post([=, &tracker, &on_item, &cancelled, &start_failure, &first_failure] {
+            cancelled = cancelled || was_cancelled;
+            if (did_not_start && !start_failure)
+                start_failure = failure;
+            if (first_failure.isEmpty())
+                first_failure = failure;
+            // A run that failed after its item was saved, or that told its item's failure
+            // already, adds nothing.
+            if (!failure.isEmpty() && !tracker.item_saved(position) && !tracker.item_failed(position))
+                on_item(PlaylistItemEvent{PlaylistItemEvent::Kind::Failed, position, 0, failure, {}, {}, {}});
+            tracker.item_ended(position);
+        });
+    };
+
+    // Items start in list order, each as soon as one of the threads is free.
+    std::vector<std::unique_ptr<QThread>> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back(QThread::create([&] {
+            const auto ended = qScopeGuard([&tasks] { tasks.thread_ended(); });
+            for (int i = next++; i < count && !stop_token.stop_requested(); i = next++)
+                run_item(i + 1);
+        }));
+        workers.back()->start();
+    }
+    const std::exception_ptr task_failure = tasks.run_until_ended();
+    for (const std::unique_ptr<QThread> &worker : workers)
+        worker->wait();
+    if (task_failure)
+        std::rethrow_exception(task_failure);
+    if (cancelled || stop_token.stop_requested()) {
+        log(Text::tr("cookies.txt was left as it was, as the job was cancelled."));
+        throw Cancelled();
+    }
+    // An engine that never got to its item: the whole job's failure, as for one engine.
+    if (!tracker.reached_items()) {
+        if (start_failure)
+            throw EngineStartFailure(*start_failure);
+        if (!first_failure.isEmpty())
+            throw Error(first_failure);
+    }
 }
 
 void Downloader::choose_media(EngineOptions &options, const QString &download_type,

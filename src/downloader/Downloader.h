@@ -69,9 +69,17 @@ public:
                   const QString &saved_path);
     // One job for the items asked for (all when empty), each by the same rule, saved into a
     // folder named for the list inside saved_path. A failed item does not stop the others.
+    // Up to jobs_at_once items (1 to MOST_JOBS_AT_ONCE) download at a time, each by an engine of
+    // its own, when at most MOST_ITEMS_AT_ONCE are asked for; each enters the list's folder,
+    // numbered by its place in the list, as it ends.
     PlaylistOutcome download_playlist(const Playlist &playlist, const QList<int> &indices, const QString &download_type,
                                       std::optional<int> video_height, const std::optional<QString> &audio_format,
-                                      std::optional<int> audio_bitrate, const QString &saved_path);
+                                      std::optional<int> audio_bitrate, const QString &saved_path,
+                                      int jobs_at_once = DEFAULT_JOBS_AT_ONCE);
+    // Sites answer many requests at once with 429s and sign-in checks.
+    static constexpr int DEFAULT_JOBS_AT_ONCE = 3;
+    static constexpr int MOST_JOBS_AT_ONCE = 6;
+    static constexpr int MOST_ITEMS_AT_ONCE = 100;
     void progress_hook(const ProgressEvent &data);
     void postprocessor_hook(const PostprocessEvent &data);
     static QString _speed_str(std::optional<double> speed);
@@ -115,6 +123,16 @@ private:
     // The same; an updated engine that does not start is set aside and the carried one runs.
     template<typename Operation>
     auto use_engine(const EngineOptions &options, const QString &cookie_file, Operation operation);
+    // Runs the attempt with the chosen engine, installed first when there is none; an updated
+    // engine that does not start is set aside and the attempt runs again with the carried one.
+    template<typename Attempt> auto with_engine(Attempt attempt);
+    // Why the instance's jar could not be written back; empty when it was. Any thread.
+    static QString cookie_save_failure(EngineInstance &instance, const QString &cookie_file);
+    // A list's items, each by an engine of its own, up to jobs at once; the events reach
+    // on_item and the tracker on this thread, in the order they came.
+    void download_items_at_once(const Playlist &playlist, const QList<int> &asked, const EngineOptions &options,
+                                const QString &cookie_file, int jobs, PlaylistTracker &tracker,
+                                const PlaylistItemHook &on_item);
 
     // The engine as the last prepare() found it, if it did.
     std::optional<EngineTool> engine_tool() const;

@@ -251,9 +251,27 @@ QStringList PlaylistOutcome::failure_lines() const
     return lines;
 }
 
-PlaylistTracker::PlaylistTracker(const Playlist &playlist, QList<int> indices)
-    : m_playlist(playlist), m_indices(std::move(indices))
+PlaylistTracker::PlaylistTracker(const Playlist &playlist, QList<int> indices, bool at_once)
+    : m_playlist(playlist), m_indices(std::move(indices)), m_at_once(at_once)
 {
+}
+
+void PlaylistTracker::item_ended(int position)
+{
+    m_ended.insert(position);
+    m_percent.remove(position);
+}
+
+bool PlaylistTracker::item_saved(int position) const
+{
+    const PlaylistItemEvent::Kind state = m_state.value(position, PlaylistItemEvent::Kind::Started);
+    return state == PlaylistItemEvent::Kind::Saved || state == PlaylistItemEvent::Kind::AlreadySaved;
+}
+
+bool PlaylistTracker::item_failed(int position) const
+{
+    return std::any_of(m_errors.cbegin(), m_errors.cend(),
+                       [position](const auto &error) { return error.first == position; });
 }
 
 void PlaylistTracker::on_item(const PlaylistItemEvent &event)
@@ -279,8 +297,17 @@ PlaylistProgress PlaylistTracker::progress_at(int position, double item_percent)
     progress.position = position;
     progress.count = int(m_indices.size());
     progress.item_percent = std::clamp(item_percent, 0.0, 100.0);
-    if (progress.count > 0)
+    if (progress.count <= 0)
+        return progress;
+    if (!m_at_once) {
         progress.overall_percent = (std::max(position - 1, 0) + progress.item_percent / 100.0) * 100.0 / progress.count;
+        return progress;
+    }
+    // Items end in any order: each ended one is whole, each running one its own part.
+    double sum = 100.0 * double(m_ended.size());
+    for (auto it = m_percent.cbegin(); it != m_percent.cend(); ++it)
+        sum += std::clamp(it.value(), 0.0, 100.0);
+    progress.overall_percent = std::min(sum / progress.count, 100.0);
     return progress;
 }
 
@@ -290,6 +317,13 @@ std::optional<PlaylistProgress> PlaylistTracker::on_transfer(std::optional<int> 
         return std::nullopt;
     // An item's second stream (audio after picture) or its "finished" after 100 % never moves
     // the bar back.
+    if (m_at_once) {
+        if (m_ended.contains(*position))
+            return std::nullopt; // a late report of an item that is done
+        item_percent = std::max(item_percent, m_percent.value(*position, 0.0));
+        m_percent.insert(*position, item_percent);
+        return progress_at(*position, item_percent);
+    }
     if (*position == m_best.first)
         item_percent = std::max(item_percent, m_best.second);
     m_best = {*position, item_percent};
@@ -314,7 +348,8 @@ PlaylistOutcome PlaylistTracker::outcome(const QString &folder) const
     }
     // One "ERROR:" line per failed item, in the same order: each gets its own. Otherwise the
     // lines said while the engine was at that item.
-    const bool one_each = m_errors.size() == failed_positions.size();
+    // At once, every item's engine tells its own item's errors.
+    const bool one_each = !m_at_once && m_errors.size() == failed_positions.size();
     for (qsizetype i = 0; i < failed_positions.size(); ++i) {
         const int position = failed_positions[i];
         QStringList reasons;

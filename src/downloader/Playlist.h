@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -94,13 +95,19 @@ struct PlaylistProgress
     double overall_percent = 0; // finished items plus the current one's part
 };
 
-// Follows a playlist download's item events and transfer reports.
+// Follows a playlist download's item events and transfer reports: one engine going through the
+// items in order, or, at_once, an engine per item, several at a time, whose events always name
+// their own item.
 class PlaylistTracker
 {
 public:
-    PlaylistTracker(const Playlist &playlist, QList<int> indices);
+    PlaylistTracker(const Playlist &playlist, QList<int> indices, bool at_once = false);
 
     void on_item(const PlaylistItemEvent &event);
+    // At once: the engine of the item at that position has ended, whatever became of the item.
+    void item_ended(int position);
+    bool item_saved(int position) const; // saved now or before
+    bool item_failed(int position) const; // a failure was told for it
     // A transfer report of the item at that position; side files (no position) are none of ours.
     std::optional<PlaylistProgress> on_transfer(std::optional<int> position, double item_percent);
     PlaylistOutcome outcome(const QString &folder) const;
@@ -111,6 +118,9 @@ private:
 
     const Playlist m_playlist;
     QList<int> m_indices; // by position - 1
+    bool m_at_once = false;
+    QMap<int, double> m_percent; // at once: each running item's highest percentage, by position
+    QSet<int> m_ended; // at once: positions whose engine has ended
     QMap<int, PlaylistItemEvent::Kind> m_state; // by position
     QList<std::pair<int, QString>> m_errors; // position as far as known, the engine's words
     std::pair<int, double> m_best{0, 0.0}; // the item last reported, its highest percentage

@@ -65,6 +65,7 @@ struct PlaylistItemEvent
     QString reason; // Failed: in plain words where the kind is known, else the engine's
     QString file; // Saved: the item's file where it was saved
     QString made; // Saved: the name the engine made it under, when that was taken in the folder
+    QString archive_id; // Saved: the id a download archive knows the item by, empty when unknown
 };
 
 using ProgressHook = std::function<void(const ProgressEvent &)>;
@@ -105,8 +106,9 @@ struct EngineOptions
     bool flat_playlist = false;
     // Downloading a playlist: the items asked for ("1-3,7"), none for all of them.
     std::optional<QString> playlist_items;
-    // A file that lists the items saved, which later runs then skip.
-    std::optional<QString> download_archive;
+    // The archive ids of items saved before, which the download skips. The engine works on a
+    // copy of its own: an item counts as saved only once its Saved event has told its id.
+    std::optional<QStringList> download_archive;
     std::optional<int> concurrent_fragments;
     PlaylistItemHook playlist_item_hook;
     QString ca_certs;

@@ -131,8 +131,8 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
     } else {
         if (options.playlist_items)
             args << QStringLiteral("--playlist-items") << *options.playlist_items;
-        if (options.download_archive)
-            args << QStringLiteral("--download-archive") << *options.download_archive;
+        if (options.download_archive && !input.archive_copy.isEmpty())
+            args << QStringLiteral("--download-archive") << input.archive_copy;
         if (options.concurrent_fragments)
             args << QStringLiteral("--concurrent-fragments") << QString::number(*options.concurrent_fragments);
         if (options.format)
@@ -186,7 +186,7 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
     if (!options.postprocessor_hooks.empty()) {
         args << QStringLiteral("--progress-template")
              << QStringLiteral("postprocess:%1[\"pp\",%(progress.{status,postprocessor})j,"
-                               "%(info.{filepath,playlist_autonumber})j]")
+                               "%(info.{filepath,playlist_autonumber,extractor_key,id})j]")
                     .arg(input.marker);
     }
     // Nothing after this can be read as an option, whatever a link starts with.

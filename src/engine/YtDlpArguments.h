@@ -18,6 +18,7 @@ struct YtDlpCommandInput
     QStringList urls;
     QString marker; // starts every record; random for each run
     QString cookie_copy; // the instance's private copy, empty for none
+    QString archive_copy; // the download's private download archive, empty for none
     bool ca_bundle_exists = false;
     // A folder holding the JavaScript runtimes under their plain names ("deno"), empty for none.
     QString runtime_dir;

@@ -65,6 +65,12 @@ QString numbered_name(const QString &name, int number)
 
 constexpr int MOST_NUMBERED_NAMES = 9999;
 
+std::function<void(const QString &)> &item_save_hold()
+{
+    static std::function<void(const QString &)> hold;
+    return hold;
+}
+
 QString random_marker()
 {
     const quint64 a = QRandomGenerator::global()->generate64();
@@ -199,6 +205,29 @@ void YtDlpEngine::save_cookie_jar(const QString &path)
         throw Error(error);
 }
 
+void YtDlpEngine::set_item_save_hold_for_tests(std::function<void(const QString &archive_copy)> hold)
+{
+    item_save_hold() = std::move(hold);
+}
+
+// The engine writes an item into its archive before the item's file is out of the job's folder:
+// it only ever sees a private copy, and an item enters the user's record once it is saved.
+void YtDlpEngine::write_archive_copy()
+{
+    m_archive_copy.clear();
+    if (!m_options.download_archive)
+        return;
+    QByteArray bytes;
+    for (const QString &id : std::as_const(*m_options.download_archive))
+        bytes += id.toUtf8() + '\n';
+    const QString path = m_private_dir.file_path(QStringLiteral("archive.txt"));
+    QString error;
+    if (!write_file_atomically(path, bytes, OWNER_ONLY, &error))
+        throw Error(Text::tr("Could not copy the list's record of saved items for %1 (%2, in %3)")
+                        .arg(ENGINE_NAME, error, display_path(m_private_dir.path())));
+    m_archive_copy = path;
+}
+
 int YtDlpEngine::remove_abandoned(const QStringList &download_folders)
 {
     int removed = PrivateFolder::remove_abandoned();
@@ -298,6 +327,7 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     input.urls = urls;
     input.marker = random_marker();
     input.cookie_copy = m_cookie_copy;
+    input.archive_copy = m_archive_copy;
     input.ca_bundle_exists = !m_options.ca_certs.isEmpty() && QFileInfo(m_options.ca_certs).isFile();
     input.runtime_dir = m_runtime_dir;
     input.deno_cache = m_tool.deno_cache;
@@ -318,6 +348,8 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
             // A saved item leaves the job's folder at once: a cancel or failure later in the
             // list then removes only what the items after it made.
             if (event.kind == PlaylistItemEvent::Kind::Saved && m_work_dir && !event.file.isEmpty()) {
+                if (item_save_hold())
+                    item_save_hold()(m_archive_copy);
                 try {
                     const QString made = event.file;
                     event.file = save_item_files(made);
@@ -455,6 +487,7 @@ int YtDlpEngine::download(const QStringList &urls)
             throw Error(Text::tr("Could not create a private folder in %1: %2")
                             .arg(display_text(QDir::toNativeSeparators(folder)), m_work_dir->error()));
     }
+    write_archive_copy();
     const RunResult result = run(EngineOperation::Download, urls);
     // Without FFmpeg the engine leaves the picture and the sound apart and calls that success.
     if (result.exit_code != 0 || result.failure.kind == FailureKind::FfmpegMissing)

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include <functional>
 #include <memory>
 
 namespace kestrow {
@@ -34,6 +35,10 @@ public:
     // folders, with the files their downloads left unfinished.
     static int remove_abandoned(const QStringList &download_folders);
 
+    // For tests: runs on the job's thread after the engine reported a list item finished in
+    // the job's folder and before the item leaves it, with the engine's private archive.
+    static void set_item_save_hold_for_tests(std::function<void(const QString &archive_copy)> hold);
+
 private:
     YtDlpEngine(EngineOptions options, EngineTool tool);
 
@@ -48,6 +53,7 @@ private:
     void fail_with_reason(const RunResult &result) const;
     RunResult run(EngineOperation operation, const QStringList &urls);
     void copy_cookies();
+    void write_archive_copy();
     void link_runtimes();
     void dispatch(const QJsonArray &record);
     void save_finished_files();
@@ -60,6 +66,7 @@ private:
     PrivateFolder m_private_dir;
     QString m_cookie_copy;
     QByteArray m_cookies_given; // what the engine's copy held at its start
+    QString m_archive_copy; // the download archive the engine reads and writes, in the private folder
     QString m_runtime_dir;
     std::unique_ptr<PrivateFolder> m_work_dir; // a download's, in its download folder
     QString m_save_folder; // where the download's finished files go

@@ -12,7 +12,7 @@ void YtDlpPlaylistOutput::send(PlaylistItemEvent::Kind kind, int position, int c
                                const QString &file)
 {
     if (m_hook)
-        m_hook(PlaylistItemEvent{kind, position, count, reason, file, {}});
+        m_hook(PlaylistItemEvent{kind, position, count, reason, file, {}, {}});
 }
 
 void YtDlpPlaylistOutput::output_line(const QString &line)
@@ -47,9 +47,18 @@ void YtDlpPlaylistOutput::postprocess(const QString &status, const QString &step
     // The last step of every item that was saved, whatever else ran before it.
     if (status != QStringLiteral("finished") || !step.startsWith(QStringLiteral("MoveFiles")))
         return;
-    if (const std::optional<double> position = number_member(info, QStringLiteral("playlist_autonumber")))
-        send(PlaylistItemEvent::Kind::Saved, int(*position), 0, {},
-             text_member(info, QStringLiteral("filepath")).value_or(QString()));
+    const std::optional<double> position = number_member(info, QStringLiteral("playlist_autonumber"));
+    if (!position || !m_hook)
+        return;
+    PlaylistItemEvent event{PlaylistItemEvent::Kind::Saved, int(*position), 0, {}, {}, {}, {}};
+    event.file = text_member(info, QStringLiteral("filepath")).value_or(QString());
+    // The line the engine writes into its archive for the item: its extractor's key in lower
+    // case and its id. The template writes "NA" for a field it lacks.
+    const QString key = text_member(info, QStringLiteral("extractor_key")).value_or(QString());
+    const QString id = member_as_text(info, QStringLiteral("id"));
+    if (!key.isEmpty() && key != QStringLiteral("NA") && !id.isEmpty() && id != QStringLiteral("NA"))
+        event.archive_id = key.toLower() + QLatin1Char(' ') + id;
+    m_hook(event);
 }
 
 } // namespace kestrow

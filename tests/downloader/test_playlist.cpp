@@ -1,10 +1,15 @@
 // Playlists in the core: item ranges, folder names, links, and how a job's items end.
 #include "downloader/Playlist.h"
+#include "downloader/PlaylistArchive.h"
 #include "engine/YtDlpPlaylistOutput.h"
 #include "support/TestSupport.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTest>
+
+#include <thread>
+#include <vector>
 
 using namespace kestrow;
 using namespace Qt::Literals::StringLiterals;
@@ -42,7 +47,11 @@ private Q_SLOTS:
     void engine_output_of_both_generations();
     void outcome_when_errors_do_not_match_items();
     void side_files_move_nothing();
+    void progress_at_once();
     void archive_is_per_folder_in_the_data_folder();
+    void archive_counts_only_items_whose_file_is_there();
+    void archive_is_private_data();
+    void archive_writers_at_once_lose_no_item();
 };
 
 void TestPlaylist::item_range_data()
@@ -249,10 +258,10 @@ void TestPlaylist::outcome_when_errors_do_not_match_items()
     // A range (items 2 and 4 of the list); the error line came in after the engine moved on:
     // one error for one failed item is that item's.
     PlaylistTracker tracker(five_items(), {2, 4});
-    tracker.on_item({Kind::Started, 1, 2, {}, {}, {}});
-    tracker.on_item({Kind::Started, 2, 2, {}, {}, {}});
-    tracker.on_item({Kind::Failed, 2, 0, u"HTTP Error 403: Forbidden"_s, {}, {}});
-    tracker.on_item({Kind::Saved, 2, 0, {}, {}, {}});
+    tracker.on_item({Kind::Started, 1, 2, {}, {}, {}, {}});
+    tracker.on_item({Kind::Started, 2, 2, {}, {}, {}, {}});
+    tracker.on_item({Kind::Failed, 2, 0, u"HTTP Error 403: Forbidden"_s, {}, {}, {}});
+    tracker.on_item({Kind::Saved, 2, 0, {}, {}, {}, {}});
     const PlaylistOutcome outcome = tracker.outcome({});
     QCOMPARE(outcome.failed.size(), 1);
     QCOMPARE(outcome.failed[0].index, 2);
@@ -260,8 +269,8 @@ void TestPlaylist::outcome_when_errors_do_not_match_items()
     QCOMPARE(outcome.failed[0].reason, u"HTTP Error 403: Forbidden"_s);
     // An engine that stopped early: the items it never reached failed too, and say so.
     PlaylistTracker early(five_items(), {1, 2});
-    early.on_item({Kind::Started, 1, 2, {}, {}, {}});
-    early.on_item({Kind::Saved, 1, 0, {}, {}, {}});
+    early.on_item({Kind::Started, 1, 2, {}, {}, {}, {}});
+    early.on_item({Kind::Saved, 1, 0, {}, {}, {}, {}});
     QCOMPARE(early.outcome({}).failure_lines(),
              QStringList{u"Item 2 \"Episode 2\" failed: the engine did not get to it"_s});
 }
@@ -281,6 +290,21 @@ void TestPlaylist::side_files_move_nothing()
     QCOMPARE(tracker.on_transfer(4, 150)->overall_percent, 100.0);
 }
 
+void TestPlaylist::progress_at_once()
+{
+    // Items ending in any order: each ended one whole, each running one its own part, the bar
+    // never back, a late report of an ended item none.
+    PlaylistTracker tracker(five_items(), {1, 2, 3, 4}, true);
+    QCOMPARE(tracker.on_transfer(3, 50)->overall_percent, 12.5);
+    QCOMPARE(tracker.on_transfer(1, 100)->overall_percent, 37.5);
+    tracker.item_ended(1);
+    QCOMPARE(tracker.on_transfer(3, 40)->overall_percent, 37.5); // its second stream starts low
+    QVERIFY(!tracker.on_transfer(1, 10));
+    tracker.item_ended(2); // it failed, or was already saved
+    tracker.item_ended(3);
+    QCOMPARE(tracker.on_transfer(4, 100)->overall_percent, 100.0);
+}
+
 void TestPlaylist::archive_is_per_folder_in_the_data_folder()
 {
     test::ScopedHome home;
@@ -288,6 +312,98 @@ void TestPlaylist::archive_is_per_folder_in_the_data_folder()
     QVERIFY(a.startsWith(user_data_folder() + u"/"_s));
     QCOMPARE(playlist_archive_path(home.path() + u"/Videos/./Talks/"_s), a);
     QVERIFY(playlist_archive_path(home.path() + u"/Videos/Talks 2"_s) != a);
+}
+
+void TestPlaylist::archive_counts_only_items_whose_file_is_there()
+{
+    test::ScopedHome home;
+    const QString folder = home.path() + u"/Talks"_s;
+    const QString path = playlist_archive_path(folder);
+    test::write_file(folder + u"/01 - One.mp4"_s, "1");
+    test::write_file(home.path() + u"/elsewhere.mp4"_s, "x");
+    // An id alone (an earlier record's), items whose file is there, gone, or outside the folder,
+    // and a last line cut short.
+    test::write_file(path,
+                     "generic old\n"
+                     "{\"id\":\"generic ep1\",\"file\":\"01 - One.mp4\"}\n"
+                     "{\"id\":\"generic ep2\",\"file\":\"02 - Two.mp4\"}\n"
+                     "{\"id\":\"generic ep3\",\"file\":\"../elsewhere.mp4\"}\n"
+                     "{\"id\":\"generic ep4\",\"fi");
+    const PlaylistArchive archive(path, folder);
+    QCOMPARE(archive.saved_ids(), (QStringList{u"generic old"_s, u"generic ep1"_s}));
+    // Saved again under another name: one record of it, the new one; the rest as it was.
+    test::write_file(folder + u"/02 - Two.mp4"_s, "2");
+    test::write_file(folder + u"/01 - One (2).mp4"_s, "1");
+    QCOMPARE(archive.record(u"generic ep1"_s, u"01 - One (2).mp4"_s), QString());
+    QVERIFY(QFile::remove(folder + u"/01 - One.mp4"_s));
+    QCOMPARE(archive.saved_ids(), (QStringList{u"generic old"_s, u"generic ep2"_s, u"generic ep1"_s}));
+    QCOMPARE(test::read_file(path).count("generic ep1"), 1);
+    QVERIFY(!test::read_file(path).contains("ep4"));
+    QVERIFY(!archive.record({}, u"x.mp4"_s).isEmpty()); // an item the engine named no id for
+}
+
+void TestPlaylist::archive_is_private_data()
+{
+#ifdef Q_OS_WIN
+    QSKIP("mode bits and links as Unix has them");
+#endif
+    test::ScopedHome home;
+    const QString folder = home.path() + u"/Talks"_s;
+    test::write_file(folder + u"/01 - One.mp4"_s, "1");
+    const QString path = playlist_archive_path(folder);
+    QCOMPARE(PlaylistArchive(path, folder).record(u"generic ep1"_s, u"01 - One.mp4"_s), QString());
+    // Readable by its owner alone, in a folder of the owner's alone.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(path).permissions() & others, QFile::Permissions());
+    QCOMPARE(QFileInfo(QFileInfo(path).path()).permissions() & others, QFile::Permissions());
+    // A link in the record's place, or in its folder's, is neither read nor written through.
+    const QString store = QFileInfo(path).path();
+    const QString elsewhere = home.path() + u"/elsewhere"_s;
+    const QString outside = elsewhere + u"/"_s + QFileInfo(path).fileName();
+    test::write_file(outside, "generic ep1\n");
+    const auto refused = [&] {
+        QString error;
+        const PlaylistArchive archive(path, folder);
+        return archive.saved_ids(&error).isEmpty() && error.endsWith(u"is a symbolic link"_s)
+            && archive.record(u"generic ep2"_s, u"01 - One.mp4"_s).endsWith(u"is a symbolic link"_s);
+    };
+    QVERIFY(QDir(store).removeRecursively() && QFile::link(elsewhere, store));
+    QVERIFY(refused());
+    QVERIFY(QFile::remove(store) && QDir().mkpath(store) && QFile::link(outside, path));
+    QVERIFY(refused());
+    QCOMPARE(test::read_file(outside), QByteArray("generic ep1\n"));
+}
+
+void TestPlaylist::archive_writers_at_once_lose_no_item()
+{
+    // Items of one list finishing together, and another list job on the same folder.
+    test::ScopedHome home;
+    const QString folder = home.path() + u"/Talks"_s;
+    constexpr int WRITERS = 6;
+    constexpr int ITEMS = 20;
+    for (int i = 0; i < WRITERS * ITEMS; ++i)
+        test::write_file(folder + u"/%1.mp4"_s.arg(i), "x");
+    std::vector<std::thread> writers;
+    QStringList failures[WRITERS];
+    for (int w = 0; w < WRITERS; ++w) {
+        writers.emplace_back([&, w] {
+            const PlaylistArchive archive(playlist_archive_path(folder), folder);
+            for (int i = w * ITEMS; i < (w + 1) * ITEMS; ++i) {
+                if (const QString reason = archive.record(u"generic ep%1"_s.arg(i), u"%1.mp4"_s.arg(i));
+                    !reason.isEmpty())
+                    failures[w] << reason;
+            }
+        });
+    }
+    for (std::thread &writer : writers)
+        writer.join();
+    for (const QStringList &failed : failures)
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u"; "_s)));
+    QStringList ids = PlaylistArchive(playlist_archive_path(folder), folder).saved_ids();
+    QCOMPARE(ids.size(), WRITERS * ITEMS);
+    ids.removeDuplicates();
+    QCOMPARE(ids.size(), WRITERS * ITEMS);
 }
 
 QTEST_GUILESS_MAIN(TestPlaylist)

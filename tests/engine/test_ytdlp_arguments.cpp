@@ -164,7 +164,7 @@ void TestYtDlpArguments::every_option_is_known_to_both_generations_data()
     QTest::newRow("some items of a list") << EngineOperation::Download << Setup([](EngineOptions &o) {
         o.noplaylist = false;
         o.playlist_items = u"1-3,7"_s;
-        o.download_archive = u"/data/playlist-archives/x.txt"_s;
+        o.download_archive = QStringList{u"generic ep1"_s};
         o.concurrent_fragments = 4;
         o.outtmpl = u"/dl/Talks/%(playlist_index)02d - %(title)s.%(ext)s"_s;
     }) << false;
@@ -189,6 +189,7 @@ void TestYtDlpArguments::every_option_is_known_to_both_generations()
     input.urls = {u"http://127.0.0.1/x"_s};
     input.marker = u"@@M@@"_s;
     input.cookie_copy = options.cookiefile ? u"/tmp/c.txt"_s : QString();
+    input.archive_copy = options.download_archive ? u"/tmp/k-1/archive.txt"_s : QString();
     input.ca_bundle_exists = ca_bundle;
     input.runtime_dir = u"/tmp/k-1/runtimes"_s;
     input.work_folder = u"/dl/.kestrow-aB3dE9"_s;

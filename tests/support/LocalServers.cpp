@@ -8,6 +8,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <utility>
+
 namespace kestrow::test {
 
 namespace {
@@ -43,14 +46,29 @@ MediaServer::~MediaServer()
     stop_server(m_process);
 }
 
-QStringList MediaServer::take_requests()
+void MediaServer::read_lines()
 {
     // The server prints each path as it is asked for, before it answers.
     while (m_process.waitForReadyRead(200)) { }
-    QStringList paths;
-    while (m_process.canReadLine())
-        paths << QString::fromUtf8(m_process.readLine()).trimmed();
-    return paths;
+    while (m_process.canReadLine()) {
+        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+        if (line.startsWith(QStringLiteral("#open ")))
+            m_most_at_once = std::max(m_most_at_once, line.mid(6).toInt());
+        else
+            m_requests << line;
+    }
+}
+
+QStringList MediaServer::take_requests()
+{
+    read_lines();
+    return std::exchange(m_requests, {});
+}
+
+int MediaServer::take_most_at_once()
+{
+    read_lines();
+    return std::exchange(m_most_at_once, 0);
 }
 
 ReleaseServer::ReleaseServer()

@@ -20,10 +20,16 @@ public:
     QString url(const QString &path) const; // path like "/c/dash.html"
     // Every path asked for since the last call, in order.
     QStringList take_requests();
+    // The most requests answered at once since the last call.
+    int take_most_at_once();
 
 private:
+    void read_lines();
+
     QProcess m_process;
     int m_port = 0;
+    QStringList m_requests;
+    int m_most_at_once = 0;
 };
 
 class TestSigningKey;

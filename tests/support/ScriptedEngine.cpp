@@ -5,6 +5,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace kestrow::test {
 
 namespace {
@@ -19,17 +21,38 @@ public:
 
     QJsonObject extract_info(const QString &url) override
     {
-        const size_t asked = size_t(m_script.described++);
-        m_script.links << url;
+        size_t asked = 0;
+        {
+            const std::lock_guard lock(m_script.mutex);
+            asked = size_t(m_script.described++);
+            m_script.links << url;
+        }
         play();
         return asked < m_script.descriptions.size() ? m_script.descriptions[asked] : m_script.description;
     }
     int download(const QStringList &urls) override
     {
-        m_script.links << urls;
-        if (m_options.playlist_item_hook)
-            for (const PlaylistItemEvent &event : m_script.item_events)
+        {
+            const std::lock_guard lock(m_script.mutex);
+            m_script.links << urls;
+            m_script.items_asked << m_options.playlist_items.value_or(QString());
+        }
+        if (m_options.playlist_item_hook) {
+            bool one = false;
+            const int item = m_options.playlist_items.value_or(QString()).toInt(&one);
+            const bool named = one
+                && std::any_of(m_script.item_events.cbegin(), m_script.item_events.cend(),
+                               [item](const PlaylistItemEvent &event) { return event.position == item; });
+            for (PlaylistItemEvent event : m_script.item_events) {
+                if (named && event.position != item)
+                    continue;
+                if (named) {
+                    event.position = 1;
+                    event.count = event.kind == PlaylistItemEvent::Kind::Started ? 1 : 0;
+                }
                 m_options.playlist_item_hook(event);
+            }
+        }
         play();
         return m_script.status;
     }
@@ -75,6 +98,7 @@ private:
 void EngineScript::install()
 {
     engine_factory() = [this](const EngineOptions &options, const std::optional<EngineTool> &) {
+        const std::lock_guard lock(mutex);
         opened_with = options;
         ++opened;
         return std::unique_ptr<EngineInstance>(new ScriptedEngine(*this, options, opened));

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -24,7 +25,8 @@ struct EngineScript
     QJsonObject description;
     // The n-th description asked for (from 0), where given; the others get description.
     std::vector<QJsonObject> descriptions;
-    // What a download tells of a playlist's items, before its status.
+    // What a download tells of a playlist's items, before its status. An engine asked for one
+    // item of a list whose script names it plays that item's events alone, as item 1 of 1.
     std::vector<PlaylistItemEvent> item_events;
     QStringList links; // every link the engines were handed, in order
     int described = 0;
@@ -34,6 +36,10 @@ struct EngineScript
 
     std::optional<EngineOptions> opened_with;
     int opened = 0;
+    // Each download's items as it was asked for them ("1-3"; "" for all), in the order asked.
+    QStringList items_asked;
+    // Engines are opened and run on several threads at once for a list's items.
+    std::mutex mutex;
 
     // Makes the engine factory open scripted engines until the object is destroyed.
     void install();

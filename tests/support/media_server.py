@@ -8,7 +8,9 @@ Routes, each followed by a path below the media folder:
   /titled?t=T     a page for the muxed clip whose title is T
   /trickle/N/...  throttled to N bytes per second
 In .html and .xml files __BASE__ becomes this server's address. Each request's path is
-printed on standard output, one a line, after the port. Ends when standard input closes.
+printed on standard output, one a line, after the port, and "#open N" whenever N paths are
+being answered at once (a client that reads the start of a file and then fetches it is one).
+Ends when standard input closes.
 """
 import html
 import http.server
@@ -23,6 +25,10 @@ ROOT = os.path.abspath(sys.argv[1])
 SLOW_RATE = int(os.environ.get("SLOW_RATE", "100000"))
 
 
+OPEN = {}  # path: requests being answered
+OPEN_LOCK = threading.Lock()
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -33,7 +39,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.do_GET(with_body=False)
 
     def do_GET(self, with_body=True):
-        print(self.path, flush=True)
+        path = self.path
+        with OPEN_LOCK:
+            OPEN[path] = OPEN.get(path, 0) + 1
+            print(path, flush=True)
+            print("#open %d" % len(OPEN), flush=True)
+        try:
+            self.answer(with_body)
+        finally:
+            with OPEN_LOCK:
+                OPEN[path] -= 1
+                if not OPEN[path]:
+                    del OPEN[path]
+
+    def answer(self, with_body):
         path = self.path.split("?", 1)[0]
         slow = cookie = False
         rate = SLOW_RATE

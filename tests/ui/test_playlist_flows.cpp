@@ -137,13 +137,15 @@ void TestPlaylistFlows::video_in_a_list_offers_both()
         return;
     }
     QVERIFY(!options.noplaylist);
-    QCOMPARE(options.playlist_items, std::nullopt);
+    // Its items at once, each asked for alone.
+    flow.script.items_asked.sort();
+    QCOMPARE(flow.script.items_asked, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
     // The list's own folder, its title made safe; every item by the same rule, numbered.
     QCOMPARE(options.outtmpl,
              std::optional(flow.sandbox.root()
                            + u"/out/Talks\uFF1A part 1\u29F82/%(playlist_index)02d - %(title)s.%(ext)s"_s));
     QCOMPARE(options.format, std::optional(playlist_video_format(flow.panel().video_height())));
-    QVERIFY(options.download_archive && options.download_archive->startsWith(user_data_folder() + u"/"_s));
+    QCOMPARE(options.download_archive, std::optional(QStringList())); // nothing saved there yet
 }
 
 void TestPlaylistFlows::list_link_takes_a_range_and_refuses_a_bad_one()
@@ -163,8 +165,9 @@ void TestPlaylistFlows::list_link_takes_a_range_and_refuses_a_bad_one()
     flow.app->download_type_var.set(u"Audio"_s);
     flow.app->audio_format_var.set(u"MP3"_s);
     QVERIFY(flow.download());
-    QCOMPARE(flow.script.opened, 2);
-    QCOMPARE(flow.script.opened_with->playlist_items, std::optional(u"2-3"_s));
+    QCOMPARE(flow.script.opened, 3);
+    flow.script.items_asked.sort();
+    QCOMPARE(flow.script.items_asked, (QStringList{u"2"_s, u"3"_s}));
     QCOMPARE(flow.script.opened_with->postprocessors.at(0).preferredcodec, u"mp3"_s);
 }
 
@@ -188,13 +191,15 @@ void TestPlaylistFlows::long_list_asks_first()
     QVERIFY(flow.download());
     QCOMPARE(flow.services.boxes,
              QStringList{u"question|Download|This will download 1700 items of \"Talks: part 1/2\". Go ahead?"_s});
-    QCOMPARE(flow.script.opened, yes ? 2 : 1);
-    // A hundred items or fewer start at once.
+    // So many items go through one engine, which reads the list once.
+    QCOMPARE(flow.script.items_asked, yes ? QStringList{QString()} : QStringList());
+    // A hundred items or fewer start at once, and each by an engine of its own.
     flow.services.boxes.clear();
+    flow.script.items_asked.clear();
     flow.panel().items_entry->setText(u"1-100"_s);
     QVERIFY(flow.download());
     QCOMPARE(flow.services.boxes, QStringList());
-    QCOMPARE(flow.script.opened_with->playlist_items, std::optional(u"1-100"_s));
+    QCOMPARE(flow.script.items_asked.size(), 100);
 }
 
 void TestPlaylistFlows::retry_asks_for_the_failed_items_only()
@@ -203,17 +208,19 @@ void TestPlaylistFlows::retry_asks_for_the_failed_items_only()
     flow.script.descriptions = {recorded_list()};
     QVERIFY(flow.analyze(LIST));
     QVERIFY(!flow.panel().retry_button->isVisibleTo(flow.root.get()));
-    flow.script.item_events = {
-        {Kind::Started, 1, 3, {}, {}, {}}, {Kind::Saved, 1, 0, {}, {}, {}},
-        {Kind::Started, 2, 3, {}, {}, {}}, {Kind::Failed, 2, 0, u"[youtube] vid00000002: Video unavailable"_s, {}, {}},
-        {Kind::Started, 3, 3, {}, {}, {}}, {Kind::Saved, 3, 0, {}, {}, {}}};
+    flow.script.item_events = {{Kind::Started, 1, 3, {}, {}, {}, {}},
+                               {Kind::Saved, 1, 0, {}, {}, {}, {}},
+                               {Kind::Started, 2, 3, {}, {}, {}, {}},
+                               {Kind::Failed, 2, 0, u"[youtube] vid00000002: Video unavailable"_s, {}, {}, {}},
+                               {Kind::Started, 3, 3, {}, {}, {}, {}},
+                               {Kind::Saved, 3, 0, {}, {}, {}, {}}};
     flow.script.status = 1;
     flow.script.failure = u"[youtube] vid00000002: Video unavailable"_s;
     QVERIFY(flow.download());
     QCOMPARE(flow.app->progress_label->text(), u"Saved 2 of 3 items. Failed: 2."_s);
     QVERIFY(flow.log().contains(u"Item 2 \"Second talk\" failed: [youtube] vid00000002: Video unavailable"_s));
     QVERIFY(flow.panel().retry_button->isVisibleTo(flow.root.get()));
-    flow.script.item_events = {{Kind::Started, 1, 1, {}, {}, {}}, {Kind::Saved, 1, 0, {}, {}, {}}};
+    flow.script.item_events = {{Kind::Started, 1, 1, {}, {}, {}, {}}, {Kind::Saved, 1, 0, {}, {}, {}, {}}};
     flow.script.failure.reset();
     flow.script.status = 0;
     QTest::mouseClick(flow.panel().retry_button, Qt::LeftButton);
