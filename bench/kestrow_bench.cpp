@@ -1,5 +1,7 @@
 // Kestrow against the bare engine, measured side by side in one run.
 //   kestrow_bench analyze URL RUNS FOLDER
+//   kestrow_bench analyze-window URL RUNS   (through the window, beside a plain "yt-dlp -J URL")
+//   kestrow_bench analyze-window-list URL RUNS   (the same for a list, flat)
 //   kestrow_bench download URL RUNS FOLDER
 //   kestrow_bench one-of-each URL FOLDER    (one analysis, one download)
 //   kestrow_bench startup PROGRAM BARE_WINDOW RUNS      (needs DISPLAY)
@@ -294,6 +296,15 @@ int startup(const QString &program, const QString &bare, int runs)
     return 0;
 }
 
+// Lets the window show and lay itself out.
+void settle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 class NoDialogs : public UiServices
 {
 public:
@@ -307,6 +318,51 @@ public:
     std::optional<QString> clipboard_text() override { return {}; }
 };
 
+// Analyze through the window, from the click to the analysis shown and the buttons back,
+// beside the bare engine run as a user would: "yt-dlp -J URL" (a list: "--flat-playlist"
+// too), with no debug header and nothing of the program's.
+int analyze_window(const QString &url, int runs, const char *name, bool list)
+{
+    QWidget root;
+    DownloaderApp app(&root, std::make_unique<NoDialogs>());
+    root.show();
+    settle(500);
+    bool failed = false;
+    const auto ours = [&] {
+        app.url_var.set(url);
+        app.analyzed_url.reset();
+        app.analyze_button->click();
+        // The window's own loop, as the program runs it: processEvents() with a time limit
+        // does not wait for events, and its spinning took a processor from the engine.
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (app.analyze_button->isEnabled())
+                loop.quit();
+        });
+        poll.start(2);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
+        failed = failed || !app.analyzed_url;
+    };
+    const QString engine = BundledBinaries::get_bundle_binary(ENGINE_NAME).value_or(QString());
+    QStringList arguments{QStringLiteral("-J")};
+    if (list)
+        arguments << QStringLiteral("--flat-playlist");
+    arguments << url;
+    const auto bare = [&] {
+        QProcess process;
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(engine, arguments);
+        process.waitForFinished(-1);
+        QJsonDocument::fromJson(process.readAllStandardOutput());
+    };
+    compare(name, runs, ours, bare);
+    if (failed)
+        std::fprintf(stderr, "%s: an analysis in the window failed\n", name);
+    return failed ? 1 : 0;
+}
+
 // The longest gap between UI-thread timer ticks during a fast download with a full log.
 int stall(const QString &url, const QString &folder)
 {
@@ -316,10 +372,7 @@ int stall(const QString &url, const QString &folder)
     for (int i = 0; i < 10000; ++i)
         app.log(QStringLiteral("filler line %1 of the log, long enough to wrap like real output does").arg(i));
     // Let the window show and lay out the full log before measuring.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    settle(1000);
     app.saved_path_var.set(folder);
     app.url_var.set(url);
     app.audio_format_var.set(QStringLiteral("Original"));
@@ -365,10 +418,7 @@ int formats_stall(int count)
     QWidget root;
     DownloaderApp app(&root, std::make_unique<NoDialogs>());
     root.show();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    settle(500);
     QList<VideoFormatEntry> videos;
     QList<AudioFormatEntry> audios;
     for (int i = 0; i < count; ++i) {
@@ -626,6 +676,10 @@ int main(int argc, char *argv[])
             return analyze(args.value(2), args.value(3).toInt(), args.value(4));
         if (mode == QStringLiteral("analyze-list")) // a list's flat analysis
             return analyze(args.value(2), args.value(3).toInt(), args.value(4), "analyze_list");
+        if (mode == QStringLiteral("analyze-window")) // through the window, beside a plain "-J"
+            return analyze_window(args.value(2), args.value(3).toInt(), "analyze_window", false);
+        if (mode == QStringLiteral("analyze-window-list"))
+            return analyze_window(args.value(2), args.value(3).toInt(), "analyze_window_list", true);
         if (mode == QStringLiteral("one-of-each"))
             return one_of_each(args.value(2), args.value(3));
         if (mode == QStringLiteral("download"))
@@ -649,8 +703,8 @@ int main(int argc, char *argv[])
             return cookies(args.value(2), args.value(3), args.value(4).toInt());
         std::fprintf(stderr,
                      "usage: kestrow_bench "
-                     "analyze|analyze-list|one-of-each|download|download-list|download-list-at-once|startup|stall|"
-                     "formats|cookies|cancel|cancel-list ...\n");
+                     "analyze|analyze-list|analyze-window|analyze-window-list|one-of-each|download|download-list|"
+                     "download-list-at-once|startup|stall|formats|cookies|cancel|cancel-list ...\n");
         return 2;
     };
     const int status = run();

@@ -46,7 +46,7 @@ struct Text
 namespace {
 
 // Found like the other tools but not test-run: a second Python start would cost every job
-// about a tenth of its time, and the engine names its version in every job's verbose header.
+// about a tenth of its time. Its version comes from files beside it, or from its descriptions.
 const Tool ENGINE_TOOL{ENGINE_NAME, ENGINE_NAME, QString()};
 
 const QStringList YOUTUBE_HOSTS{QStringLiteral("www.youtube.com"), QStringLiteral("youtube.com"),
@@ -270,7 +270,8 @@ std::optional<EngineTool> Downloader::engine_tool() const
     if (m_engine.path.isEmpty())
         return std::nullopt;
     return EngineTool{m_engine.path,
-                      BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString())};
+                      BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString()),
+                      m_engine.version};
 }
 
 EngineOptions Downloader::create_options(const std::optional<QString> &deno_path,
@@ -279,7 +280,9 @@ EngineOptions Downloader::create_options(const std::optional<QString> &deno_path
     EngineOptions options;
     options.progress_hooks = std::vector<ProgressHook>{[this](const ProgressEvent &event) { progress_hook(event); }};
     options.postprocessor_hooks = {[this](const PostprocessEvent &event) { postprocessor_hook(event); }};
-    options.verbose = true;
+    // The engine's debug header runs six programs before any work (about a fifth of an
+    // analysis): only for a bug report.
+    options.verbose = qEnvironmentVariable("KESTROW_ENGINE_VERBOSE") == QStringLiteral("1");
     options.quiet = false;
     options.no_warnings = false;
     options.noplaylist = true;

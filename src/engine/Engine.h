@@ -164,6 +164,8 @@ struct EngineTool
     QString path;
     // The program's own Deno cache for the engine's JavaScript, empty for none.
     QString deno_cache;
+    // Its release, when the program's own records name it (the version file beside it).
+    std::optional<QString> version;
 };
 
 using EngineFactory

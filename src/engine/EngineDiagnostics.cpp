@@ -46,12 +46,9 @@ void EngineDiagnostics::take(QByteArray line)
         if (const QString notice = m_failures.notice_for(text); !notice.isEmpty())
             on_notice(notice);
     }
-    static const QByteArray header = "[debug] yt-dlp version ";
-    if (m_version.isEmpty() && line.startsWith(header)) {
-        // "stable@2026.12.06 from yt-dlp/yt-dlp [7912b5ffb] (debian*)": the release after the channel
-        QByteArray version = line.mid(header.size()).split(' ').value(0);
-        m_version = QString::fromUtf8(version.mid(version.indexOf('@') + 1));
-    } else if (line.startsWith("ERROR: ")) {
+    if (line.startsWith("ERROR: ") || line.startsWith("WARNING: ") || line.startsWith('['))
+        m_spoke = true;
+    if (line.startsWith("ERROR: ")) {
         m_error = QString::fromUtf8(line.mid(7)).trimmed();
         m_in_traceback = false;
     } else if (line == "Traceback (most recent call last):") {

@@ -9,15 +9,16 @@
 
 namespace kestrow {
 
-// What the engine says about itself on its error stream, read as it arrives: the version its
-// verbose header names, and why it failed: its last "ERROR:" line, or, when it said none and
-// died in a Python traceback, the traceback's last line. Chunk borders fall anywhere.
+// What the engine says about itself on its error stream, read as it arrives: whether it spoke
+// as itself at all, and why it failed: its last "ERROR:" line, or, when it said none and died
+// in a Python traceback, the traceback's last line. Chunk borders fall anywhere.
 class EngineDiagnostics
 {
 public:
     void feed(const QByteArray &bytes);
-    // The release the verbose header named, empty when none was named.
-    QString version() const { return m_version; }
+    // A line of the engine's own kind came ("ERROR: ", "WARNING: ", "[generic] ..."): it got
+    // as far as its work. A Python that cannot load it, or its option parser, writes none.
+    bool spoke() const { return m_spoke; }
     // The reason as the user is shown it; empty when the engine said nothing.
     QString finish();
     // Every line read, told apart by what failed.
@@ -32,7 +33,7 @@ public:
 private:
     void take(QByteArray line);
 
-    QString m_version;
+    bool m_spoke = false;
     QByteArray m_line;
     QString m_error; // the last "ERROR:" line
     QString m_traceback_last; // the last line of the latest traceback

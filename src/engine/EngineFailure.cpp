@@ -274,7 +274,7 @@ QString FailureReader::notice_for(const QString &raw)
     return notice;
 }
 
-FailureReport FailureReader::report(const QString &folder) const
+FailureReport FailureReader::report(const QString &folder, bool volume_full) const
 {
     FailureKind kind = FailureKind::None;
     QString decided_by;
@@ -292,7 +292,8 @@ FailureReport FailureReader::report(const QString &folder) const
         kind = FailureKind::FfmpegMissing;
         decided_by = m_merge_warning;
     }
-    if ((kind == FailureKind::None || kind == FailureKind::Unknown) && m_disk_full && !m_errors.isEmpty())
+    if ((kind == FailureKind::None || kind == FailureKind::Unknown) && (m_disk_full || volume_full)
+        && !m_errors.isEmpty())
         kind = FailureKind::DiskFull;
     // A format that is missing because YouTube's challenge went unsolved: the cause is the helper.
     if (kind == FailureKind::FormatNotAvailable && m_no_js_runtime)

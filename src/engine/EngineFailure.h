@@ -75,8 +75,10 @@ public:
     void take_line(const QString &line);
 
     // The run's failure. A run with no error and no skipped merge gives the kind None.
-    // folder: the download folder, named in a full disk's sentence when known.
-    FailureReport report(const QString &folder = {}) const;
+    // folder: the download folder, named in a full disk's sentence when known. volume_full: its
+    // volume had no room left when the run ended, which is all the engine's own lines tell of
+    // a conversion that FFmpeg could not write ("Conversion failed!").
+    FailureReport report(const QString &folder = {}, bool volume_full = false) const;
     // The engine skipped merging (no FFmpeg) and still ends with status 0.
     bool merge_skipped() const { return m_merge_skipped; }
 

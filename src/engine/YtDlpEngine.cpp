@@ -12,6 +12,7 @@
 #include "engine/CookieFile.h"
 #include "engine/EngineDiagnostics.h"
 #include "engine/EngineFailure.h"
+#include "engine/EngineVersion.h"
 #include "engine/RecordScanner.h"
 #include "engine/YtDlpPlaylistOutput.h"
 #include "system/FileMove.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 
 namespace kestrow {
 
@@ -70,6 +72,10 @@ std::function<void(const QString &)> &item_save_hold()
     static std::function<void(const QString &)> hold;
     return hold;
 }
+
+// Less room than this left where the job made its files, once the engine failed: FFmpeg
+// filled the volume, though the engine says only "Conversion failed!".
+constexpr qint64 FULL_VOLUME_ROOM = 1024 * 1024;
 
 QString random_marker()
 {
@@ -337,6 +343,10 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     const YtDlpCommand command = build_ytdlp_command(m_options, input);
 
     m_jar.reset(); // the jar is the engine's again
+    // The console names the engine's release for every job, known without a second start.
+    m_version = m_tool.version ? *m_tool.version : known_engine_version(m_tool.path).value_or(QString());
+    if (!m_version.isEmpty())
+        Console::print(QStringLiteral("%1 version: %2").arg(ENGINE_NAME, m_version));
     RunResult result;
     const bool describing = operation == EngineOperation::Describe;
     auto on_record = [this](const QJsonArray &record) { dispatch(record); };
@@ -383,7 +393,9 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     launch.program = m_tool.path;
     launch.arguments = command.arguments;
     launch.environment = ytdlp_environment(command);
+    bool wrote_output = false;
     launch.on_stdout = [&](const QByteArray &bytes) {
+        wrote_output = wrote_output || !bytes.isEmpty();
         if (describing)
             result.stdout_bytes += bytes; // the description itself
         else
@@ -409,15 +421,17 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     err_lines.finish();
     result.failure_reason = display_text(reason.finish());
     // "Conversion failed!" alone does not say that the disk is full, nor which.
+    bool volume_full = false;
+    if (process.outcome == ChildProcess::Outcome::Failed && m_work_dir) {
+        const QStorageInfo volume(m_work_dir->path());
+        volume_full = volume.isValid() && volume.bytesAvailable() >= 0 && volume.bytesAvailable() < FULL_VOLUME_ROOM;
+    }
     result.failure = reason.failures().report(m_options.outtmpl ? display_text(QDir::toNativeSeparators(QDir::cleanPath(
                                                   QDir().absoluteFilePath(ytdlp_template_folder(*m_options.outtmpl)))))
-                                                                : QString());
+                                                                : QString(),
+                                              volume_full);
     if (result.failure.kind != FailureKind::None && result.failure.kind != FailureKind::Unknown)
         result.failure_reason = result.failure.sentence;
-    // Every job asks for the engine's verbose header, which names its version: the console
-    // gets it from there rather than from a second start of the engine.
-    if (!reason.version().isEmpty())
-        Console::print(QStringLiteral("%1 version: %2").arg(ENGINE_NAME, reason.version()));
 
     if (folder_gone && process.outcome != ChildProcess::Outcome::Succeeded)
         throw Error(Text::tr("The download folder was deleted or moved: %1")
@@ -435,7 +449,8 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
         break;
     }
     m_jar_written = true;
-    if (process.exit_code != 0 && reason.version().isEmpty())
+    // An engine that failed before it said a word of its own, or wrote anything, never began.
+    if (process.exit_code != 0 && !reason.spoke() && !wrote_output)
         throw EngineStartFailure(!result.failure_reason.isEmpty()
                                      ? result.failure_reason
                                      : Text::tr("%1 returned exit code %2").arg(ENGINE_NAME).arg(process.exit_code));
@@ -463,8 +478,16 @@ QJsonObject YtDlpEngine::extract_info(const QString &url)
     const RunResult result = run(EngineOperation::Describe, {url});
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(result.stdout_bytes, &error);
-    if (result.exit_code == 0 && error.error == QJsonParseError::NoError && document.isObject())
+    if (result.exit_code == 0 && error.error == QJsonParseError::NoError && document.isObject()) {
+        // A description names the engine's release: later jobs with the same file know it.
+        if (const QString version = version_in_description(document.object());
+            !version.isEmpty() && version != m_version) {
+            remember_engine_version(m_tool.path, version);
+            if (m_version.isEmpty())
+                Console::print(QStringLiteral("%1 version: %2").arg(ENGINE_NAME, version));
+        }
         return document.object();
+    }
     fail_with_reason(result);
     if (result.exit_code != 0)
         throw Error(Text::tr("%1 returned exit code %2").arg(ENGINE_NAME).arg(result.exit_code));

@@ -63,6 +63,7 @@ private:
 
     EngineOptions m_options;
     EngineTool m_tool;
+    QString m_version; // the release the console named for this run, empty when not known
     PrivateFolder m_private_dir;
     QString m_cookie_copy;
     QByteArray m_cookies_given; // what the engine's copy held at its start

@@ -199,7 +199,7 @@ void TestDownloader::analyze_logs_and_options()
     QVERIFY(!options.progress_hooks);
     QCOMPARE(options.postprocessor_hooks.size(), size_t(1));
     QCOMPARE(options.cookiefile, std::optional(sandbox.cookie_file()));
-    QVERIFY(options.verbose && !options.quiet && !options.no_warnings && options.noplaylist);
+    QVERIFY(!options.verbose && !options.quiet && !options.no_warnings && options.noplaylist);
     QCOMPARE(test::read_file(sandbox.cookie_file()), *script.jar);
 }
 

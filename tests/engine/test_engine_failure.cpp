@@ -56,6 +56,8 @@ private Q_SLOTS:
     void kinds_data();
     void kinds();
     void unknown_error_keeps_the_engine_line();
+    void full_volume_explains_only_an_unexplained_error_data();
+    void full_volume_explains_only_an_unexplained_error();
     void country_block_keeps_its_lines();
     void warnings_told_once();
     void repair_hint_follows_the_run_mode();
@@ -252,6 +254,35 @@ void TestEngineFailure::unknown_error_keeps_the_engine_line()
     const FailureReport odd = read("ERROR: [youtube] x: odd" + BUG_ADVICE + "\n");
     QVERIFY(odd.update_may_help);
     QVERIFY2(odd.sentence.endsWith(u"[youtube] x: odd"_s), qPrintable(odd.sentence));
+}
+
+void TestEngineFailure::full_volume_explains_only_an_unexplained_error_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<FailureKind>("kind");
+    // Without the debug header the engine does not pass on FFmpeg's own words.
+    QTest::newRow("a conversion that failed")
+        << "ERROR: Postprocessing: audio conversion failed: Conversion failed!\n"_ba << FailureKind::DiskFull;
+    QTest::newRow("another known failure stays itself")
+        << "ERROR: unable to download video data: HTTP Error 404: Not Found\n"_ba << FailureKind::NotFound;
+    QTest::newRow("no failure at all") << "WARNING: [generic] Falling back on generic information extractor\n"_ba
+                                       << FailureKind::None;
+}
+
+void TestEngineFailure::full_volume_explains_only_an_unexplained_error()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(FailureKind, kind);
+    EngineDiagnostics diagnostics;
+    diagnostics.feed(stream);
+    diagnostics.finish();
+    const FailureReport report = diagnostics.failures().report(u"/media/usb"_s, true);
+    QCOMPARE(report.kind, kind);
+    if (kind == FailureKind::DiskFull)
+        QVERIFY2(report.sentence.contains(u"/media/usb"_s), qPrintable(report.sentence));
+    // With room left, the conversion's failure is the engine's own line.
+    if (kind == FailureKind::DiskFull)
+        QCOMPARE(diagnostics.failures().report(u"/media/usb"_s, false).kind, FailureKind::Unknown);
 }
 
 void TestEngineFailure::country_block_keeps_its_lines()

@@ -218,7 +218,7 @@ void TestSubtitleDownloads::containers_that_take_webvtt()
         options.merge_output_format = merge;
     options.outtmpl = folder + u"/%(title)s.%(ext)s"_s;
     subtitles::request(options, tracks_of({}, {u"en"_s, u"de"_s}), SubtitlePlacement::Embedded);
-    std::unique_ptr<YtDlpEngine> engine(YtDlpEngine::open(options, EngineTool{test::engine_program(), {}}));
+    std::unique_ptr<YtDlpEngine> engine(YtDlpEngine::open(options, EngineTool{test::engine_program(), {}, {}}));
     QCOMPARE(engine->download({m_server->url(page)}), 0);
     engine.reset(); // its working folder goes with it
     QCOMPARE(files_in(folder), QStringList{file});

@@ -1,3 +1,4 @@
+#include "downloader/Downloader.h"
 #include "engine/YtDlpArguments.h"
 #include "support/TestSupport.h"
 
@@ -7,6 +8,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -31,7 +33,6 @@ EngineOptions job_options()
     EngineOptions options;
     options.progress_hooks = std::vector<ProgressHook>{[](const ProgressEvent &) {}};
     options.postprocessor_hooks = {[](const PostprocessEvent &) {}};
-    options.verbose = true;
     options.noplaylist = true;
     options.cookiefile = u"/home/u/cookies.txt"_s;
     options.ffmpeg_location = u"/opt/k/ffmpeg"_s;
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void every_option_is_known_to_both_generations();
     void deno_reaches_every_generation_data();
     void deno_reaches_every_generation();
+    void engine_debug_header_only_when_asked_for_data();
+    void engine_debug_header_only_when_asked_for();
     void ca_bundle_only_when_it_exists();
     void a_download_is_made_in_the_jobs_own_folder();
     void output_template_data();
@@ -240,6 +243,57 @@ void TestYtDlpArguments::deno_reaches_every_generation()
     QTEST(command.path_prepend, "path_prepend");
     QTEST(command.environment.value(u"DENO_DIR"_s), "deno_dir");
     QCOMPARE(command.environment.contains(u"DENO_NO_UPDATE_CHECK"_s), !command.path_prepend.isEmpty());
+}
+
+void TestYtDlpArguments::engine_debug_header_only_when_asked_for_data()
+{
+    QTest::addColumn<QByteArray>("setting"); // KESTROW_ENGINE_VERBOSE; null: not set
+    QTest::addColumn<EngineOperation>("operation");
+    QTest::addColumn<bool>("verbose");
+    QTest::newRow("not set, analysis") << QByteArray() << EngineOperation::Describe << false;
+    QTest::newRow("not set, download") << QByteArray() << EngineOperation::Download << false;
+    QTest::newRow("empty") << QByteArray("") << EngineOperation::Describe << false;
+    QTest::newRow("0") << QByteArray("0") << EngineOperation::Download << false;
+    QTest::newRow("another word") << QByteArray("yes") << EngineOperation::Describe << false;
+    QTest::newRow("1, analysis") << QByteArray("1") << EngineOperation::Describe << true;
+    QTest::newRow("1, download") << QByteArray("1") << EngineOperation::Download << true;
+}
+
+// The header makes the engine start six programs before its work: a job asks for it only
+// when the user did, for a bug report.
+void TestYtDlpArguments::engine_debug_header_only_when_asked_for()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(EngineOperation, operation);
+    QFETCH(bool, verbose);
+    const QByteArray before = qgetenv("KESTROW_ENGINE_VERBOSE");
+    const bool was_set = qEnvironmentVariableIsSet("KESTROW_ENGINE_VERBOSE");
+    const auto restore = qScopeGuard([&] {
+        if (was_set)
+            qputenv("KESTROW_ENGINE_VERBOSE", before);
+        else
+            qunsetenv("KESTROW_ENGINE_VERBOSE");
+    });
+    if (setting.isNull())
+        qunsetenv("KESTROW_ENGINE_VERBOSE");
+    else
+        qputenv("KESTROW_ENGINE_VERBOSE", setting);
+    Downloader downloader;
+    EngineOptions options = downloader.create_options(u"/opt/k/deno"_s, u"/opt/k/ffmpeg"_s);
+    options.cookiefile = u"/home/u/cookies.txt"_s;
+    if (operation == EngineOperation::Describe) {
+        options.skip_download = true;
+        options.progress_hooks.reset();
+    } else {
+        options.outtmpl = u"/dl/%(title)s.%(ext)s"_s;
+    }
+    YtDlpCommandInput input;
+    input.operation = operation;
+    input.urls = {u"--verbose"_s};
+    const QStringList args = build_ytdlp_command(options, input).arguments;
+    const QStringList before_links = args.mid(0, args.indexOf(u"--"_s));
+    QCOMPARE(before_links.contains(u"--verbose"_s), verbose);
+    QVERIFY(!before_links.contains(u"-v"_s));
 }
 
 void TestYtDlpArguments::ca_bundle_only_when_it_exists()

@@ -135,7 +135,17 @@ void TestYtDlpEngine::analyze_lists_the_formats()
     if (test::engine_generation() == u"2023"_s) // only 2023.03.04 estimates the size of a DASH stream
         QVERIFY(audio[0].filesize.value_or(0) > 0);
     QCOMPARE(Downloader::get_best_audio_bitrate(info), std::optional(128));
-    // The current release found our Deno without being told in a way the older one refuses.
+    // No debug header unless asked for; the console names the release all the same.
+    QCOMPARE(job.sandbox.console().filter(u"[debug] "_s), QStringList());
+    QVERIFY2(
+        !job.sandbox.console().filter(QRegularExpression(u"^yt-dlp version: \\d{4}\\.\\d\\d\\.\\d\\d"_s)).isEmpty(),
+        qPrintable(job.sandbox.console().join(u"\n"_s)));
+    // Asked for, for a bug report: the header, and in it the Deno the current release found
+    // without being told in a way the older one refuses.
+    qputenv("KESTROW_ENGINE_VERBOSE", "1");
+    const auto unset = qScopeGuard([] { qunsetenv("KESTROW_ENGINE_VERBOSE"); });
+    job.make().analyze(m_server->url(u"/c/dash.html"_s));
+    QVERIFY(!job.sandbox.console().filter(u"[debug] Command-line config"_s).isEmpty());
     if (test::engine_generation() == u"current"_s)
         QVERIFY(!job.sandbox.console().filter(u"[debug] JS runtimes: deno-"_s).isEmpty());
 }
@@ -244,7 +254,7 @@ void TestYtDlpEngine::failures_told_plainly_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("job"); // "analyze", "video <height> <muxed>" or "audio <output>"
-    QTest::addColumn<QString>("setting"); // "no ffmpeg", "disk full" or nothing
+    QTest::addColumn<QString>("setting"); // "no ffmpeg", "disk full", "disk nearly full" or nothing
     QTest::addColumn<FailureKind>("kind");
     QTest::newRow("403") << u"/status/403"_s << u"analyze"_s << "" << FailureKind::Forbidden;
     QTest::newRow("429") << u"/status/429"_s << u"analyze"_s << "" << FailureKind::RateLimited;
@@ -258,6 +268,9 @@ void TestYtDlpEngine::failures_told_plainly_data()
     QTest::newRow("no FFmpeg to merge: status 0, two pieces")
         << u"/c/dash.html"_s << u"video 720 0"_s << u"no ffmpeg"_s << FailureKind::FfmpegMissing;
     QTest::newRow("disk full") << u"/c/dash.html"_s << u"video 360 1"_s << u"disk full"_s << FailureKind::DiskFull;
+    // Room for the download but not for its conversion: the engine passes on only FFmpeg's last line.
+    QTest::newRow("disk full during the conversion")
+        << u"/c/dash.html"_s << u"audio mp3"_s << u"disk nearly full"_s << FailureKind::DiskFull;
 }
 
 void TestYtDlpEngine::failures_told_plainly()
@@ -289,10 +302,9 @@ void TestYtDlpEngine::failures_told_plainly()
         if (mounted)
             QProcess::execute(u"umount"_s, {u"-l"_s, folder});
     });
-    if (setting == u"disk full"_s) {
-        mounted
-            = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=16k"_s, u"kestrow-full"_s, folder})
-            == 0;
+    if (setting.startsWith(u"disk"_s)) {
+        const QString size = setting == u"disk full"_s ? u"size=16k"_s : u"size=120k"_s;
+        mounted = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, size, u"kestrow-full"_s, folder}) == 0;
         if (!mounted)
             QSKIP("a full disk is a small file system here, which only root can mount");
     }
@@ -494,7 +506,7 @@ void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was_data()
     // Another instance's download of the same title, finished into the folder while this job
     // runs: it stays too.
     QTest::addColumn<QString>("appears");
-    QTest::newRow("analysis") << u"/stall/c/dash.html"_s << false << "" << u"console:Command-line config"_s << ""
+    QTest::newRow("analysis") << u"/stall/c/dash.html"_s << false << "" << u"request:/stall/c/dash.html"_s << ""
                               << ""
                               << "";
     QTest::newRow("fragmented download") << u"/c/slow.html"_s << true << "" << u"-Frag[1-8](\\.part)?$"_s
@@ -528,12 +540,16 @@ void TestYtDlpEngine::cancel_leaves_the_folder_as_it_was()
     const QByteArray cookies = test::read_file(sandbox.cookie_file());
     const CancelCase c{page, video, output, stop_when, file};
     const QString url = m_server->url(page);
+    m_server->take_requests();
+    QStringList requests; // that the server has had since the job began
     {
         test::LoggedJob job([&](Downloader &d) { run_case(d, c, url, folder); });
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         if (stop_when.startsWith(u"console:"_s))
-                             return !sandbox.console().filter(stop_when.mid(8)).isEmpty();
+                         if (stop_when.startsWith(u"request:"_s)) {
+                             requests << m_server->take_requests();
+                             return requests.contains(stop_when.mid(8));
+                         }
                          return any_entry(folder, stop_when);
                      },
                      60000),

@@ -217,23 +217,29 @@ void TestYtDlpStandIn::damaged_jar_keeps_the_cookie_file()
 
 void TestYtDlpStandIn::one_engine_start_per_job_data()
 {
-    QTest::addColumn<QByteArray>("header"); // the engine's verbose header line
+    QTest::addColumn<QByteArray>("description"); // what the engine's analysis writes
+    QTest::addColumn<QString>("version_file"); // beside the engine, empty for none
     QTest::addColumn<bool>("with_deno");
     QTest::addColumn<QString>("version"); // as the console names it; empty: not named
-    QTest::newRow("current release with Deno")
-        << QByteArray("[debug] yt-dlp version stable@2026.12.06 from yt-dlp/yt-dlp [7912b5ffb] (debian*)") << true
-        << u"2026.12.06"_s;
-    QTest::newRow("2023 release with Deno")
-        << QByteArray("[debug] yt-dlp version stable@2023.03.04 [392389b7d] (debian*)") << true << u"2023.03.04"_s;
-    QTest::newRow("nightly, no Deno") << QByteArray(
-        "[debug] yt-dlp version nightly@2026.12.10.232523 from yt-dlp/yt-dlp-nightly-builds")
-                                      << false << u"2026.12.10.232523"_s;
-    QTest::newRow("header without a version") << QByteArray("[debug] yt-dlp version ") << true << QString();
+    QTest::newRow("the description names it")
+        << QByteArray(R"({"title": "Fake", "_version": {"version": "2026.12.06", "repository": "yt-dlp/yt-dlp"}})")
+        << QString() << true << u"2026.12.06"_s;
+    QTest::newRow("a nightly, no Deno") << QByteArray(
+        R"({"title": "Fake", "_version": {"version": "2026.12.10.232523"}})")
+                                        << QString() << false << u"2026.12.10.232523"_s;
+    QTest::newRow("the version file names it, the description another")
+        << QByteArray(R"({"title": "Fake", "_version": {"version": "2026.12.06"}})") << u"2023.03.04"_s << true
+        << u"2023.03.04"_s;
+    QTest::newRow("named nowhere") << QByteArray(R"({"title": "Fake"})") << QString() << true << QString();
+    QTest::newRow("a description's version that is no release")
+        << QByteArray(R"j({"title": "Fake", "_version": {"version": "$(rm -rf ~)"}})j") << QString() << true
+        << QString();
 }
 
 void TestYtDlpStandIn::one_engine_start_per_job()
 {
-    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, description);
+    QFETCH(QString, version_file);
     QFETCH(bool, with_deno);
     QFETCH(QString, version);
     test::Sandbox sandbox;
@@ -253,9 +259,10 @@ void TestYtDlpStandIn::one_engine_start_per_job()
     // Each start writes one line: the Deno its default lookup finds, the cache it is handed
     // and its arguments.
     const QString engine = place_tool(bin + u"/yt-dlp"_s,
-                                      {log_start(starts), err(header + "\n"),
-                                       only_with(u"--dump-single-json"_s, out("{\"title\": \"Fake\"}\n")),
+                                      {log_start(starts), only_with(u"--dump-single-json"_s, out(description + "\n")),
                                        only_with(u"--paths"_s, make_file(u"Fake.m4a"_s))});
+    if (!version_file.isEmpty())
+        test::write_file(bin + u"/yt-dlp.version"_s, version_file.toUtf8() + "\n");
 
     QStringList lines;
     QCOMPARE(Downloader([&](const QString &m) { lines << m; })
@@ -275,10 +282,12 @@ void TestYtDlpStandIn::one_engine_start_per_job()
             QVERIFY2(start.contains(u" deno="_s + deno + u" "_s), qPrintable(start));
             QVERIFY2(start.contains(u" cache="_s + cache + u" "_s), qPrintable(start));
         }
-        QVERIFY(!start.contains(u"--js-runtimes"_s) && !start.contains(u"--version"_s));
+        QVERIFY(!start.contains(u"--js-runtimes"_s) && !start.contains(u"--version"_s)
+                && !start.contains(u"--verbose"_s));
     }
-    // The console still names the engine and its version for every job (the tool lines come
-    // once the test runs, which nothing waits for, have ended).
+    // The console still names the engine and its version for every job, the download's
+    // remembered from the analysis (the tool lines come once the test runs, which nothing
+    // waits for, have ended).
     BundledBinaries::wait_for_test_runs();
     const QStringList console = sandbox.console();
     QCOMPARE(console.count(u"yt-dlp: "_s + QDir::toNativeSeparators(engine)), 2);
@@ -381,7 +390,7 @@ void TestYtDlpStandIn::overlapping_jobs_keep_each_others_cookies()
                      test::cookie_header()
                          + ".a.test\tTRUE\t/\tFALSE\t0\told\t1\n"
                            ".a.test\tTRUE\t/\tFALSE\t0\tgone\t1\n");
-    EngineTool tool{sandbox.root() + u"/bin/yt-dlp"_s, QString()};
+    EngineTool tool{sandbox.root() + u"/bin/yt-dlp"_s, QString(), {}};
     EngineOptions options;
     options.cookiefile = sandbox.cookie_file();
     const std::unique_ptr<EngineInstance> first(YtDlpEngine::open(options, tool));

@@ -57,6 +57,8 @@ int main(int argc, char *argv[])
         }
     }
     if (args.size() == 3 && args[1] == QStringLiteral("--analyze")) {
+        // The engine's debug header tells which engine ran and the runtime it found.
+        qputenv("KESTROW_ENGINE_VERBOSE", "1");
         try {
             const MediaInfo info = Downloader().analyze(args[2]);
             say(QStringLiteral("title"), info.value(QStringLiteral("title")).toString());
