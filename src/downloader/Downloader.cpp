@@ -256,7 +256,8 @@ std::optional<EngineTool> Downloader::engine_tool() const
     if (m_engine.path.isEmpty())
         return std::nullopt;
     return EngineTool{m_engine.path,
-                      BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString())};
+                      BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString()),
+                      m_tools ? m_tools->search_path : std::nullopt};
 }
 
 EngineOptions Downloader::create_options(const std::optional<QString> &deno_path,

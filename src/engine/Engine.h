@@ -162,6 +162,8 @@ struct EngineTool
     QString path;
     // The program's own Deno cache for the engine's JavaScript, empty for none.
     QString deno_cache;
+    // PATH the engine runs with, the tools' folders in front; none: the program's own.
+    std::optional<QString> search_path = std::nullopt;
 };
 
 using EngineFactory
