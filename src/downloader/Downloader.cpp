@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QUrl>
 #include <QUrlQuery>
@@ -289,8 +290,20 @@ void Downloader::throw_if_cancelled() const
         throw Cancelled();
 }
 
+namespace {
+// Held while a job gets the engine for the first use: jobs at once that all found none get
+// one install between them, the others waiting for it.
+QMutex g_first_install;
+} // namespace
+
 void Downloader::install_engine_for_first_use()
 {
+    while (!g_first_install.tryLock(100))
+        throw_if_cancelled();
+    const auto unlock = qScopeGuard([] { g_first_install.unlock(); });
+    m_engine = choose_engine(std::nullopt, EngineStore(user_data_folder()));
+    if (!m_engine.path.isEmpty())
+        return; // another job installed it meanwhile
     log(Text::tr("No %1 is installed yet: getting the current release.").arg(ENGINE_NAME));
     EngineUpdater updater(*engine_source, user_data_folder(),
                           BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString()));
