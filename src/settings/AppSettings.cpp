@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
+#include <QMutex>
 #include <QRegularExpression>
 
 namespace kestrow {
@@ -171,36 +173,66 @@ QByteArray AppSettings::serialize(const QString &saved_path, const QStringList &
     return document_bytes(object);
 }
 
-bool AppSettings::save(const SettingsRecord &settings)
+namespace {
+
+// Held while the file is read, changed and written: two saves at once (two threads, or two
+// instances through the lock file) then keep both changes, never only the last one's.
+QMutex g_save_mutex;
+
+template<typename Change> bool save_locked(const QString &path, Change change)
 {
-    const QString path = get_config_file();
+    const QMutexLocker threads(&g_save_mutex);
+    QLockFile instances(path + QStringLiteral(".lock"));
+    if (!instances.tryLock(5000))
+        return false;
+    return change();
+}
+
+bool save_unlocked(const QString &path, const SettingsRecord &settings)
+{
     // Saving the folder keeps the languages, and the other way round.
-    const SettingsRecord kept = settings.subtitle_languages && settings.language ? SettingsRecord{} : load();
+    const SettingsRecord kept
+        = settings.subtitle_languages && settings.language ? SettingsRecord{} : AppSettings::load();
     const QStringList languages
         = settings.subtitle_languages ? *settings.subtitle_languages : kept.subtitle_languages.value_or(QStringList());
     const QString language = settings.language ? *settings.language : kept.language.value_or(QString());
-    return write_file_atomically(path,
-                                 serialize(settings.saved_path.value_or(DEFAULT_SAVED_PATH), languages, language));
+    return write_file_atomically(
+        path,
+        AppSettings::serialize(settings.saved_path.value_or(AppSettings::DEFAULT_SAVED_PATH), languages, language));
+}
+
+} // namespace
+
+bool AppSettings::save(const SettingsRecord &settings)
+{
+    const QString path = get_config_file();
+    return save_locked(path, [&] { return save_unlocked(path, settings); });
 }
 
 bool AppSettings::save_language(const QString &language)
 {
     const QString path = get_config_file();
-    // Read as it is, so that no member is rewritten in another form; a file that is missing or
-    // not ours gets what load() would have given.
-    QJsonObject object = file_object(path).value_or(QJsonObject{{QStringLiteral("saved_path"), DEFAULT_SAVED_PATH}});
-    if (language.isEmpty())
-        object.remove(QStringLiteral("language"));
-    else
-        object.insert(QStringLiteral("language"), language);
-    return write_file_atomically(path, document_bytes(object));
+    return save_locked(path, [&] {
+        // Read as it is, so that no member is rewritten in another form; a file that is missing
+        // or not ours gets what load() would have given.
+        QJsonObject object
+            = file_object(path).value_or(QJsonObject{{QStringLiteral("saved_path"), DEFAULT_SAVED_PATH}});
+        if (language.isEmpty())
+            object.remove(QStringLiteral("language"));
+        else
+            object.insert(QStringLiteral("language"), language);
+        return write_file_atomically(path, document_bytes(object));
+    });
 }
 
 bool AppSettings::save_subtitle_languages(const QStringList &languages)
 {
-    SettingsRecord record = load();
-    record.subtitle_languages = languages;
-    return save(record);
+    const QString path = get_config_file();
+    return save_locked(path, [&] {
+        SettingsRecord record = load();
+        record.subtitle_languages = languages;
+        return save_unlocked(path, record);
+    });
 }
 
 } // namespace kestrow
