@@ -136,8 +136,17 @@ QString AppSettings::get_config_file()
     return get_config_dir() + QStringLiteral("/settings.json");
 }
 
+namespace {
+// Held while the file is read, and while it is read, changed and written: two saves at once
+// (two threads, or two instances through the lock file) then keep both changes, never only the
+// last one's, and no thread reads it while another replaces it (which Windows refuses to one
+// side or the other).
+QRecursiveMutex g_file_mutex;
+} // namespace
+
 SettingsRecord AppSettings::load()
 {
+    const QMutexLocker threads(&g_file_mutex);
     const SettingsRecord defaults{DEFAULT_SAVED_PATH};
     const std::optional<QJsonObject> object = file_object(get_config_file());
     if (!object)
@@ -175,13 +184,9 @@ QByteArray AppSettings::serialize(const QString &saved_path, const QStringList &
 
 namespace {
 
-// Held while the file is read, changed and written: two saves at once (two threads, or two
-// instances through the lock file) then keep both changes, never only the last one's.
-QMutex g_save_mutex;
-
 template<typename Change> bool save_locked(const QString &path, Change change)
 {
-    const QMutexLocker threads(&g_save_mutex);
+    const QMutexLocker threads(&g_file_mutex);
     QLockFile instances(path + QStringLiteral(".lock"));
     if (!instances.tryLock(5000))
         return false;

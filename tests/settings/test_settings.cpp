@@ -1,5 +1,6 @@
 #include "common/Error.h"
 #include "settings/AppSettings.h"
+#include "support/TestMain.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -290,5 +291,5 @@ void TestSettings::saves_at_once_keep_each_others_change()
     QCOMPARE(record.subtitle_languages, std::optional(QStringList{QStringLiteral("en")}));
 }
 
-QTEST_GUILESS_MAIN(TestSettings)
+KESTROW_TEST_MAIN(TestSettings)
 #include "test_settings.moc"
