@@ -1,4 +1,5 @@
 // Moving a finished file in without replacing anything, when several jobs move to one name.
+#include "support/TestMain.h"
 #include "support/TestSupport.h"
 #include "system/FileMove.h"
 
@@ -97,5 +98,5 @@ void TestFileMove::a_taken_name_of_any_kind_is_left_alone()
         QVERIFY(QFileInfo(target).isSymLink() && !QFileInfo::exists(dir.filePath(u"nowhere"_s)));
 }
 
-QTEST_GUILESS_MAIN(TestFileMove)
+KESTROW_TEST_MAIN(TestFileMove)
 #include "test_file_move.moc"
