@@ -198,12 +198,14 @@ void TestJobsAtOnce::a_cancelled_job_leaves_the_others_alone()
         });
     };
     const auto working_in = [&](const QString &own) { return !test::working_files(folder).filter(own).isEmpty(); };
+    // Slow enough that none ends on its own before the third is cancelled, on a loaded machine.
+    const QString url = m_server->url(u"/trickle/5000/c/slow.html"_s);
     Jobs others;
     for (int i = 0; i < 2; ++i)
-        others.push_back(job(m_server->url(u"/trickle/10000/c/slow.html"_s)));
+        others.push_back(job(url));
     QVERIFY(QTest::qWaitFor([&] { return private_folders(folder).size() == 2; }, 60000));
     const QStringList theirs = private_folders(folder);
-    const std::unique_ptr<test::LoggedJob> third = job(m_server->url(u"/c/slow.html"_s));
+    const std::unique_ptr<test::LoggedJob> third = job(url);
     QVERIFY(QTest::qWaitFor([&] { return private_folders(folder).size() == 3; }, 60000));
     QStringList its = private_folders(folder);
     for (const QString &own : theirs)
@@ -211,7 +213,7 @@ void TestJobsAtOnce::a_cancelled_job_leaves_the_others_alone()
     QCOMPARE(its.size(), 1);
     QVERIFY2(QTest::qWaitFor([&] { return working_in(its.front()) && working_in(theirs[0]) && working_in(theirs[1]); },
                              60000),
-             qPrintable(test::working_files(folder).join(u", "_s)));
+             qPrintable(test::working_files(folder).join(u", "_s) + u"\n"_s + outcomes(others)));
     // The sweep of a new start takes nothing a running job holds, here or in the temporary folder.
     QCOMPARE(remove_abandoned_jobs({folder}), 0);
     const QStringList their_files
