@@ -216,16 +216,14 @@ void TestJobsAtOnce::a_cancelled_job_leaves_the_others_alone()
              qPrintable(test::working_files(folder).join(u", "_s) + u"\n"_s + outcomes(others)));
     // The sweep of a new start takes nothing a running job holds, here or in the temporary folder.
     QCOMPARE(remove_abandoned_jobs({folder}), 0);
-    const QStringList their_files
-        = test::working_files(folder).filter(theirs[0]) + test::working_files(folder).filter(theirs[1]);
     third->request_stop();
     QVERIFY(third->wait(60000));
     QCOMPARE(third->outcome(), u"cancelled"_s);
     QVERIFY(!QFileInfo::exists(folder + u"/"_s + its.front()));
-    // The others still run, with all they had made.
+    // The others still run, in their folders (their pieces come and go as they work).
     QVERIFY2(!others[0]->is_finished() && !others[1]->is_finished(), qPrintable(outcomes(others)));
-    for (const QString &file : their_files)
-        QVERIFY2(QFileInfo::exists(folder + u"/"_s + file), qPrintable(file));
+    for (const QString &own : theirs)
+        QVERIFY2(working_in(own), qPrintable(test::working_files(folder).join(u", "_s)));
     QVERIFY(wait_all(others));
     QStringList saved;
     for (const auto &other : others) {
