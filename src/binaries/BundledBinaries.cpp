@@ -107,7 +107,6 @@ SystemSeam SystemSeam::real()
             return std::nullopt;
         return qEnvironmentVariable("PATH");
     };
-    seam.set_path = [](const QString &value) { qputenv("PATH", value.toLocal8Bit()); };
     seam.find_executable = [](const QString &name, const QStringList &folders) {
         return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(name, folders);
     };
@@ -120,25 +119,14 @@ SystemSeam &BundledBinaries::seam()
     return instance;
 }
 
-namespace {
-std::mutex g_user_path_mutex;
-std::optional<std::optional<QString>> g_user_path; // set once the program first changes PATH
-} // namespace
-
 void BundledBinaries::reset_seam()
 {
     seam() = SystemSeam::real();
-    std::lock_guard lock(g_user_path_mutex);
-    g_user_path.reset();
 }
 
 QStringList BundledBinaries::user_path()
 {
-    std::optional<QString> path;
-    {
-        std::lock_guard lock(g_user_path_mutex);
-        path = g_user_path ? *g_user_path : seam().get_path();
-    }
+    const std::optional<QString> path = seam().get_path();
     return path ? path->split(on_windows() ? QLatin1Char(';') : QLatin1Char(':'), Qt::SkipEmptyParts) : QStringList();
 }
 
@@ -286,25 +274,19 @@ bool BundledBinaries::ensure_executable(const QString &path)
     return file.setPermissions(bits | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther);
 }
 
-void BundledBinaries::add_to_path(const QString &path)
+std::optional<QString> BundledBinaries::add_to_path(const QString &tool_path, const std::optional<QString> &path)
 {
-    if (path.isEmpty())
-        return;
-    const QString dir = QFileInfo(resolved_path(path)).absolutePath();
-    const std::optional<QString> before = seam().get_path();
-    const QString old = before.value_or(QString());
+    if (tool_path.isEmpty())
+        return path;
+    const QString dir = QFileInfo(resolved_path(tool_path)).absolutePath();
+    const QString old = path.value_or(QString());
     const QChar separator = on_windows() ? QLatin1Char(';') : QLatin1Char(':');
     const QStringList entries = old.isEmpty() ? QStringList() : old.split(separator);
     for (const QString &entry : entries) {
         if (on_windows() ? windows_key(entry) == windows_key(dir) : entry == dir)
-            return;
+            return path;
     }
-    {
-        std::lock_guard lock(g_user_path_mutex);
-        if (!g_user_path)
-            g_user_path = before;
-    }
-    seam().set_path(old.isEmpty() ? dir : dir + separator + old);
+    return old.isEmpty() ? dir : dir + separator + old;
 }
 
 bool BundledBinaries::test_binary(const QString &path, const QString &display_name, const QString &version_argument)
@@ -384,6 +366,7 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
         QByteArray output;
     };
     auto pending = std::make_shared<PendingToolSetup>();
+    pending->search_path = seam().get_path();
     auto reports = std::make_shared<std::vector<Report>>(tools.size());
     std::vector<ChildProcess::Launch> tests;
     for (qsizetype i = 0; i < tools.size(); ++i) {
@@ -403,7 +386,7 @@ std::shared_ptr<PendingToolSetup> BundledBinaries::start_setup_binaries(const QL
         }
         if (lies_in_program_folders(*path))
             ensure_executable(*path);
-        add_to_path(*path);
+        pending->search_path = add_to_path(*path, pending->search_path);
         report.lines << QStringLiteral("%1: %2").arg(tool.display_name, display_path(*path));
         if (tool.version_argument.isEmpty())
             continue;

@@ -21,8 +21,7 @@ struct SystemSeam
     std::function<QString()> system_name; // "Linux", "Darwin", "Windows", ...
     std::function<QString()> machine_name; // "x86_64", "aarch64", "AMD64", ...
     std::function<RunMode()> run_mode;
-    std::function<std::optional<QString>()> get_path; // PATH, nullopt when unset
-    std::function<void(const QString &)> set_path;
+    std::function<std::optional<QString>()> get_path; // PATH, nullopt when unset; only ever read
     // The program of this name in the first of these folders that has one; empty when none does.
     std::function<QString(const QString &name, const QStringList &folders)> find_executable;
     int version_timeout_ms = 10000;
@@ -56,6 +55,9 @@ class PendingToolSetup
 {
 public:
     QList<FoundTool> tools; // in the order asked for
+    // PATH for what the job starts: the program's own with each found tool's folder put in
+    // front. The program's own environment is never changed, so jobs at once cannot race on it.
+    std::optional<QString> search_path;
     // Where the tool of this name was found; none when it was not, or not asked for.
     std::optional<QString> path(const QString &name) const;
 
@@ -68,7 +70,7 @@ private:
 };
 
 // Finds FFmpeg, Deno and the engine beside the program, in the project folders or
-// on PATH; makes them executable, puts them on PATH and test-runs them. A link in the
+// on PATH; makes them executable, puts them on the job's PATH and test-runs them. A link in the
 // program's folders that leads elsewhere is run only when the user made its target
 // executable, and the mode of a file outside those folders is never changed.
 class BundledBinaries
@@ -91,9 +93,10 @@ public:
     // True when the file, links followed, lies inside one of the program's directories:
     // only such a file may have its mode changed.
     static bool lies_in_program_folders(const QString &path);
-    static void add_to_path(const QString &path);
-    // PATH as the user gave it, before the program put its tools' folders in front: the one
-    // searched for a tool, so that a folder the program added never passes for the user's.
+    // path (PATH's value, none when unset) with the tool's folder in front, unless it is an
+    // entry already.
+    static std::optional<QString> add_to_path(const QString &tool_path, const std::optional<QString> &path);
+    // PATH as the user gave it: the one searched for a tool.
     static QStringList user_path();
     static bool test_binary(const QString &path, const QString &display_name, const QString &version_argument);
     static std::optional<QString> setup_binary(const QString &name, const QString &display_name,

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QUrl>
 #include <QUrlQuery>
@@ -271,7 +272,7 @@ std::optional<EngineTool> Downloader::engine_tool() const
         return std::nullopt;
     return EngineTool{m_engine.path,
                       BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString()),
-                      m_engine.version};
+                      m_engine.version, m_tools ? m_tools->search_path : std::nullopt};
 }
 
 EngineOptions Downloader::create_options(const std::optional<QString> &deno_path,
@@ -305,8 +306,20 @@ void Downloader::throw_if_cancelled() const
         throw Cancelled();
 }
 
+namespace {
+// Held while a job gets the engine for the first use: jobs at once that all found none get
+// one install between them, the others waiting for it.
+QMutex g_first_install;
+} // namespace
+
 void Downloader::install_engine_for_first_use()
 {
+    while (!g_first_install.tryLock(100))
+        throw_if_cancelled();
+    const auto unlock = qScopeGuard([] { g_first_install.unlock(); });
+    m_engine = choose_engine(std::nullopt, EngineStore(user_data_folder()));
+    if (!m_engine.path.isEmpty())
+        return; // another job installed it meanwhile
     log(Text::tr("No %1 is installed yet: getting the current release.").arg(ENGINE_NAME));
     EngineUpdater updater(*engine_source, user_data_folder(),
                           BundledBinaries::get_bundle_directory(QStringLiteral("deno-cache")).value_or(QString()));

@@ -166,6 +166,8 @@ struct EngineTool
     QString deno_cache;
     // Its release, when the program's own records name it (the version file beside it).
     std::optional<QString> version;
+    // PATH the engine runs with, the tools' folders in front; none: the program's own.
+    std::optional<QString> search_path = std::nullopt;
 };
 
 using EngineFactory

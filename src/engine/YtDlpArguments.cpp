@@ -103,6 +103,9 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
         args << QStringLiteral("--no-playlist");
     if (options.ffmpeg_location)
         args << QStringLiteral("--ffmpeg-location") << *options.ffmpeg_location;
+    // The job's own PATH: the program's environment is never changed, as jobs run at once.
+    if (input.search_path)
+        command.environment.insert(QStringLiteral("PATH"), *input.search_path);
     // Releases from 2025.11.12 on look for "deno" on PATH by default and older ones ignore it,
     // so every generation is served by one command line, with no need to know the version
     // first. The runtime folder holds links under those plain names.

@@ -23,6 +23,7 @@ struct YtDlpCommandInput
     // A folder holding the JavaScript runtimes under their plain names ("deno"), empty for none.
     QString runtime_dir;
     QString deno_cache; // empty: Deno's own default
+    std::optional<QString> search_path; // PATH for the engine; none: the program's own
     PathLimits path_limits; // what the saved file's name and path must keep within
     // Where the engine writes every file of a download, the finished ones too: the output
     // template's file name goes there, its folder is where they are moved in the end.

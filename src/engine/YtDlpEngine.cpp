@@ -337,6 +337,7 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
     input.ca_bundle_exists = !m_options.ca_certs.isEmpty() && QFileInfo(m_options.ca_certs).isFile();
     input.runtime_dir = m_runtime_dir;
     input.deno_cache = m_tool.deno_cache;
+    input.search_path = m_tool.search_path;
     input.path_limits = path_limits();
     if (m_work_dir)
         input.work_folder = m_work_dir->path();

@@ -14,7 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
+#include <QMutex>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -154,6 +154,13 @@ QString AppSettings::get_config_file()
     return get_config_dir() + QStringLiteral("/settings.json");
 }
 
+namespace {
+// Held while the file is read, and while it is read, changed and written: no thread reads it
+// while another replaces it (which Windows refuses to one side or the other), and two saves of
+// one program keep both changes without waiting on the lock file's retries.
+QRecursiveMutex g_file_mutex;
+} // namespace
+
 QString AppSettings::default_saved_path()
 {
     const QString system = system_download_folder();
@@ -162,6 +169,7 @@ QString AppSettings::default_saved_path()
 
 SettingsRecord AppSettings::load()
 {
+    const QMutexLocker threads(&g_file_mutex);
     const SettingsRecord defaults{default_saved_path(), std::nullopt, std::nullopt, DEFAULT_JOBS_AT_ONCE,
                                   DEFAULT_NOTIFY_WHEN_DONE};
     const std::optional<QJsonObject> object = file_object(get_config_file());
@@ -222,6 +230,7 @@ std::optional<QJsonValue> text_or_none(const QString &text)
 bool change_members(const QList<Change> &changes)
 {
     const QString path = AppSettings::get_config_file();
+    const QMutexLocker threads(&g_file_mutex);
     const QString error = update_locked(path, [&](const std::optional<QByteArray> &current) {
         std::optional<QByteArray> text;
         if (current && object_of(*current))

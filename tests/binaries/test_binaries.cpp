@@ -30,7 +30,6 @@ struct FakeMachine
         seam.machine_name = [this] { return machine; };
         seam.run_mode = [this] { return mode; };
         seam.get_path = [this] { return path; };
-        seam.set_path = [this](const QString &value) { path = value; };
         seam.find_executable = [](const QString &name, const QStringList &folders) {
             return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(name, folders);
         };
@@ -245,27 +244,33 @@ void TestBinaries::tool_only_on_path_leaves_path_unchanged()
     const QString tool = make_tool(tools.path() + QStringLiteral("/deno"));
     const QString path = QStringLiteral("/nonexistent") + QDir::listSeparator() + QDir(tools.path()).canonicalPath();
     m_fake.path = path;
-    const std::optional<QString> found = BundledBinaries::setup_deno();
-    QVERIFY(found);
-    QCOMPARE(QFileInfo(*found).canonicalFilePath(), QFileInfo(tool).canonicalFilePath());
-    QCOMPARE(m_fake.path, std::optional(path));
+    const QList<FoundTool> found = BundledBinaries::setup_binaries({Tool::DENO});
+    QVERIFY(found.front().path);
+    QCOMPARE(QFileInfo(*found.front().path).canonicalFilePath(), QFileInfo(tool).canonicalFilePath());
+    const std::shared_ptr<PendingToolSetup> job = BundledBinaries::start_setup_binaries({Tool::DENO});
+    job->wait();
+    QCOMPARE(job->search_path, std::optional(path));
 }
 
 void TestBinaries::unset_path_becomes_tool_directory()
 {
+    // The job's PATH gets the tool's folder; the program's own is never changed, so that jobs
+    // at once cannot race on it.
     m_fake.path.reset();
     make_tool(m_dir->path() + QStringLiteral("/bin/deno"));
-    QVERIFY(BundledBinaries::setup_deno());
-    QCOMPARE(m_fake.path, std::optional(QDir(m_dir->path() + QStringLiteral("/bin")).canonicalPath()));
+    const std::shared_ptr<PendingToolSetup> job = BundledBinaries::start_setup_binaries({Tool::DENO, Tool::FFMPEG});
+    job->wait();
+    QVERIFY(job->path(Tool::DENO.name));
+    const QString dir = QDir(m_dir->path() + QStringLiteral("/bin")).canonicalPath();
+    QCOMPARE(job->search_path, std::optional(dir));
     // Once there, it is not added again.
-    BundledBinaries::setup_deno();
-    QCOMPARE(m_fake.path, std::optional(QDir(m_dir->path() + QStringLiteral("/bin")).canonicalPath()));
+    QCOMPARE(BundledBinaries::add_to_path(*job->path(Tool::DENO.name), dir), std::optional(dir));
 }
 
 void TestBinaries::tools_are_sought_on_the_users_path()
 {
     // FFmpeg placed as a link to a folder that also holds an engine: putting FFmpeg's folder
-    // on PATH must not make that engine the user's, in this job or the next.
+    // on a job's PATH must not make that engine the user's, in this job or the next.
     if (on_windows())
         QSKIP("a link there is a shortcut, never followed to its folder");
     const QString elsewhere = m_dir->path() + u"/elsewhere"_s;
@@ -277,8 +282,10 @@ void TestBinaries::tools_are_sought_on_the_users_path()
     QDir().mkpath(user);
     m_fake.path = user;
     for (int job = 0; job < 2; ++job) {
-        QVERIFY(BundledBinaries::setup_ffmpeg());
-        QVERIFY2(m_fake.path->startsWith(QDir(elsewhere).canonicalPath()), qPrintable(*m_fake.path));
+        const std::shared_ptr<PendingToolSetup> setup = BundledBinaries::start_setup_binaries({Tool::FFMPEG});
+        setup->wait();
+        QVERIFY(setup->path(Tool::FFMPEG.name));
+        QCOMPARE(setup->search_path, std::optional(QDir(elsewhere).canonicalPath() + u":"_s + user));
         QCOMPARE(BundledBinaries::get_bundle_binary(u"yt-dlp"_s), std::nullopt);
     }
     QCOMPARE(BundledBinaries::user_path(), QStringList{user});
@@ -315,9 +322,8 @@ void TestBinaries::windows_path_comparison()
     else if (entry_form == QStringLiteral("other"))
         entry = dir + QStringLiteral("-other");
     const QString before = QStringLiteral("C:\\Windows;") + entry;
-    m_fake.path = before;
-    BundledBinaries::add_to_path(tool);
-    QCOMPARE(m_fake.path, std::optional(present ? before : dir + QLatin1Char(';') + before));
+    QCOMPARE(BundledBinaries::add_to_path(tool, before),
+             std::optional(present ? before : dir + QLatin1Char(';') + before));
 }
 
 void TestBinaries::execute_bits_added_for_everybody()

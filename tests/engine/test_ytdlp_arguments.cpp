@@ -238,11 +238,17 @@ void TestYtDlpArguments::deno_reaches_every_generation()
     YtDlpCommandInput input;
     input.runtime_dir = runtime_dir;
     input.deno_cache = cache;
+    input.search_path = u"/opt/k/tools"_s; // the job's PATH, its tools' folders in front
     const YtDlpCommand command = build_ytdlp_command(options, input);
     // Deno reaches both generations through PATH, as the older knows no option for it.
     QTEST(command.path_prepend, "path_prepend");
     QTEST(command.environment.value(u"DENO_DIR"_s), "deno_dir");
     QCOMPARE(command.environment.contains(u"DENO_NO_UPDATE_CHECK"_s), !command.path_prepend.isEmpty());
+    // The engine runs with the job's PATH; the program's own stays as it was.
+    const QByteArray own = qgetenv("PATH");
+    QCOMPARE(ytdlp_environment(command).value(u"PATH"_s),
+             (command.path_prepend + QStringList{u"/opt/k/tools"_s}).join(QDir::listSeparator()));
+    QCOMPARE(qgetenv("PATH"), own);
 }
 
 void TestYtDlpArguments::engine_debug_header_only_when_asked_for_data()

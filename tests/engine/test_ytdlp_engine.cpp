@@ -692,15 +692,8 @@ void TestYtDlpEngine::two_jobs_of_one_title_in_one_folder()
     saved.sort();
     expected.sort();
     QCOMPARE(saved, expected);
-    for (const QString &path : saved) {
-        const double seconds = duration_of(path);
-        QVERIFY2(seconds > 3.8 && seconds < 4.3, qPrintable(path + u": "_s + QString::number(seconds)));
-    }
-    QStringList names;
-    for (const QString &path : saved)
-        names << QFileInfo(path).fileName();
-    names.sort();
-    QCOMPARE(entries(folder), names);
+    const QString wrong = test::whole_clips_alone(saved, folder);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "common/Error.h"
 #include "common/Paths.h"
 #include "settings/AppSettings.h"
+#include "support/TestMain.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -11,6 +12,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <vector>
 
 using namespace kestrow;
 using kestrow::test::ScopedHome;
@@ -46,6 +52,7 @@ private Q_SLOTS:
     void queue_settings_load_data();
     void queue_settings_load();
     void queue_settings_and_unknown_members_survive_every_save();
+    void saves_at_once_keep_each_others_change();
 };
 
 static const QString REL = QStringLiteral("/Library/Application Support/Vantreel/settings.json");
@@ -434,5 +441,46 @@ void TestSettings::queue_settings_and_unknown_members_survive_every_save()
     QCOMPARE(AppSettings::load().notify_when_done, std::optional(true));
 }
 
-QTEST_GUILESS_MAIN(TestSettings)
+void TestSettings::saves_at_once_keep_each_others_change()
+{
+    // Three members saved by three threads at once, each checked after each of its saves: a
+    // save that read the file before another's write and wrote after it would undo that one.
+    ScopedHome home;
+    QVERIFY(AppSettings::save({QStringLiteral("/start")}));
+    constexpr int SAVES = 100;
+    std::atomic<int> lost = 0;
+    const std::vector<std::function<void(int)>> savers{
+        [&](int i) {
+            const QString folder = QStringLiteral("/folder-%1").arg(i);
+            AppSettings::save({folder});
+            lost += AppSettings::load().saved_path != folder;
+        },
+        [&](int i) {
+            const QString language = i % 2 ? QStringLiteral("de") : QStringLiteral("pt_BR");
+            AppSettings::save_language(language);
+            lost += AppSettings::load().language != language;
+        },
+        [&](int i) {
+            const QStringList languages{i % 2 ? QStringLiteral("en") : QStringLiteral("fr")};
+            AppSettings::save_subtitle_languages(languages);
+            lost += AppSettings::load().subtitle_languages != languages;
+        }};
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (const auto &saver : savers)
+        threads.emplace_back(QThread::create([&saver] {
+            for (int i = 0; i < SAVES; ++i)
+                saver(i);
+        }));
+    for (const auto &thread : threads)
+        thread->start();
+    for (const auto &thread : threads)
+        QVERIFY(thread->wait());
+    QCOMPARE(lost.load(), 0);
+    const SettingsRecord record = AppSettings::load();
+    QCOMPARE(record.saved_path, std::optional(QStringLiteral("/folder-%1").arg(SAVES - 1)));
+    QCOMPARE(record.language, std::optional(QStringLiteral("de")));
+    QCOMPARE(record.subtitle_languages, std::optional(QStringList{QStringLiteral("en")}));
+}
+
+KESTROW_TEST_MAIN(TestSettings)
 #include "test_settings.moc"

@@ -150,4 +150,23 @@ QJsonObject probe_media(const QString &path)
     return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
 }
 
+QString whole_clips_alone(const QStringList &saved, const QString &folder)
+{
+    QStringList names;
+    for (const QString &path : saved) {
+        const double seconds = probe_media(path)
+                                   .value(QStringLiteral("format"))
+                                   .toObject()
+                                   .value(QStringLiteral("duration"))
+                                   .toString()
+                                   .toDouble();
+        if (seconds < 3.8 || seconds > 4.3)
+            return QStringLiteral("%1: %2 s").arg(path).arg(seconds);
+        names << QFileInfo(path).fileName();
+    }
+    names.sort();
+    const QStringList held = entries(folder);
+    return held == names ? QString() : QStringLiteral("the folder holds %1").arg(held.join(QStringLiteral(", ")));
+}
+
 } // namespace kestrow::test

@@ -64,4 +64,8 @@ QString current_engine_module();
 // Streams of a media file as ffprobe sees them.
 QJsonObject probe_media(const QString &path);
 
+// What is wrong with saved, files of the 4 s test clip in folder, empty when nothing: each
+// must be whole, and they must be all that folder holds.
+QString whole_clips_alone(const QStringList &saved, const QString &folder);
+
 } // namespace kestrow::test

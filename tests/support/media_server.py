@@ -3,10 +3,13 @@
 Routes, each followed by a path below the media folder:
   /slow/...       throttled to SLOW_RATE bytes per second
   /setcookie/...  also sets a session and a persistent cookie (a status page: the session one)
+  /cookie/NAME/... also sets the persistent cookie NAME=v-NAME
+  /meet/KEY/N/... held until N requests for KEY have come (at most a minute), so that
+                  that many jobs are at the same point at once
   /status/NNN     answers with that status
   /stall/...      answers nothing for a minute, as a stuck site does
   /titled?t=T     a page for the muxed clip whose title is T
-  /trickle/N/...  throttled to N bytes per second
+  /trickle/N/...  throttled to N bytes per second; a page's media too (in place of /slow/)
 In .html and .xml files __BASE__ becomes this server's address. Each request's path is
 printed on standard output, one a line, after the port, and "#open N" whenever N paths are
 being answered at once (a client that reads the start of a file and then fetches it is one).
@@ -27,6 +30,17 @@ SLOW_RATE = int(os.environ.get("SLOW_RATE", "100000"))
 
 OPEN = {}  # path: requests being answered
 OPEN_LOCK = threading.Lock()
+
+
+MEETINGS = {}
+MEETINGS_LOCK = threading.Condition()
+
+
+def meet(key, count):
+    with MEETINGS_LOCK:
+        MEETINGS[key] = MEETINGS.get(key, 0) + 1
+        MEETINGS_LOCK.notify_all()
+        MEETINGS_LOCK.wait_for(lambda: MEETINGS[key] >= count, timeout=60)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -55,7 +69,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def answer(self, with_body):
         path = self.path.split("?", 1)[0]
         slow = cookie = False
+        named_cookie = None
+        page_base = ""
         rate = SLOW_RATE
+        if path.startswith("/meet/"):
+            parts = path.split("/", 4)
+            meet(parts[2], int(parts[3]))
+            path = "/" + parts[4]
+        if path.startswith("/cookie/"):
+            parts = path.split("/", 3)
+            named_cookie, path = parts[2], "/" + parts[3]
         if path.startswith("/setcookie/"):
             cookie, path = True, path[len("/setcookie"):]
         if path.startswith("/status/"):
@@ -91,6 +114,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif path.startswith("/trickle/"):
             parts = path.split("/", 3)
             slow, rate, path = True, int(parts[2]), "/" + parts[3]
+            page_base = "/trickle/%d" % rate
+            if path.startswith("/slow/"):
+                path = path[len("/slow"):]
         full = os.path.realpath(os.path.join(ROOT, path.lstrip("/")))
         if not full.startswith(ROOT + os.sep) or not os.path.isfile(full):
             self.send_error(404)
@@ -98,7 +124,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with open(full, "rb") as f:
             data = f.read()
         if full.endswith(".html") or full.endswith(".xml"):
-            base = "http://127.0.0.1:%d" % self.server.server_address[1]
+            base = "http://127.0.0.1:%d" % self.server.server_address[1] + page_base
             data = data.replace(b"__BASE__", base.encode())
             ctype = "application/rss+xml" if full.endswith(".xml") else "text/html; charset=utf-8"
         elif full.endswith(".mpd"):
@@ -111,6 +137,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if cookie:
             self.send_header("Set-Cookie", "sess=s1; Path=/")
             self.send_header("Set-Cookie", "persist=p1; Path=/; Max-Age=86400")
+        if named_cookie:
+            self.send_header("Set-Cookie", "%s=v-%s; Path=/; Max-Age=86400" % (named_cookie, named_cookie))
         self.end_headers()
         if not with_body:
             return

@@ -235,6 +235,40 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(marker));
     }
 
+    // Jobs at once that all find no engine: one installs it while the others wait, and each
+    // runs it.
+    void jobs_at_once_without_an_engine_install_one()
+    {
+        MediaServer media;
+        QVERIFY(media.started());
+        ReleaseServer server;
+        QVERIFY(server.started());
+        Sandbox sandbox(true);
+        QVERIFY(QFile::remove(sandbox.root() + u"/bin/yt-dlp"_s));
+        BundledBinaries::seam().find_executable = [](const QString &name, const QStringList &folders) {
+            return name.startsWith(u"yt-dlp"_s) ? QString() : QStandardPaths::findExecutable(name, folders);
+        };
+        QVERIFY(server.publish(TAG, u"good"_s, &m_key, sandbox.root() + u"/ran"_s));
+        const UpdateSource source = m_key.source_for(server);
+        const QString url = media.url(u"/c/dash.html"_s);
+        std::vector<std::unique_ptr<LoggedJob>> jobs;
+        for (int i = 0; i < 3; ++i)
+            jobs.push_back(std::make_unique<LoggedJob>([&source, url](Downloader &downloader) {
+                downloader.engine_source = source;
+                downloader.analyze(url);
+            }));
+        QStringList lines;
+        for (const auto &job : jobs) {
+            QVERIFY(job->wait(240000));
+            QCOMPARE(job->outcome(), u"done"_s);
+            lines << job->lines();
+        }
+        QVERIFY2(lines.filter(u"yt-dlp %1 installed; this job runs it: "_s.arg(TAG)).size() == 1,
+                 qPrintable(lines.join(u'\n')));
+        QCOMPARE(server.requests().filter(u"releases/latest"_s).size(), 1);
+        QCOMPARE(EngineStore(user_data_folder()).current()->version, TAG);
+    }
+
     void downgrade_is_never_made()
     {
         ReleaseServer server;
