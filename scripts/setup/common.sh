@@ -172,7 +172,8 @@ parse_arch() {
 
 # Starts Xvfb on the first free display from :110 on, and waits until it answers; sets
 # DISPLAY_NUM and XVFB_PID. The caller ends it. Another run may take the same display at the
-# same moment: only a server that is still ours once the display answers counts.
+# same moment: the display is ours only when its lock names our server, which writes it before
+# it answers (the other one may answer first, and ours be slow to see the lock and quit).
 start_xvfb() { # SCREEN like 1280x1024x24
     local n
     for n in $(seq 110 160); do
@@ -185,8 +186,7 @@ start_xvfb() { # SCREEN like 1280x1024x24
         for _ in $(seq 100); do
             kill -0 "$XVFB_PID" 2>/dev/null || break
             if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                sleep 0.2
-                kill -0 "$XVFB_PID" 2>/dev/null && { DISPLAY_NUM=":$n"; return 0; }
+                [ "$(tr -d ' \n' < "/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ] && { DISPLAY_NUM=":$n"; return 0; }
                 break
             fi
             sleep 0.1

@@ -770,15 +770,18 @@ void TestYtDlpEngine::killed_program_leaves_the_folder_as_it_was()
     QVERIFY2(QTest::qWaitFor([&] { return test::processes_mentioning(folder).isEmpty(); }, 30000),
              qPrintable(test::processes_mentioning(folder).join(u"\n"_s)));
     QCOMPARE(entries(folder).size(), before.size() + 1); // its own folder, and nothing else
-    // A killed process reads as gone a moment before its files are closed: its folder is in
-    // use until then.
-    // The job's folder goes with the sweep, and its cookie copy's folder in the temporary folder.
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            remove_abandoned_jobs({folder});
-            return entries(folder) == before;
-        },
-        30000));
+    // The job's folder goes with the sweep, and its cookie copy's folder in the temporary
+    // folder. A killed process reads as gone a moment before its files are closed, and it lets
+    // go of the two folders' locks one after the other: a sweep can find the first still in
+    // use and the second free, so it is done only when both are gone.
+    const auto cookie_copies = [&] { return m_tmp->left().filter(u"kestrow-"_s); };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     remove_abandoned_jobs({folder});
+                     return entries(folder) == before && cookie_copies().isEmpty();
+                 },
+                 30000),
+             qPrintable((entries(folder) + cookie_copies()).join(u", "_s)));
     QCOMPARE(test::read_file(folder + u"/"_s + file + u".part"_s), QByteArray("the user's own"));
     expect_whole_download(CancelCase{page, video, output, {}, file}, url, folder, file);
 }
