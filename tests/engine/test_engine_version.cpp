@@ -73,9 +73,11 @@ void TestEngineVersion::remembered_until_the_file_changes()
     QVERIFY(!known_engine_version(engine));
     remember_engine_version(engine, u"2026.12.06"_s);
     QCOMPARE(known_engine_version(engine), std::optional(u"2026.12.06"_s));
+#ifndef Q_OS_WIN // where QFile::link makes a shortcut, which no program follows
     // Through a link to it too: the file is what counts.
     QVERIFY(QFile::link(engine, root.filePath(u"link"_s)));
     QCOMPARE(known_engine_version(root.filePath(u"link"_s)), std::optional(u"2026.12.06"_s));
+#endif
     // Replaced (another size): not the release it was.
     test::write_file(engine, "PK\x03\x04 a newer zipapp");
     QVERIFY(!known_engine_version(engine));
