@@ -79,8 +79,8 @@ QString FailureBar::action_text(FailureAction action)
 
 void FailureBar::show_failure(const FailureReport &report)
 {
-    if (report.kind == FailureKind::None || report.kind == FailureKind::Unknown) {
-        clear(); // the log already holds the engine's own words
+    if (report.kind == FailureKind::None || report.sentence.isEmpty()) {
+        clear();
         return;
     }
     sentence->setText(report.sentence);

@@ -117,7 +117,8 @@ private Q_SLOTS:
     void update_the_engine_starts_the_update();
     void choose_another_format_analyses_again();
     void choose_another_folder_opens_the_folder_chooser();
-    void unknown_failure_shows_no_bar();
+    void unknown_failure_shows_the_engine_line_data();
+    void unknown_failure_shows_the_engine_line();
 };
 
 void TestFailureActions::sentence_shown_with_its_action_data()
@@ -292,13 +293,29 @@ void TestFailureActions::choose_another_folder_opens_the_folder_chooser()
     QCOMPARE(w.app->saved_path_var.get(), other);
 }
 
-void TestFailureActions::unknown_failure_shows_no_bar()
+void TestFailureActions::unknown_failure_shows_the_engine_line_data()
 {
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("analyze") << false << u"Analyze failed"_s;
+    QTest::newRow("download") << true << u"Download failed"_s;
+}
+
+void TestFailureActions::unknown_failure_shows_the_engine_line()
+{
+    QFETCH(bool, download);
+    QFETCH(QString, status);
     Window w;
-    w.script.failure = u"something the engine said"_s;
-    QVERIFY(w.analyze());
-    QVERIFY(!w.bar()->isVisible());
-    QVERIFY(w.log().contains(u"Analyze failed: something the engine said"_s));
+    const QString line = u"fragment 1 not found, unable to continue"_s;
+    if (download) // analysed first: only the download fails
+        QVERIFY(w.analyze());
+    w.script.failure = line;
+    QVERIFY(download ? w.download_video() : w.analyze());
+    QVERIFY(w.bar()->isVisible());
+    QCOMPARE(w.bar()->sentence->text(), line);
+    QVERIFY(w.bar()->actions().isEmpty()); // nothing of ours would help
+    QCOMPARE(w.app->progress_label->text(), status);
+    QVERIFY(w.log().contains(status + u": "_s + line));
 }
 
 KESTROW_WINDOW_TEST_MAIN(TestFailureActions)
