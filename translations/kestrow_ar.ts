@@ -1121,6 +1121,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Log</source>
         <translation>السجل</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>أخفق التنزيل</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

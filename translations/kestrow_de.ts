@@ -1089,6 +1089,10 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>Log</source>
         <translation>Protokoll</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

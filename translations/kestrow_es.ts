@@ -1089,6 +1089,10 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Error en la descarga</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

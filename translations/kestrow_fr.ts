@@ -1089,6 +1089,10 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>Log</source>
         <translation>Journal</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

@@ -1081,6 +1081,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Log</source>
         <translation>ログ</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>ダウンロードに失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

@@ -1089,6 +1089,10 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Falha no download</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

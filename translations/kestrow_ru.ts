@@ -1097,6 +1097,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Log</source>
         <translation>Журнал</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Ошибка скачивания</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

@@ -1081,6 +1081,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Log</source>
         <translation>日志</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

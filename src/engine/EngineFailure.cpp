@@ -209,6 +209,8 @@ void FailureReader::take_line(const QString &raw)
         m_disk_full = true; // FFmpeg says so on its own lines, the engine then only "Conversion failed!"
     if (line.startsWith(QLatin1String("ERROR: "))) {
         m_errors << line.mid(7).trimmed();
+        m_causes << m_transfer_error;
+        m_transfer_error.clear();
         m_in_error = true;
         return;
     }
@@ -220,6 +222,12 @@ void FailureReader::take_line(const QString &raw)
         return;
     }
     m_in_error = false;
+    // Why a transfer or one of its fragments gave up, which the engine's error right after it
+    // leaves out ("fragment 1 not found, unable to continue").
+    if (line.startsWith(QLatin1String("[download] Got error: ")))
+        m_transfer_error = line.mid(11);
+    else
+        m_transfer_error.clear();
     if (!warning)
         return;
     const QString text = line.mid(9);
@@ -279,9 +287,14 @@ FailureReport FailureReader::report(const QString &folder, bool volume_full) con
     FailureKind kind = FailureKind::None;
     QString decided_by;
     bool update_may_help = false;
-    for (const QString &error : m_errors) {
+    for (qsizetype i = 0; i < m_errors.size(); ++i) {
+        QString error = m_errors[i];
         update_may_help = update_may_help || asks_for_bug_report(error.section(QLatin1Char('\n'), 0, 0));
-        const FailureKind k = kind_of(error.section(QLatin1Char('\n'), 0, 0));
+        FailureKind k = kind_of(error.section(QLatin1Char('\n'), 0, 0));
+        if (k == FailureKind::Unknown && !m_causes[i].isEmpty() && kind_of(m_causes[i]) != FailureKind::Unknown) {
+            k = kind_of(m_causes[i]);
+            error += QLatin1Char('\n') + m_causes[i];
+        }
         // The last error with a known kind; failing that, the last error.
         if (k != FailureKind::Unknown || kind == FailureKind::None || kind == FailureKind::Unknown) {
             kind = k;
@@ -310,6 +323,15 @@ FailureReport FailureReader::report(const QString &folder, bool volume_full) con
     if (kind == FailureKind::None)
         return {};
     return make_report(kind, decided_by, update_may_help || m_engine_old, folder);
+}
+
+FailureReport unknown_failure(const QString &engine_line)
+{
+    FailureReport report;
+    report.kind = FailureKind::Unknown;
+    report.sentence = engine_line;
+    report.engine_text = engine_line;
+    return report;
 }
 
 QString tool_repair_hint()

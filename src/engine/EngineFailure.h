@@ -68,7 +68,8 @@ private:
 
 // Reads a run of the engine, one whole line of its error stream at a time, and tells what
 // failed: every "ERROR:" line with the lines that carry it on (a country block names the
-// countries below it), every "WARNING:" line, and FFmpeg's own words about a full disk.
+// countries below it), every "WARNING:" line, a transfer's retries with their cause, and
+// FFmpeg's own words about a full disk.
 class FailureReader
 {
 public:
@@ -89,6 +90,8 @@ public:
 private:
     QStringList m_errors; // each with its continuation lines, "\n"-joined
     bool m_in_error = false;
+    QStringList m_causes; // for each error, the transfer's "Got error: ..." just before it, if any
+    QString m_transfer_error; // the line just read, when it is a transfer's "Got error: ..."
     bool m_disk_full = false;
     bool m_merge_skipped = false;
     QString m_merge_warning;
@@ -98,6 +101,10 @@ private:
     bool m_engine_old = false;
     QList<FailureKind> m_noticed;
 };
+
+// A failure of no known kind: the engine's last meaningful line, already made safe to show,
+// is its sentence.
+FailureReport unknown_failure(const QString &engine_line);
 
 // How the program's own copy of a tool comes back, for the run mode it runs in.
 QString tool_repair_hint();

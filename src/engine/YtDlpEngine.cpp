@@ -462,9 +462,10 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
 void YtDlpEngine::fail_with_reason(const RunResult &result) const
 {
     if (result.failure.kind == FailureKind::None || result.failure.kind == FailureKind::Unknown) {
-        if (!result.failure_reason.isEmpty())
-            throw Error(result.failure_reason);
-        return;
+        if (result.failure_reason.isEmpty())
+            return;
+        // Still a failure the window shows, in the engine's own last words.
+        throw JobFailure(unknown_failure(result.failure_reason));
     }
     // The plain sentence is the failure; what the engine itself said stays in the log.
     if (m_options.job_log) {

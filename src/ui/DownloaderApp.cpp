@@ -605,6 +605,7 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
 void DownloaderApp::analysis_failed(const QString &error)
 {
     set_job_buttons_enabled(true);
+    set_progress_text(progress_value(), [] { return tr("Analyze failed"); });
     log(tr("Analyze failed: %1").arg(error));
     m_services->show_error(root, tr("Analyze failed"), error);
 }
@@ -720,6 +721,7 @@ void DownloaderApp::download_finished()
 void DownloaderApp::download_failed(const QString &error)
 {
     set_job_buttons_enabled(true);
+    set_progress_text(progress_value(), [] { return tr("Download failed"); });
     log(tr("Download failed: %1").arg(error));
 }
 

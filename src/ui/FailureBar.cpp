@@ -7,6 +7,7 @@
 #include "ui/UiServices.h"
 #include "ui/WindowPort.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ FailureBar::FailureBar(WindowPort &window, UiServices &services, QWidget *dialog
 
 void FailureBar::retranslate()
 {
-    sentence->setAccessibleName(tr("What went wrong"));
+    sentence->setAccessibleDescription(tr("What went wrong"));
     for (int i = 0; i < m_buttons.size(); ++i) {
         const QString text = i < m_actions.size() ? action_text(m_actions[i]) : tr("What helps");
         m_buttons[i]->setText(text);
@@ -79,11 +80,13 @@ QString FailureBar::action_text(FailureAction action)
 
 void FailureBar::show_failure(const FailureReport &report)
 {
-    if (report.kind == FailureKind::None || report.kind == FailureKind::Unknown) {
-        clear(); // the log already holds the engine's own words
+    if (report.kind == FailureKind::None || report.sentence.isEmpty()) {
+        clear();
         return;
     }
     sentence->setText(report.sentence);
+    // Its name is what it says, so that a screen reader reads the sentence itself.
+    sentence->setAccessibleName(report.sentence);
     m_actions = report.actions.mid(0, MOST_ACTIONS);
     for (int i = 0; i < m_buttons.size(); ++i) {
         QPushButton *button = m_buttons[i];
@@ -97,12 +100,16 @@ void FailureBar::show_failure(const FailureReport &report)
         }
     }
     show();
+    // Said at once, wherever the reader's focus is.
+    QAccessibleEvent alert(sentence, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void FailureBar::clear()
 {
     m_actions.clear();
     sentence->clear();
+    sentence->setAccessibleName({});
     for (QPushButton *button : std::as_const(m_buttons))
         button->hide();
     hide();

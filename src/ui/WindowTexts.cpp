@@ -54,7 +54,8 @@ void DownloaderApp::retranslate()
     set_button_text(paste_download_button, tr("Paste & Download"));
     m_update->retranslate();
     progress->setAccessibleName(tr("Progress"));
-    progress_label->setAccessibleName(tr("Progress"));
+    // The label's name is its text, read out as it changes; what it is goes in its description.
+    progress_label->setAccessibleDescription(tr("Progress"));
     m_runner->retranslate();
 
     m_texts.log_heading->setText(tr("Log"));

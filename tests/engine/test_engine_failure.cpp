@@ -146,6 +146,20 @@ void TestEngineFailure::kinds_data()
         << "WARNING: Your yt-dlp version (2025.01.01) is older than 90 days!\n         It is strongly recommended to "
            "always use the latest version.\nERROR: unable to download video data: HTTP Error 403: Forbidden\n"_ba
         << K::Forbidden << update;
+    // The cause is only on the retry line just before the engine's error.
+    const QByteArray fragment_403 = "[download] Got error: HTTP Error 403: Forbidden. Retrying fragment 1 (1/10)...\n"
+                                    "[download] Got error: HTTP Error 403: Forbidden. Giving up after 10 retries\n";
+    QTest::newRow("403 on every fragment, told by its retries")
+        << fragment_403 + "ERROR: fragment 1 not found, unable to continue\n"
+        << K::Forbidden << cookie;
+    QTest::newRow("404 on a fragment, 2023 with the bug-report tail")
+        << "[download] Got error: HTTP Error 404: Not Found. Giving up after 10 retries\nERROR: fragment 3 not found, "
+           "unable to continue"_ba
+            + BUG_ADVICE + "\n"
+        << K::NotFound << none;
+    QTest::newRow("a retry that came through is no cause")
+        << fragment_403 + "[download] Destination: a.mp4\nERROR: Postprocessing: odd\n"
+        << K::Unknown << none;
     QTest::newRow("429") << "ERROR: unable to download video data: HTTP Error 429: Too Many Requests\n"_ba
                          << K::RateLimited << none;
     QTest::newRow("rate-limited session, current")

@@ -257,6 +257,9 @@ void TestYtDlpEngine::failures_told_plainly_data()
     QTest::addColumn<QString>("setting"); // "no ffmpeg", "disk full", "disk nearly full" or nothing
     QTest::addColumn<FailureKind>("kind");
     QTest::newRow("403") << u"/status/403"_s << u"analyze"_s << "" << FailureKind::Forbidden;
+    // The page and its manifest come, every piece of media is refused.
+    QTest::newRow("403 on every fragment")
+        << u"/denied/c/dash.html"_s << u"video 720 0"_s << "" << FailureKind::Forbidden;
     QTest::newRow("429") << u"/status/429"_s << u"analyze"_s << "" << FailureKind::RateLimited;
     QTest::newRow("404") << u"/status/404"_s << u"analyze"_s << "" << FailureKind::NotFound;
     QTest::newRow("unsupported link") << u"/c/no-video.html"_s << u"analyze"_s << "" << FailureKind::UnsupportedLink;

@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/Error.h"
+#include "engine/EngineFailure.h"
 
 #include <QThread>
 
@@ -85,7 +86,7 @@ private:
             throw Cancelled();
         }
         if (m_script.failure)
-            throw Error(*m_script.failure);
+            throw JobFailure(unknown_failure(*m_script.failure)); // as the engine tells one
     }
 
     EngineScript &m_script;

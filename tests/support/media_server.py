@@ -10,6 +10,7 @@ Routes, each followed by a path below the media folder:
   /stall/...      answers nothing for a minute, as a stuck site does
   /titled?t=T     a page for the muxed clip whose title is T
   /trickle/N/...  throttled to N bytes per second; a page's media too (in place of /slow/)
+  /denied/...     a page and its manifest as they are, every piece of media answered 403
 In .html and .xml files __BASE__ becomes this server's address. Each request's path is
 printed on standard output, one a line, after the port, and "#open N" whenever N paths are
 being answered at once (a client that reads the start of a file and then fetches it is one).
@@ -109,6 +110,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path.startswith("/stall/"):
             time.sleep(60)
             return
+        denied = path.startswith("/denied/")
+        if denied:
+            path, page_base = path[len("/denied"):], "/denied"
         if path.startswith("/slow/"):
             slow, path = True, path[len("/slow"):]
         elif path.startswith("/trickle/"):
@@ -120,6 +124,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         full = os.path.realpath(os.path.join(ROOT, path.lstrip("/")))
         if not full.startswith(ROOT + os.sep) or not os.path.isfile(full):
             self.send_error(404)
+            return
+        if denied and not full.endswith((".html", ".xml", ".mpd")):
+            self.send_error(403)
             return
         with open(full, "rb") as f:
             data = f.read()

@@ -9,13 +9,17 @@
 #include "ui/DownloaderApp.h"
 #include "ui/FailureBar.h"
 #include "ui/FakeServices.h"
+#include "ui/WindowPort.h"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace kestrow;
@@ -117,7 +121,10 @@ private Q_SLOTS:
     void update_the_engine_starts_the_update();
     void choose_another_format_analyses_again();
     void choose_another_folder_opens_the_folder_chooser();
-    void unknown_failure_shows_no_bar();
+    void unknown_failure_shows_the_engine_line_data();
+    void unknown_failure_shows_the_engine_line();
+    void screen_reader_hears_what_is_shown_data();
+    void screen_reader_hears_what_is_shown();
 };
 
 void TestFailureActions::sentence_shown_with_its_action_data()
@@ -292,13 +299,82 @@ void TestFailureActions::choose_another_folder_opens_the_folder_chooser()
     QCOMPARE(w.app->saved_path_var.get(), other);
 }
 
-void TestFailureActions::unknown_failure_shows_no_bar()
+void TestFailureActions::unknown_failure_shows_the_engine_line_data()
 {
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("analyze") << false << u"Analyze failed"_s;
+    QTest::newRow("download") << true << u"Download failed"_s;
+}
+
+void TestFailureActions::unknown_failure_shows_the_engine_line()
+{
+    QFETCH(bool, download);
+    QFETCH(QString, status);
     Window w;
-    w.script.failure = u"something the engine said"_s;
+    const QString line = u"fragment 1 not found, unable to continue"_s;
+    if (download) // analysed first: only the download fails
+        QVERIFY(w.analyze());
+    w.script.failure = line;
+    QVERIFY(download ? w.download_video() : w.analyze());
+    QVERIFY(w.bar()->isVisible());
+    QCOMPARE(w.bar()->sentence->text(), line);
+    QVERIFY(w.bar()->actions().isEmpty()); // nothing of ours would help
+    QCOMPARE(w.app->progress_label->text(), status);
+    QVERIFY(w.log().contains(status + u": "_s + line));
+}
+
+namespace {
+
+QString accessible_text(QWidget *widget, QAccessible::Text which)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(which) : u"(none)"_s;
+}
+
+} // namespace
+
+void TestFailureActions::screen_reader_hears_what_is_shown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("bar_role"); // the sentence's description
+    QTest::addColumn<QString>("status_role");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("English") << u""_s << u"What went wrong"_s << u"Progress"_s << u"Analyze failed"_s;
+    QTest::newRow("German") << u"de"_s << u"Was schiefging"_s << u"Fortschritt"_s << u"Analyse fehlgeschlagen"_s;
+}
+
+void TestFailureActions::screen_reader_hears_what_is_shown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, bar_role);
+    QFETCH(QString, status_role);
+    QFETCH(QString, status);
+    Window w;
+    QComboBox *languages = w.app->language_combo;
+    const auto back_to_english = qScopeGuard([languages] { Q_EMIT languages->activated(0); });
+    if (!language.isEmpty()) {
+        languages->setCurrentIndex(languages->findData(language));
+        Q_EMIT languages->activated(languages->currentIndex());
+    }
+    // An ampersand the engine's line may hold (a link's) is read as it is shown.
+    w.script.failure = u"unable to open http://127.0.0.1:1/v?a=1&b=2"_s;
     QVERIFY(w.analyze());
-    QVERIFY(!w.bar()->isVisible());
-    QVERIFY(w.log().contains(u"Analyze failed: something the engine said"_s));
+
+    QLabel *sentence = w.bar()->sentence;
+    QVERIFY(!sentence->text().isEmpty());
+    QCOMPARE(accessible_text(sentence, QAccessible::Name), sentence->text());
+    QCOMPARE(accessible_text(sentence, QAccessible::Description), bar_role);
+    QLabel *status_line = w.app->progress_label;
+    QCOMPARE(status_line->text(), status);
+    QCOMPARE(accessible_text(status_line, QAccessible::Name), status);
+    QCOMPARE(accessible_text(status_line, QAccessible::Description), status_role);
+
+    // The status line while a job runs, and a cleared bar that says nothing.
+    static_cast<WindowPort &>(*w.app).set_progress_text(0.5, [] { return u"Saved 4 of 5 items & more"_s; });
+    QCOMPARE(accessible_text(status_line, QAccessible::Name), u"Saved 4 of 5 items & more"_s);
+    w.bar()->clear();
+    QCOMPARE(accessible_text(sentence, QAccessible::Name), QString());
 }
 
 KESTROW_WINDOW_TEST_MAIN(TestFailureActions)

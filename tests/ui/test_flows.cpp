@@ -323,7 +323,8 @@ void TestFlows::failed_download_leaves_the_bar()
     QVERIFY(flow.settle());
     QCOMPARE(flow.log().last(), u"Download failed: yt-dlp returned exit code 2"_s);
     QCOMPARE(flow.log().filter(u"Download failed: "_s).size(), 1);
-    QCOMPARE(flow.app->progress_label->text(), u"25.0%"_s);
+    // The bar stays where the job stopped; the label says it failed.
+    QCOMPARE(flow.app->progress_label->text(), u"Download failed"_s);
     QCOMPARE(flow.app->progress_value(), 0.25);
     QVERIFY(flow.services.boxes.isEmpty());
 }
@@ -532,12 +533,17 @@ void TestFlows::progress_after_cancel_leaves_cancelling()
     QVERIFY(f.settle());
     QCOMPARE(seen, u"Cancelling..."_s);
     // The next job shows its progress again.
-    f.script.during = {};
+    f.script.during = [&f, &seen] {
+        DownloaderApp *app = f.app;
+        QMetaObject::invokeMethod(
+            app, [app, &seen] { seen = app->progress_label->text(); }, Qt::BlockingQueuedConnection);
+    };
     f.script.events = {ProgressEvent{u"downloading"_s, 200, {}, 100, {}, {}, {}, {}}};
     f.script.status = 2;
     f.app->start_download();
     QVERIFY(f.settle());
-    QCOMPARE(f.app->progress_label->text(), u"50.0%"_s);
+    QCOMPARE(seen, u"50.0%"_s);
+    QCOMPARE(f.app->progress_label->text(), u"Download failed"_s);
 }
 
 void TestFlows::passing_states_end_with_the_job_data()
@@ -546,8 +552,8 @@ void TestFlows::passing_states_end_with_the_job_data()
     QTest::addColumn<QString>("label"); // when the job has ended
     QTest::addColumn<QString>("line"); // the start of the log's last line
     QTest::newRow("Cancel pressed as the analysis ends") << u"late cancel"_s << u"0%"_s << u"  129Kbps webm opus"_s;
-    QTest::newRow("first-use install fails")
-        << u"install fails"_s << u"0%"_s << u"Analyze failed: yt-dlp is not installed, and the current release"_s;
+    QTest::newRow("first-use install fails") << u"install fails"_s << u"Analyze failed"_s
+                                             << u"Analyze failed: yt-dlp is not installed, and the current release"_s;
 }
 
 void TestFlows::passing_states_end_with_the_job()
