@@ -256,6 +256,10 @@
         <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
         <translation>تم حفظ العنصر %1 لكن تعذر تسجيله كمحفوظ (%2): سيتم تنزيله مرة أخرى عند تشغيل القائمة في المرة القادمة.</translation>
     </message>
+    <message>
+        <source>%1 was taken: saved as %2, with the files that go with it under the same name</source>
+        <translation>الاسم %1 مستخدَم: حُفظ باسم %2، ومعه الملفات المرافقة له بالاسم نفسه</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

@@ -244,6 +244,10 @@
         <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
         <translation>Eintrag %1 ist gespeichert, konnte aber nicht als gespeichert vermerkt werden (%2): Beim nächsten Durchlauf der Liste wird er erneut geladen.</translation>
     </message>
+    <message>
+        <source>%1 was taken: saved as %2, with the files that go with it under the same name</source>
+        <translation>Name %1 bereits vergeben: gespeichert als %2, die dazugehörigen Dateien unter demselben Namen</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

@@ -244,6 +244,10 @@
         <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
         <translation>El elemento %1 está guardado, pero no se pudo registrar como guardado (%2): la próxima vez que se procese la lista se descargará de nuevo.</translation>
     </message>
+    <message>
+        <source>%1 was taken: saved as %2, with the files that go with it under the same name</source>
+        <translation>%1 ya existía: se guardó como %2, con los archivos que lo acompañan bajo el mismo nombre</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

@@ -244,6 +244,10 @@
         <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
         <translation>L&apos;élément %1 est enregistré, mais n&apos;a pas pu être noté comme enregistré (%2)&#xa0;: la prochaine exécution de la liste le téléchargera à nouveau.</translation>
     </message>
+    <message>
+        <source>%1 was taken: saved as %2, with the files that go with it under the same name</source>
+        <translation>Le nom %1 est déjà pris&#xa0;: enregistré sous %2, avec les fichiers qui l’accompagnent sous le même nom</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

@@ -241,6 +241,10 @@
         <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
         <translation>項目 %1 は保存されましたが、保存済みとして記録できませんでした（%2）。次回このリストを実行すると再度ダウンロードされます。</translation>
     </message>
+    <message>
+        <source>%1 was taken: saved as %2, with the files that go with it under the same name</source>
+        <translation>%1 は既に使われているため、%2 として保存しました（付属するファイルも同じ名前で保存しました）</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

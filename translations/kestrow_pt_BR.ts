@@ -244,6 +244,10 @@
         <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
         <translation>O item %1 foi salvo, mas não pôde ser registrado como salvo (%2): na próxima execução da lista ele será baixado de novo.</translation>
     </message>
+    <message>
+        <source>%1 was taken: saved as %2, with the files that go with it under the same name</source>
+        <translation>%1 já existia: salvo como %2, com os arquivos que o acompanham sob o mesmo nome</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

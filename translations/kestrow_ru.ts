@@ -247,6 +247,10 @@
         <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
         <translation>Элемент %1 сохранён, но отметить его как сохранённый не удалось (%2): при следующем запуске списка он будет загружен снова.</translation>
     </message>
+    <message>
+        <source>%1 was taken: saved as %2, with the files that go with it under the same name</source>
+        <translation>Имя %1 занято: сохранено как %2, сопутствующие файлы — под тем же именем</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

@@ -241,6 +241,10 @@
         <source>Item %1 is saved but could not be recorded as saved (%2): the next run of the list fetches it again.</source>
         <translation>第 %1 项已保存，但无法记录为已保存（%2）：下次运行此列表时将重新下载。</translation>
     </message>
+    <message>
+        <source>%1 was taken: saved as %2, with the files that go with it under the same name</source>
+        <translation>%1 已被占用，已另存为 %2，随附的文件使用相同的名称</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

@@ -516,9 +516,14 @@ std::optional<int> Downloader::get_best_audio_bitrate(const MediaInfo &info)
 
 namespace {
 
-QString taken_line(const QString &made, const QString &saved)
+// Why a file was saved under a number: its own name, or that of a file that goes with it, was
+// taken.
+QString taken_line(const QString &taken, const QString &saved, bool with_sides)
 {
-    return Text::tr("%1 was taken: saved as %2").arg(display_text(QFileInfo(made).fileName()), display_path(saved));
+    if (with_sides)
+        return Text::tr("%1 was taken: saved as %2, with the files that go with it under the same name")
+            .arg(display_text(taken), display_path(saved));
+    return Text::tr("%1 was taken: saved as %2").arg(display_text(taken), display_path(saved));
 }
 
 // The download type and audio format as the core compares them, in lower case: a caller may
@@ -570,10 +575,11 @@ bool Downloader::download(const QString &url, const QString &download_type,
         const int status = engine.download({link});
         if (status != 0)
             throw Error(Text::tr("%1 returned exit code %2").arg(ENGINE_NAME).arg(status));
-        for (const SavedFile &file : engine.saved_files()) {
-            m_saved.insert(file.made, file.saved);
-            if (QFileInfo(file.made).fileName() != QFileInfo(file.saved).fileName())
-                log(taken_line(file.made, file.saved));
+        const QList<SavedFile> saved = engine.saved_files();
+        for (qsizetype i = 0; i < saved.size(); ++i) {
+            m_saved.insert(saved[i].made, saved[i].saved);
+            if (!saved[i].taken.isEmpty())
+                log(taken_line(saved[i].taken, saved[i].saved, i + 1 < saved.size() && saved[i + 1].side));
         }
         return status;
     });
@@ -655,8 +661,8 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
                     .arg(display_text(playlist.title_of(index))));
             report_item_progress(event.position, 0);
         } else if (event.kind == PlaylistItemEvent::Kind::Saved) {
-            if (!event.made.isEmpty())
-                log(taken_line(event.made, event.file));
+            if (!event.taken.isEmpty())
+                log(taken_line(event.taken, event.file, !event.sides.isEmpty()));
             // Only now that its file is in the folder does the item count as saved there.
             if (!event.file.isEmpty()) {
                 if (const QString reason = archive.record(event.archive_id, QFileInfo(event.file).fileName());
@@ -832,7 +838,7 @@ void Downloader::download_items_at_once(const Playlist &playlist, const QList<in
             // A run that failed after its item was saved, or that told its item's failure
             // already, adds nothing.
             if (!failure.isEmpty() && !tracker.item_saved(position) && !tracker.item_failed(position))
-                on_item(PlaylistItemEvent{PlaylistItemEvent::Kind::Failed, position, 0, failure, {}, {}, {}});
+                on_item(PlaylistItemEvent{PlaylistItemEvent::Kind::Failed, position, 0, failure, {}, {}, {}, {}});
             tracker.item_ended(position);
         });
     };

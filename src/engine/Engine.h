@@ -48,6 +48,11 @@ struct SavedFile
 {
     QString made;
     QString saved;
+    // A media file: the name in the download folder that moved it and the files that go with it
+    // to a number ("Title.en.srt" for "Title (2).mp3"), empty when they kept their names.
+    QString taken;
+    // Goes with the media file before it ("Title (2).en.srt" with "Title (2).mp3").
+    bool side = false;
 };
 
 // What a playlist download says about its items, in the order it goes through them.
@@ -64,8 +69,9 @@ struct PlaylistItemEvent
     int count = 0; // Started: how many were asked for
     QString reason; // Failed: in plain words where the kind is known, else the engine's
     QString file; // Saved: the item's file where it was saved
-    QString made; // Saved: the name the engine made it under, when that was taken in the folder
     QString archive_id; // Saved: the id a download archive knows the item by, empty when unknown
+    QString taken; // Saved: the name in the folder that moved the item's files to a number
+    QStringList sides; // Saved: the files that go with it ("Title.en.srt"), where they were saved
 };
 
 using ProgressHook = std::function<void(const ProgressEvent &)>;

@@ -13,9 +13,9 @@
 #include "engine/EngineDiagnostics.h"
 #include "engine/EngineFailure.h"
 #include "engine/EngineVersion.h"
+#include "engine/FileSet.h"
 #include "engine/RecordScanner.h"
 #include "engine/YtDlpPlaylistOutput.h"
-#include "system/FileMove.h"
 #include "system/PathLimits.h"
 
 #include <QCoreApplication>
@@ -56,16 +56,6 @@ QString download_folder_of(const QString &outtmpl)
     const QString folder = ytdlp_template_folder(outtmpl);
     return QDir::cleanPath(QDir().absoluteFilePath(folder.isEmpty() ? QStringLiteral(".") : folder));
 }
-
-// "Title 720p.mp4" as "Title 720p (2).mp4".
-QString numbered_name(const QString &name, int number)
-{
-    const QString suffix = QFileInfo(name).suffix();
-    const QString base = suffix.isEmpty() ? name : name.chopped(suffix.size() + 1);
-    return QStringLiteral("%1 (%2)").arg(base).arg(number) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-}
-
-constexpr int MOST_NUMBERED_NAMES = 9999;
 
 std::function<void(const QString &)> &item_save_hold()
 {
@@ -244,52 +234,39 @@ int YtDlpEngine::remove_abandoned(const QStringList &download_folders)
 
 // Every file the engine finished goes into the download folder by a rename, under its own
 // name or, when that is taken by then (by the user, another instance, a file that was there
-// before), the first free "Name (2).ext".
+// before), the first free "Name (2).ext", with the files that go with it under the same number.
 void YtDlpEngine::save_finished_files()
 {
-    const QFileInfoList made = QDir(m_work_dir->path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &file : made) {
+    for (const FileSet &set : file_sets(finished_files()))
+        save_set(set);
+}
+
+QFileInfoList YtDlpEngine::finished_files() const
+{
+    QFileInfoList files;
+    for (const QFileInfo &file : QDir(m_work_dir->path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (file.fileName() != PrivateFolder::LOCK_NAME && !file.isSymLink())
-            save_file(file);
+            files << file;
     }
+    return files;
 }
 
 // A playlist item's file, and its side files ("Name.en.srt" beside "Name.mp3"), as soon as
 // the engine has put them in their place. Other items' files are named by their own index.
-QString YtDlpEngine::save_item_files(const QString &made)
+SavedSet YtDlpEngine::save_item_files(const QString &made)
 {
     const QFileInfo media(made);
     if (QFileInfo(media.absolutePath()).canonicalFilePath() != QFileInfo(m_work_dir->path()).canonicalFilePath()
         || !media.isFile() || media.isSymLink())
-        return made;
-    const QString stem
-        = media.suffix().isEmpty() ? media.fileName() : media.fileName().chopped(media.suffix().size() + 1);
-    QString saved = save_file(media);
-    const QFileInfoList side = QDir(m_work_dir->path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &file : side) {
-        if (file.fileName().startsWith(stem + QLatin1Char('.')) && !file.isSymLink())
-            save_file(file);
-    }
-    return saved;
+        return SavedSet{{SavedFile{made, made, {}, false}}, {}};
+    return save_set(file_set_of(media, finished_files()));
 }
 
-QString YtDlpEngine::save_file(const QFileInfo &file)
+SavedSet YtDlpEngine::save_set(const FileSet &set)
 {
-    for (int number = 1;; ++number) {
-        if (number > MOST_NUMBERED_NAMES)
-            throw Error(
-                Text::tr("No free name for %1 in %2").arg(display_text(file.fileName()), display_path(m_save_folder)));
-        const QString name = number == 1 ? file.fileName() : numbered_name(file.fileName(), number);
-        const QString saved = m_save_folder + QLatin1Char('/') + name;
-        QString reason;
-        const MoveResult moved = move_without_replacing(file.filePath(), saved, &reason);
-        if (moved == MoveResult::Taken)
-            continue;
-        if (moved == MoveResult::Failed)
-            throw Error(Text::tr("Could not save %1 (%2)").arg(QDir::toNativeSeparators(saved), reason));
-        m_saved << SavedFile{file.absoluteFilePath(), saved};
-        return saved;
-    }
+    SavedSet saved = save_file_set(set, m_save_folder);
+    m_saved << saved.files;
+    return saved;
 }
 
 void YtDlpEngine::dispatch(const QJsonArray &record)
@@ -362,10 +339,11 @@ YtDlpEngine::RunResult YtDlpEngine::run(EngineOperation operation, const QString
                 if (item_save_hold())
                     item_save_hold()(m_archive_copy);
                 try {
-                    const QString made = event.file;
-                    event.file = save_item_files(made);
-                    if (QFileInfo(made).fileName() != QFileInfo(event.file).fileName())
-                        event.made = made;
+                    const SavedSet saved = save_item_files(event.file);
+                    event.file = saved.files.constFirst().saved;
+                    event.taken = saved.taken;
+                    for (qsizetype i = 1; i < saved.files.size(); ++i)
+                        event.sides << saved.files[i].saved;
                 } catch (const Error &error) {
                     // The engine goes on with the next item; this one is told as failed.
                     event.kind = PlaylistItemEvent::Kind::Failed;

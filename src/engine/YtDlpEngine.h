@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineFailure.h"
+#include "engine/FileSet.h"
 #include "engine/YtDlpArguments.h"
 #include "system/PrivateFolder.h"
 
@@ -57,8 +58,9 @@ private:
     void link_runtimes();
     void dispatch(const QJsonArray &record);
     void save_finished_files();
-    QString save_item_files(const QString &made); // where the item's file was saved
-    QString save_file(const QFileInfo &file);
+    QFileInfoList finished_files() const; // in the job's folder
+    SavedSet save_item_files(const QString &made);
+    SavedSet save_set(const FileSet &set);
     const std::optional<QByteArray> &complete_jar() const;
 
     EngineOptions m_options;

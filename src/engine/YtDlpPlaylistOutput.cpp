@@ -12,7 +12,7 @@ void YtDlpPlaylistOutput::send(PlaylistItemEvent::Kind kind, int position, int c
                                const QString &file)
 {
     if (m_hook)
-        m_hook(PlaylistItemEvent{kind, position, count, reason, file, {}, {}});
+        m_hook(PlaylistItemEvent{kind, position, count, reason, file, {}, {}, {}});
 }
 
 void YtDlpPlaylistOutput::output_line(const QString &line)
@@ -50,7 +50,7 @@ void YtDlpPlaylistOutput::postprocess(const QString &status, const QString &step
     const std::optional<double> position = number_member(info, QStringLiteral("playlist_autonumber"));
     if (!position || !m_hook)
         return;
-    PlaylistItemEvent event{PlaylistItemEvent::Kind::Saved, int(*position), 0, {}, {}, {}, {}};
+    PlaylistItemEvent event{PlaylistItemEvent::Kind::Saved, int(*position), 0, {}, {}, {}, {}, {}};
     event.file = text_member(info, QStringLiteral("filepath")).value_or(QString());
     // The line the engine writes into its archive for the item: its extractor's key in lower
     // case and its id. The template writes "NA" for a field it lacks.

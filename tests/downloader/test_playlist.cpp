@@ -258,10 +258,10 @@ void TestPlaylist::outcome_when_errors_do_not_match_items()
     // A range (items 2 and 4 of the list); the error line came in after the engine moved on:
     // one error for one failed item is that item's.
     PlaylistTracker tracker(five_items(), {2, 4});
-    tracker.on_item({Kind::Started, 1, 2, {}, {}, {}, {}});
-    tracker.on_item({Kind::Started, 2, 2, {}, {}, {}, {}});
-    tracker.on_item({Kind::Failed, 2, 0, u"HTTP Error 403: Forbidden"_s, {}, {}, {}});
-    tracker.on_item({Kind::Saved, 2, 0, {}, {}, {}, {}});
+    tracker.on_item({Kind::Started, 1, 2, {}, {}, {}, {}, {}});
+    tracker.on_item({Kind::Started, 2, 2, {}, {}, {}, {}, {}});
+    tracker.on_item({Kind::Failed, 2, 0, u"HTTP Error 403: Forbidden"_s, {}, {}, {}, {}});
+    tracker.on_item({Kind::Saved, 2, 0, {}, {}, {}, {}, {}});
     const PlaylistOutcome outcome = tracker.outcome({});
     QCOMPARE(outcome.failed.size(), 1);
     QCOMPARE(outcome.failed[0].index, 2);
@@ -269,8 +269,8 @@ void TestPlaylist::outcome_when_errors_do_not_match_items()
     QCOMPARE(outcome.failed[0].reason, u"HTTP Error 403: Forbidden"_s);
     // An engine that stopped early: the items it never reached failed too, and say so.
     PlaylistTracker early(five_items(), {1, 2});
-    early.on_item({Kind::Started, 1, 2, {}, {}, {}, {}});
-    early.on_item({Kind::Saved, 1, 0, {}, {}, {}, {}});
+    early.on_item({Kind::Started, 1, 2, {}, {}, {}, {}, {}});
+    early.on_item({Kind::Saved, 1, 0, {}, {}, {}, {}, {}});
     QCOMPARE(early.outcome({}).failure_lines(),
              QStringList{u"Item 2 \"Episode 2\" failed: the engine did not get to it"_s});
 }

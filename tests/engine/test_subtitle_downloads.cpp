@@ -71,6 +71,9 @@ private Q_SLOTS:
     void containers_that_take_webvtt();
     void cancel_while_a_subtitle_is_fetched_data();
     void cancel_while_a_subtitle_is_fetched();
+    void side_files_follow_their_media_data();
+    void side_files_follow_their_media();
+    void list_item_side_files_follow_it();
 
 private:
     std::unique_ptr<test::MediaServer> m_server;
@@ -266,6 +269,92 @@ void TestSubtitleDownloads::cancel_while_a_subtitle_is_fetched()
     for (const QString &name : before)
         left.removeOne(name);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u", "_s) + u" | "_s + job.lines().join(u"\n"_s)));
+}
+
+void TestSubtitleDownloads::side_files_follow_their_media_data()
+{
+    QTest::addColumn<QStringList>("there"); // the user's, in the download folder before
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("the media's name taken")
+        << QStringList{u"Subtitled Clip (1) 128Kbps.mp3"_s} << u"Subtitled Clip (1) 128Kbps.mp3"_s << u" (2)"_s;
+    QTest::newRow("a side file's name taken")
+        << QStringList{u"Subtitled Clip (1) 128Kbps.de.srt"_s} << u"Subtitled Clip (1) 128Kbps.de.srt"_s << u" (2)"_s;
+    QTest::newRow("both taken") << QStringList{u"Subtitled Clip (1) 128Kbps.mp3"_s,
+                                               u"Subtitled Clip (1) 128Kbps (2).en.srt"_s}
+                                << u"Subtitled Clip (1) 128Kbps.mp3"_s << u" (3)"_s;
+}
+
+// The MP3 and its subtitles take one free name together, and the log says where each went.
+void TestSubtitleDownloads::side_files_follow_their_media()
+{
+    QFETCH(QStringList, there);
+    QFETCH(QString, taken);
+    QFETCH(QString, number);
+    EngineRun job;
+    const QString folder = job.sandbox.root() + u"/out"_s;
+    for (const QString &name : there)
+        test::write_file(folder + u"/"_s + name, "the user's own");
+    const QString url = m_server->url(u"/subs/dash-subs.html"_s);
+    Downloader downloader = job.make();
+    downloader.subtitles = tracks_of(downloader.analyze(url), {u"en"_s, u"de"_s});
+    QVERIFY(downloader.download(url, u"audio"_s, std::nullopt, u"mp3"_s, 128, folder));
+
+    const QString stem = folder + u"/Subtitled Clip (1) 128Kbps"_s + number;
+    QStringList expected = QStringList(there)
+        << QFileInfo(stem + u".mp3"_s).fileName() << QFileInfo(stem + u".en.srt"_s).fileName()
+        << QFileInfo(stem + u".de.srt"_s).fileName();
+    expected.sort();
+    QCOMPARE(files_in(folder), expected);
+    for (const QString &name : there)
+        QCOMPARE(test::read_file(folder + u"/"_s + name), QByteArray("the user's own"));
+    QCOMPARE(streams_of(stem + u".mp3"_s), QStringList{u"audio:mp3"_s});
+    QVERIFY(test::read_file(stem + u".de.srt"_s).contains("First line (de)"));
+
+    const QStringList lines = job.lines;
+    const qsizetype done = lines.indexOf(u"Download completed: "_s + QDir::toNativeSeparators(stem + u".mp3"_s));
+    QVERIFY2(done > 0, qPrintable(lines.join(u"\n"_s)));
+    QCOMPARE(lines[done - 1],
+             taken + u" was taken: saved as "_s + QDir::toNativeSeparators(stem + u".mp3"_s)
+                 + u", with the files that go with it under the same name"_s);
+    QCOMPARE(lines.mid(done + 1),
+             (QStringList{u"Subtitles saved: "_s + QDir::toNativeSeparators(stem + u".en.srt"_s),
+                          u"Subtitles saved: "_s + QDir::toNativeSeparators(stem + u".de.srt"_s)}));
+}
+
+// A list's item and its subtitles leave the job's folder under one name, as a single video's do.
+void TestSubtitleDownloads::list_item_side_files_follow_it()
+{
+    EngineRun job;
+    Downloader downloader = job.make();
+    const auto [deno, ffmpeg] = downloader.prepare(false);
+    EngineOptions options = downloader.create_options(deno, ffmpeg);
+    const QString folder = job.sandbox.root() + u"/out"_s;
+    test::write_file(folder + u"/01 - Subtitled List (1).en.srt"_s, "the user's own");
+    options.noplaylist = false;
+    options.format = u"best"_s;
+    options.outtmpl = folder + u"/%(playlist_index)02d - %(title)s.%(ext)s"_s;
+    subtitles::request(options, tracks_of({}, {u"en"_s}), SubtitlePlacement::BesideAsSrt);
+    QList<PlaylistItemEvent> saved;
+    options.playlist_item_hook = [&saved](const PlaylistItemEvent &event) {
+        if (event.kind == PlaylistItemEvent::Kind::Saved)
+            saved << event;
+    };
+    std::unique_ptr<YtDlpEngine> engine(YtDlpEngine::open(options, EngineTool{test::engine_program(), {}, {}}));
+    QCOMPARE(engine->download({m_server->url(u"/subs/list-subs.html"_s)}), 0);
+    engine.reset();
+    QCOMPARE(files_in(folder),
+             (QStringList{u"01 - Subtitled List (1) (2).en.srt"_s, u"01 - Subtitled List (1) (2).webm"_s,
+                          u"01 - Subtitled List (1).en.srt"_s, u"02 - Subtitled List (2).en.srt"_s,
+                          u"02 - Subtitled List (2).webm"_s}));
+    QCOMPARE(test::read_file(folder + u"/01 - Subtitled List (1).en.srt"_s), QByteArray("the user's own"));
+    QCOMPARE(saved.size(), 2);
+    QCOMPARE(saved[0].file, folder + u"/01 - Subtitled List (1) (2).webm"_s);
+    QCOMPARE(saved[0].sides, QStringList{folder + u"/01 - Subtitled List (1) (2).en.srt"_s});
+    QCOMPARE(saved[0].taken, u"01 - Subtitled List (1).en.srt"_s);
+    QCOMPARE(saved[1].file, folder + u"/02 - Subtitled List (2).webm"_s);
+    QCOMPARE(saved[1].sides, QStringList{folder + u"/02 - Subtitled List (2).en.srt"_s});
+    QVERIFY(saved[1].taken.isEmpty());
 }
 
 KESTROW_TEST_MAIN(TestSubtitleDownloads)

@@ -3,7 +3,7 @@
 # lists as subtitles, over the DASH streams (so the formats have heights) or a small WebM.
 set -euo pipefail
 OUT="$1/subs"
-STAMP="$OUT/.complete-v1"
+STAMP="$OUT/.complete-v2"
 [ -f "$STAMP" ] && exit 0
 rm -rf "$OUT"
 mkdir -p "$OUT"
@@ -34,6 +34,15 @@ page dash-subs.html "Subtitled Clip" "$DASH" application/dash+xml \
   "$(track captions de clip.de.vtt)" "$(track subtitles fr clip.fr.vtt)"
 page webm-subs.html "Subtitled WebM" base.webm video/webm \
   "$(track subtitles en clip.en.vtt)" "$(track subtitles de clip.de.vtt)"
+# A list of two videos, each with its own English track.
+{
+  printf '<!DOCTYPE html><html><head><title>Subtitled List</title></head><body>\n'
+  for n in 1 2; do
+    printf '<video controls><source src="base.webm" type="video/webm">\n%s</video>\n' \
+      "$(track subtitles en clip.en.vtt)"
+  done
+  printf '</body></html>\n'
+} > list-subs.html
 # The German track never answers: a job stays on it until it is cancelled.
 page stall-subs.html "Stalled Subtitles" "$DASH" application/dash+xml \
   "$(track subtitles en clip.en.vtt)" "$(track subtitles de /stall/subs/clip.de.vtt)"

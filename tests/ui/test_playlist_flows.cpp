@@ -208,19 +208,19 @@ void TestPlaylistFlows::retry_asks_for_the_failed_items_only()
     flow.script.descriptions = {recorded_list()};
     QVERIFY(flow.analyze(LIST));
     QVERIFY(!flow.panel().retry_button->isVisibleTo(flow.root.get()));
-    flow.script.item_events = {{Kind::Started, 1, 3, {}, {}, {}, {}},
-                               {Kind::Saved, 1, 0, {}, {}, {}, {}},
-                               {Kind::Started, 2, 3, {}, {}, {}, {}},
-                               {Kind::Failed, 2, 0, u"[youtube] vid00000002: Video unavailable"_s, {}, {}, {}},
-                               {Kind::Started, 3, 3, {}, {}, {}, {}},
-                               {Kind::Saved, 3, 0, {}, {}, {}, {}}};
+    flow.script.item_events = {{Kind::Started, 1, 3, {}, {}, {}, {}, {}},
+                               {Kind::Saved, 1, 0, {}, {}, {}, {}, {}},
+                               {Kind::Started, 2, 3, {}, {}, {}, {}, {}},
+                               {Kind::Failed, 2, 0, u"[youtube] vid00000002: Video unavailable"_s, {}, {}, {}, {}},
+                               {Kind::Started, 3, 3, {}, {}, {}, {}, {}},
+                               {Kind::Saved, 3, 0, {}, {}, {}, {}, {}}};
     flow.script.status = 1;
     flow.script.failure = u"[youtube] vid00000002: Video unavailable"_s;
     QVERIFY(flow.download());
     QCOMPARE(flow.app->progress_label->text(), u"Saved 2 of 3 items. Failed: 2."_s);
     QVERIFY(flow.log().contains(u"Item 2 \"Second talk\" failed: [youtube] vid00000002: Video unavailable"_s));
     QVERIFY(flow.panel().retry_button->isVisibleTo(flow.root.get()));
-    flow.script.item_events = {{Kind::Started, 1, 1, {}, {}, {}, {}}, {Kind::Saved, 1, 0, {}, {}, {}, {}}};
+    flow.script.item_events = {{Kind::Started, 1, 1, {}, {}, {}, {}, {}}, {Kind::Saved, 1, 0, {}, {}, {}, {}, {}}};
     flow.script.failure.reset();
     flow.script.status = 0;
     QTest::mouseClick(flow.panel().retry_button, Qt::LeftButton);
