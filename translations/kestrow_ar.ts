@@ -438,6 +438,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Run ./scripts/run in the program&apos;s folder to get it back.</source>
         <translation>شغّل ./scripts/run في مجلد البرنامج لاستعادتها.</translation>
     </message>
+    <message>
+        <source>The download folder&apos;s path is too long for this system to save a file in it: %1. Choose a folder with a shorter path.</source>
+        <translation>مسار مجلد التنزيل أطول من أن يحفظ هذا النظام ملفًا فيه: %1. اختر مجلدًا بمسار أقصر.</translation>
+    </message>
 </context>
 <context>
     <name>FormatChoice</name>

@@ -426,6 +426,10 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>Run ./scripts/run in the program&apos;s folder to get it back.</source>
         <translation>Führen Sie ./scripts/run im Programmordner aus, um es wiederherzustellen.</translation>
     </message>
+    <message>
+        <source>The download folder&apos;s path is too long for this system to save a file in it: %1. Choose a folder with a shorter path.</source>
+        <translation>Der Pfad des Download-Ordners ist zu lang, um auf diesem System eine Datei darin zu speichern: %1. Wählen Sie einen Ordner mit einem kürzeren Pfad.</translation>
+    </message>
 </context>
 <context>
     <name>FormatChoice</name>

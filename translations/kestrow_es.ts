@@ -426,6 +426,10 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>Run ./scripts/run in the program&apos;s folder to get it back.</source>
         <translation>Ejecute ./scripts/run en la carpeta del programa para recuperarla.</translation>
     </message>
+    <message>
+        <source>The download folder&apos;s path is too long for this system to save a file in it: %1. Choose a folder with a shorter path.</source>
+        <translation>La ruta de la carpeta de descargas es demasiado larga para que este sistema guarde un archivo en ella: %1. Elija una carpeta con una ruta más corta.</translation>
+    </message>
 </context>
 <context>
     <name>FormatChoice</name>

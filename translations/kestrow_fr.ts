@@ -426,6 +426,10 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>Run ./scripts/run in the program&apos;s folder to get it back.</source>
         <translation>Exécutez ./scripts/run dans le dossier du programme pour la récupérer.</translation>
     </message>
+    <message>
+        <source>The download folder&apos;s path is too long for this system to save a file in it: %1. Choose a folder with a shorter path.</source>
+        <translation>Le chemin du dossier de téléchargement est trop long pour que ce système y enregistre un fichier&#xa0;: %1. Choisissez un dossier au chemin plus court.</translation>
+    </message>
 </context>
 <context>
     <name>FormatChoice</name>

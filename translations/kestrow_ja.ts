@@ -423,6 +423,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Run ./scripts/run in the program&apos;s folder to get it back.</source>
         <translation>プログラムのフォルダーで ./scripts/run を実行すると復元できます。</translation>
     </message>
+    <message>
+        <source>The download folder&apos;s path is too long for this system to save a file in it: %1. Choose a folder with a shorter path.</source>
+        <translation>ダウンロードフォルダーのパスが長すぎるため、このシステムではファイルを保存できません: %1。パスの短いフォルダーを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>FormatChoice</name>

@@ -426,6 +426,10 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>Run ./scripts/run in the program&apos;s folder to get it back.</source>
         <translation>Execute ./scripts/run na pasta do programa para recuperá-la.</translation>
     </message>
+    <message>
+        <source>The download folder&apos;s path is too long for this system to save a file in it: %1. Choose a folder with a shorter path.</source>
+        <translation>O caminho da pasta de downloads é longo demais para este sistema salvar um arquivo nela: %1. Escolha uma pasta com um caminho mais curto.</translation>
+    </message>
 </context>
 <context>
     <name>FormatChoice</name>

@@ -429,6 +429,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Run ./scripts/run in the program&apos;s folder to get it back.</source>
         <translation>Чтобы восстановить её, запустите ./scripts/run в папке программы.</translation>
     </message>
+    <message>
+        <source>The download folder&apos;s path is too long for this system to save a file in it: %1. Choose a folder with a shorter path.</source>
+        <translation>Путь к папке загрузок слишком длинный, чтобы эта система могла сохранить в ней файл: %1. Выберите папку с более коротким путём.</translation>
+    </message>
 </context>
 <context>
     <name>FormatChoice</name>

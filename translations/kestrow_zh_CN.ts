@@ -423,6 +423,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Run ./scripts/run in the program&apos;s folder to get it back.</source>
         <translation>请在程序文件夹中运行 ./scripts/run 以恢复。</translation>
     </message>
+    <message>
+        <source>The download folder&apos;s path is too long for this system to save a file in it: %1. Choose a folder with a shorter path.</source>
+        <translation>下载文件夹的路径太长，此系统无法在其中保存文件：%1。请选择路径较短的文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>FormatChoice</name>

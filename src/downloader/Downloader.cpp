@@ -9,7 +9,9 @@
 #include "common/Paths.h"
 #include "downloader/PlaylistArchive.h"
 #include "engine/EngineFailure.h"
+#include "engine/YtDlpArguments.h"
 #include "settings/AppSettings.h"
+#include "system/PathLimits.h"
 #include "system/SystemPaths.h"
 #include "update/EngineStore.h"
 #include "update/EngineUpdater.h"
@@ -534,6 +536,13 @@ struct MediaAsked
     std::optional<QString> output;
 };
 
+// A folder so deep that no file name fits in it stops the job before anything is made.
+void refuse_too_long_path(const EngineOptions &options, const QString &folder)
+{
+    if (options.outtmpl && !ytdlp_download_fits(*options.outtmpl, path_limits()))
+        throw JobFailure(own_failure(FailureKind::PathTooLong, folder));
+}
+
 MediaAsked lower_cased(const QString &download_type, const std::optional<QString> &audio_format)
 {
     return {download_type.toLower(), audio_format ? std::optional(audio_format->toLower()) : std::nullopt};
@@ -564,6 +573,7 @@ bool Downloader::download(const QString &url, const QString &download_type,
                          Text::tr("Could not create the folder: %1 (%2)").arg(display_path(folder), reason));
     const MediaAsked media = lower_cased(download_type, audio_format);
     choose_media(options, media.type, video_format, media.output, audio_bitrate, folder);
+    refuse_too_long_path(options, folder);
     const SubtitlePlacement placement = subtitles::placement_for(media.type, media.output);
     subtitles::request(options, subtitles, placement);
     if (!subtitles.isEmpty())
@@ -620,9 +630,6 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
 
     // The list's own folder, always one level inside the download folder.
     const QString folder = join_folder(expand_home(saved_path), playlist_folder_name(playlist.title, playlist.id));
-    if (const QString reason = make_folder(folder); !reason.isEmpty())
-        throw JobFailure(own_failure(FailureKind::FolderNotWritable, folder),
-                         Text::tr("Could not create the folder: %1 (%2)").arg(display_path(folder), reason));
     std::optional<VideoFormatEntry> video;
     if (video_height) {
         video.emplace();
@@ -635,6 +642,10 @@ PlaylistOutcome Downloader::download_playlist(const Playlist &playlist, const QL
         options.format = playlist_video_format(*video_height);
     const QString prefix = join_folder(folder, QString());
     options.outtmpl = prefix + playlist_item_template(options.outtmpl->mid(prefix.size()), playlist.count);
+    refuse_too_long_path(options, expand_home(saved_path));
+    if (const QString reason = make_folder(folder); !reason.isEmpty())
+        throw JobFailure(own_failure(FailureKind::FolderNotWritable, folder),
+                         Text::tr("Could not create the folder: %1 (%2)").arg(display_path(folder), reason));
     if (asked.size() != playlist.count)
         options.playlist_items = item_range_text(asked);
     const PlaylistArchive archive(playlist_archive_path(folder), folder);

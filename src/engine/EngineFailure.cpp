@@ -139,6 +139,10 @@ QString sentence_of(FailureKind kind, const QString &engine_line, const QString 
         if (folder.isEmpty())
             return Text::tr("The download folder cannot be written to. Choose another folder.");
         return Text::tr("The download folder cannot be written to: %1. Choose another folder.").arg(folder);
+    case FailureKind::PathTooLong:
+        return Text::tr("The download folder's path is too long for this system to save a file in it: %1. Choose a "
+                        "folder with a shorter path.")
+            .arg(folder);
     case FailureKind::FfmpegMissing:
         return Text::tr("The program's own copy of FFmpeg, which converts and merges, is missing. %1")
             .arg(tool_repair_hint());
@@ -176,6 +180,7 @@ QList<FailureAction> actions_of(FailureKind kind, bool update_may_help)
         return {FailureAction::ChooseAnotherFormat};
     case FailureKind::DiskFull:
     case FailureKind::FolderNotWritable:
+    case FailureKind::PathTooLong:
         return {FailureAction::ChooseAnotherFolder};
     case FailureKind::CookieFileMissing:
         return {FailureAction::ChooseCookieFile, FailureAction::GoOnWithoutCookies};

@@ -28,6 +28,7 @@ enum class FailureKind {
     EngineOutdated,
     DiskFull,
     FolderNotWritable,
+    PathTooLong, // the folder leaves no room for a file name within the system's limits
     FfmpegMissing,
     DenoMissing,
     NoNetwork,

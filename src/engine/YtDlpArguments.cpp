@@ -1,6 +1,7 @@
 #include "engine/YtDlpArguments.h"
 
 #include "engine/YtDlpSubtitleArguments.h"
+#include "system/PrivateFolder.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -12,7 +13,11 @@ namespace {
 const QString TITLE_FIELD = QStringLiteral("%(title)s");
 const QString EXT_FIELD = QStringLiteral("%(ext)s");
 // Room for what yt-dlp appends while it works: ".f<format>.<ext>.part-Frag<n>", ".ytdl".
+// The saved file's own names are shorter than those, also with a number (" (9999)") and a
+// side file's language (".en-GB.srt"), and its folder is the work folder's parent.
 constexpr int WORKING_SUFFIX_BYTES = 48;
+// One character, whatever its script: a title cut shorter than that names nothing.
+constexpr int LEAST_TITLE_BYTES = 4;
 
 // What yt-dlp writes into a file name in place of these characters (as a regex, and its look-alike).
 const std::pair<QString, QString> FILE_NAME_LOOKALIKES[] = {
@@ -48,24 +53,43 @@ QString ytdlp_template_folder(const QString &outtmpl)
     return outtmpl.left(cut + 1);
 }
 
+std::optional<int> ytdlp_title_room(const QString &outtmpl, const PathLimits &limits)
+{
+    const QString folder = ytdlp_template_folder(outtmpl);
+    QString fixed = outtmpl.mid(folder.size());
+    fixed.remove(TITLE_FIELD).remove(EXT_FIELD);
+    // The folder as the system counts it, from its root.
+    const int folder_length = limits.length_of(QDir(folder).absolutePath() + QLatin1Char('/'));
+    const int in_name = limits.name_bytes - int(fixed.toUtf8().size());
+    const int in_path = limits.path_length - folder_length - limits.length_of(fixed);
+    // A title cut to N bytes has at most N code units.
+    const int room = qMin(in_name, in_path) - WORKING_SUFFIX_BYTES;
+    if (room < LEAST_TITLE_BYTES)
+        return std::nullopt;
+    return room;
+}
+
 QString ytdlp_output_template(const QString &outtmpl, const PathLimits &limits)
 {
     QString folder = ytdlp_template_folder(outtmpl);
     QString name = outtmpl.mid(folder.size());
-    // The folder as the system counts it, from its root.
-    const int folder_length = limits.length_of(QDir(folder).absolutePath() + QLatin1Char('/'));
     folder.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    if (name.contains(TITLE_FIELD)) {
-        QString fixed = name;
-        fixed.remove(TITLE_FIELD).remove(EXT_FIELD);
-        const int in_name = limits.name_bytes - int(fixed.toUtf8().size());
-        const int in_path = limits.path_length - folder_length - limits.length_of(fixed);
-        // A title cut to N bytes has at most N code units.
-        const int room = qMin(in_name, in_path) - WORKING_SUFFIX_BYTES;
-        // ".NB" keeps at most N bytes of the title; shorter titles pass unchanged.
-        name.replace(TITLE_FIELD, QStringLiteral("%(title).%1B").arg(qMax(room, 16)));
-    }
+    // ".NB" keeps at most N bytes of the title; shorter titles pass unchanged. A name that
+    // cannot fit is refused before the job (ytdlp_download_fits): the engine then says so too.
+    if (name.contains(TITLE_FIELD))
+        name.replace(TITLE_FIELD,
+                     QStringLiteral("%(title).%1B").arg(ytdlp_title_room(outtmpl, limits).value_or(LEAST_TITLE_BYTES)));
     return folder + name;
+}
+
+bool ytdlp_download_fits(const QString &outtmpl, const PathLimits &limits)
+{
+    if (!outtmpl.contains(TITLE_FIELD))
+        return true;
+    const QString folder = ytdlp_template_folder(outtmpl);
+    const QString work_folder = QDir(folder).absolutePath() + QLatin1Char('/')
+        + QString(PrivateFolder::hidden_name_length(), QLatin1Char('x')) + QLatin1Char('/');
+    return ytdlp_title_room(work_folder + outtmpl.mid(folder.size()), limits).has_value();
 }
 
 QProcessEnvironment ytdlp_environment(const YtDlpCommand &command)
@@ -168,6 +192,18 @@ YtDlpCommand build_ytdlp_command(const EngineOptions &options, const YtDlpComman
                      << DEVICE_NAME.arg(after.startsWith(QLatin1Char('.')) ? QStringLiteral("(?:\\.|$)")
                                                                            : QStringLiteral("\\."))
                      << QStringLiteral("\\1_");
+                // The title as the name will have it, cut where the limits ask for it; a cut
+                // title loses the spaces and dots it then ends with (a name ending so reads
+                // badly, and Windows drops them), a whole one keeps them. The two are compared
+                // across a "/", which no title holds any more.
+                if (const QRegularExpressionMatch cut
+                    = QRegularExpression(QStringLiteral("%\\(title\\)\\.(\\d+)B")).match(output);
+                    cut.hasMatch()) {
+                    args << QStringLiteral("--parse-metadata")
+                         << QStringLiteral("%(title).%1B/%(title)s:(?s)^(?:(?=(?P<kestrow_whole>.*?)/"
+                                           "(?P=kestrow_whole)$))?(?P<title>.*?)(?(kestrow_whole)/|[\\s.]*/)")
+                                .arg(cut.captured(1));
+                }
             }
         }
         for (const PostprocessorStep &step : options.postprocessors) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kestrow {
 
 enum class EngineOperation { Describe, Download };
@@ -50,8 +52,16 @@ QString windows_safe_name(const QString &name);
 // The folder part of an output template, its last separator included; empty for none.
 QString ytdlp_template_folder(const QString &outtmpl);
 
+// The most UTF-8 bytes of the title that keep every name the engine writes in the template's
+// folder (its working names too) within limits; none when not even one character fits.
+std::optional<int> ytdlp_title_room(const QString &outtmpl, const PathLimits &limits);
+
 // The output template as yt-dlp must see it: "%" in the folder part kept literal,
 // and the title cut short where the file's name or whole path would pass the system's limit.
 QString ytdlp_output_template(const QString &outtmpl, const PathLimits &limits = {});
+
+// Whether a download by this template, made in the job's private folder inside the template's
+// folder and saved into that folder, keeps some of the title within limits.
+bool ytdlp_download_fits(const QString &outtmpl, const PathLimits &limits);
 
 } // namespace kestrow

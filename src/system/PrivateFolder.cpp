@@ -30,12 +30,20 @@ QString prefix_in(const QString &parent)
     return parent.isEmpty() ? PREFIX : QLatin1Char('.') + PREFIX;
 }
 
+// What QTemporaryDir turns into random characters.
+const QString RANDOM_PART = QStringLiteral("XXXXXX");
+
 } // namespace
+
+int PrivateFolder::hidden_name_length()
+{
+    return int(prefix_in(QStringLiteral("parent")).size() + RANDOM_PART.size());
+}
 
 PrivateFolder::PrivateFolder(const QString &parent) : m_hidden(!parent.isEmpty())
 {
     QTemporaryDir dir((parent.isEmpty() ? QDir::tempPath() : parent) + QLatin1Char('/') + prefix_in(parent)
-                      + QStringLiteral("XXXXXX"));
+                      + RANDOM_PART);
     if (!dir.isValid()) {
         m_error = dir.errorString();
         return;

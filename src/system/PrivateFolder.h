@@ -38,6 +38,9 @@ public:
     static int remove_abandoned(const QString &parent = {},
                                 const std::function<void(const QString &folder)> &on_abandoned = {});
 
+    // How long the name of a folder made inside a parent is, the same for every such folder.
+    static int hidden_name_length();
+
     static constexpr int LOCKLESS_AGE_SECONDS = 300;
     static inline const QString LOCK_NAME = QStringLiteral(".kestrow-instance.lock");
 

@@ -1,8 +1,10 @@
 #include "common/Error.h"
 #include "downloader/Downloader.h"
+#include "engine/EngineFailure.h"
 #include "support/ScriptedEngine.h"
 #include "support/TestMain.h"
 #include "support/TestSupport.h"
+#include "system/PathLimits.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -85,6 +87,8 @@ private Q_SLOTS:
     void download_options_data();
     void download_options();
     void unsupported_output_after_folder_is_made();
+    void folder_too_deep_for_a_name_stops_the_job_data();
+    void folder_too_deep_for_a_name_stops_the_job();
     void engine_status_fails_the_download();
     void progress_hook_data();
     void progress_hook();
@@ -441,6 +445,48 @@ void TestDownloader::download_options()
     }
     QTEST(steps.join(u","_s), "steps");
     QCOMPARE(options.cookiefile, std::optional(sandbox.cookie_file()));
+}
+
+void TestDownloader::folder_too_deep_for_a_name_stops_the_job_data()
+{
+    // By this system's own limits (Windows without long paths: 259 units a path).
+    QTest::addColumn<int>("room"); // units of path the folder leaves for the name
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("room for a cut title") << 150 << u"video"_s << true;
+    QTest::newRow("the job's folder takes the room, video") << 60 << u"video"_s << false;
+    QTest::newRow("the job's folder takes the room, audio") << 70 << u"audio"_s << false;
+}
+
+void TestDownloader::folder_too_deep_for_a_name_stops_the_job()
+{
+    QFETCH(int, room);
+    QFETCH(QString, type);
+    QFETCH(bool, fits);
+    Sandbox sandbox;
+    EngineScript script;
+    script.install();
+    const PathLimits limits = path_limits();
+    QString folder = sandbox.root();
+    while (limits.length_of(folder) < limits.path_length - room)
+        folder += u"/"_s + QString(qMin(200, limits.path_length - room - limits.length_of(folder)), u'd');
+    VideoFormatEntry entry;
+    entry.height = 1080;
+    entry.ext = u"mp4"_s;
+    const auto video = type == u"video"_s ? std::optional(entry) : std::nullopt;
+    try {
+        QVERIFY(Downloader().download(u"http://127.0.0.1/x"_s, type, video, u"mp3"_s, 128, folder));
+        QVERIFY(fits);
+    } catch (const JobFailure &failure) {
+        QVERIFY2(!fits, qPrintable(failure.message()));
+        QCOMPARE(failure.report().kind, FailureKind::PathTooLong);
+        QVERIFY2(failure.message().contains(QDir::toNativeSeparators(folder)), qPrintable(failure.message()));
+        QCOMPARE(failure.report().actions, QList{FailureAction::ChooseAnotherFolder});
+    } catch (const Error &error) {
+        // The script makes no file: a job that got to its engine ends so.
+        QVERIFY2(fits, qPrintable(error.message()));
+    }
+    QCOMPARE(script.opened, fits ? 1 : 0);
 }
 
 void TestDownloader::unsupported_output_after_folder_is_made()

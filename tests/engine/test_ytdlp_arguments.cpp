@@ -82,6 +82,8 @@ private Q_SLOTS:
     void a_download_is_made_in_the_jobs_own_folder();
     void output_template_data();
     void output_template();
+    void download_fits_data();
+    void download_fits();
     void subtitle_keys_select_only_themselves_data();
     void subtitle_keys_select_only_themselves();
     void subtitles_where_they_go();
@@ -392,6 +394,36 @@ void TestYtDlpArguments::output_template()
     const int path_length = limits.length_of(absolute_folder) + title_bytes + limits.length_of(longest);
     QVERIFY2(path_length <= limits.path_length, qPrintable(QString::number(path_length)));
     QVERIFY2(title_bytes >= least, qPrintable(QString::number(title_bytes)));
+}
+
+void TestYtDlpArguments::download_fits_data()
+{
+    // The job's private folder inside the download folder is the deepest place a name goes.
+    QTest::addColumn<QString>("outtmpl");
+    QTest::addColumn<PathLimits>("limits");
+    QTest::addColumn<bool>("fits");
+    const PathLimits linux_limits{255, 4095, false};
+    const PathLimits windows{255, 259, true};
+    const QString name = u"%(title)s 1080p.%(ext)s"_s;
+    const auto folder = [](int length) { return u"/"_s + QString(length - 1, u'd') + u"/"_s; };
+    QTest::newRow("windows, short folder") << folder(100) + name << windows << true;
+    QTest::newRow("windows, folder of 240") << folder(240) + name << windows << false;
+    QTest::newRow("windows, room only outside the job's folder") << folder(195) + name << windows << false;
+    QTest::newRow("windows with long paths, folder of 240")
+        << folder(240) + name << PathLimits{255, 32766, true} << true;
+    QTest::newRow("linux, folder of 240") << folder(240) + name << linux_limits << true;
+    QTest::newRow("linux, folder near the longest path") << folder(4040) + name << linux_limits << false;
+    QTest::newRow("linux, fixed part fills the name")
+        << folder(20) + u"%(title)s "_s + QString(210, u'q') + u".%(ext)s"_s << linux_limits << false;
+    QTest::newRow("no title to cut") << folder(240) + u"%(id)s.%(ext)s"_s << windows << true;
+}
+
+void TestYtDlpArguments::download_fits()
+{
+    QFETCH(QString, outtmpl);
+    QFETCH(PathLimits, limits);
+    QFETCH(bool, fits);
+    QCOMPARE(ytdlp_download_fits(outtmpl, limits), fits);
 }
 
 void TestYtDlpArguments::subtitle_keys_select_only_themselves_data()

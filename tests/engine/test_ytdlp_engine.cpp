@@ -81,6 +81,7 @@ private Q_SLOTS:
     void long_title_and_percent_folder();
     void saved_names_are_windows_safe_data();
     void saved_names_are_windows_safe();
+    void long_folder_keeps_the_path_within_the_limit_data();
     void long_folder_keeps_the_path_within_the_limit();
     void cancel_leaves_the_folder_as_it_was_data();
     void cancel_leaves_the_folder_as_it_was();
@@ -418,22 +419,54 @@ void TestYtDlpEngine::saved_names_are_windows_safe()
     QCOMPARE(job.lines.last(), u"Download completed: "_s + QDir::toNativeSeparators(folder + u"/"_s + file));
 }
 
+void TestYtDlpEngine::long_folder_keeps_the_path_within_the_limit_data()
+{
+    // How much room the folder leaves for the title, and the title; the name keeps the title's
+    // start, the quality and the extension, ends the cut on a whole character with no space or
+    // dot before the quality, and a folder with no room stops the job before anything is made.
+    QTest::addColumn<int>("room"); // units of path the folder leaves for the name; 0: none
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("start"); // what the saved name starts with; empty: the job fails
+    QTest::newRow("long title") << 150 << u"A long title "_s + QString(237, u'x') << u"A long title xxx"_s;
+    QTest::newRow("spaces and dots where it is cut")
+        << 150 << QString(30, u'w') + QString(200, u' ') + u".. ."_s.repeated(20) << QString(30, u'w');
+    QTest::newRow("characters of several bytes") << 150 << u"Ä€😀"_s.repeated(40) << u"Ä€"_s;
+    QTest::newRow("no room for a name") << 60 << u"Short"_s << QString();
+}
+
 void TestYtDlpEngine::long_folder_keeps_the_path_within_the_limit()
 {
-    // A folder less than a long title short of the longest path: the title is cut, the
-    // quality and the extension stay.
+    QFETCH(int, room);
+    QFETCH(QString, title);
+    QFETCH(QString, start);
     EngineRun job;
     const PathLimits limits = path_limits();
     QString folder = job.sandbox.root();
-    while (limits.length_of(folder) < limits.path_length - 150)
-        folder += u"/"_s + QString(qMin(200, limits.path_length - 150 - limits.length_of(folder)), u'd');
+    while (limits.length_of(folder) < limits.path_length - room)
+        folder += u"/"_s + QString(qMin(200, limits.path_length - room - limits.length_of(folder)), u'd');
     QVERIFY(QDir().mkpath(folder));
     const std::optional<VideoFormatEntry> entry = video_entry(360, true);
-    const QString title = u"A long title "_s + QString(237, u'x');
-    QVERIFY(job.make().download(titled_page(*m_server, title), u"video"_s, entry, std::nullopt, std::nullopt, folder));
+    Downloader downloader = job.make();
+    if (start.isEmpty()) {
+        try {
+            downloader.download(titled_page(*m_server, title), u"video"_s, entry, std::nullopt, std::nullopt, folder);
+            QFAIL("the job went on");
+        } catch (const JobFailure &failure) {
+            QCOMPARE(failure.report().kind, FailureKind::PathTooLong);
+            QVERIFY2(failure.report().sentence.contains(QDir::toNativeSeparators(folder)),
+                     qPrintable(failure.report().sentence));
+            QCOMPARE(failure.report().actions, QList{FailureAction::ChooseAnotherFolder});
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        return;
+    }
+    QVERIFY(downloader.download(titled_page(*m_server, title), u"video"_s, entry, std::nullopt, std::nullopt, folder));
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
-    QVERIFY2(files[0].startsWith(u"A long title xxx"_s) && files[0].endsWith(u"x 360p.mp4"_s), qPrintable(files[0]));
+    QVERIFY2(files[0].startsWith(start) && files[0].endsWith(u" 360p.mp4"_s), qPrintable(files[0]));
+    const QString cut = files[0].chopped(int(u" 360p.mp4"_s.size()));
+    QVERIFY2(title.startsWith(cut) && cut.size() < title.size(), qPrintable(cut));
+    QVERIFY2(!cut.endsWith(u' ') && !cut.endsWith(u'.'), qPrintable(files[0]));
     const QString path = folder + u"/"_s + files[0];
     QVERIFY2(limits.length_of(path) <= limits.path_length, qPrintable(QString::number(limits.length_of(path))));
     QCOMPARE(job.lines.last(), u"Download completed: "_s + QDir::toNativeSeparators(path));
