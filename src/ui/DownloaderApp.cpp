@@ -4,10 +4,12 @@
 #include "common/Paths.h"
 #include "downloader/FormatChoice.h"
 #include "params/Params.h"
+#include "queue/QueueModel.h"
 #include "settings/AppSettings.h"
 #include "ui/Controls.h"
 #include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
+#include "ui/HistoryView.h"
 #include "ui/JobRunner.h"
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistJobs.h"
@@ -80,6 +82,7 @@ void DownloaderApp::build()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    queue = new QueueModel(this);
     build_link_rows(layout);
     build_type_row(layout);
     m_playlists = new PlaylistJobs(*this, *m_services, root, this);
@@ -185,6 +188,8 @@ void DownloaderApp::build_job_row(QVBoxLayout *layout)
     cancel_button = m_runner->cancel_button;
     buttons_line->addWidget(cancel_button);
     buttons_line->addStretch(1);
+    history_view = new HistoryView(*queue, *this, *m_services, root, this);
+    history_view->add_to(buttons_line);
     m_update = new EngineUpdate(*this, m_update_source, this);
     update_button = m_update->button;
     buttons_line->addWidget(update_button);

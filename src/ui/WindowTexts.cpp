@@ -4,6 +4,7 @@
 #include "ui/DownloaderApp.h"
 #include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
+#include "ui/HistoryView.h"
 #include "ui/JobRunner.h"
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
@@ -52,6 +53,7 @@ void DownloaderApp::retranslate()
 
     set_button_text(download_button, tr("Download"));
     set_button_text(paste_download_button, tr("Paste & Download"));
+    history_view->retranslate();
     m_update->retranslate();
     progress->setAccessibleName(tr("Progress"));
     progress_label->setAccessibleName(tr("Progress"));
