@@ -7,6 +7,7 @@
 #include "queue/QueueModel.h"
 #include "settings/AppSettings.h"
 #include "ui/Controls.h"
+#include "ui/DoneNotifier.h"
 #include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
 #include "ui/HistoryView.h"
@@ -64,6 +65,7 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     m_committed_folder = saved_path_var.get();
     m_subtitles->restore(settings);
     m_language->restore(settings);
+    done_notifier->restore(settings);
     for (QComboBox *combo : {download_type_combo, subtitles_combo, video_quality_combo, video_format_combo,
                              audio_format_combo, audio_bitrate_combo})
         enable_combo_click_anywhere(combo);
@@ -228,6 +230,9 @@ void DownloaderApp::build_log_row(QVBoxLayout *layout)
     m_texts.log_heading = make_label(true);
     heading->addWidget(m_texts.log_heading);
     heading->addStretch(1);
+    done_notifier = new DoneNotifier(*queue, *m_services, root, this);
+    done_notifier->add_to(heading);
+    heading->addSpacing(10);
     m_language = new LanguageChoice(this);
     m_language->add_to(heading);
     language_combo = m_language->combo;

@@ -33,6 +33,7 @@ class QWidget;
 
 namespace kestrow {
 
+class DoneNotifier;
 class EngineUpdate;
 class FailureBar;
 class HistoryView;
@@ -148,6 +149,7 @@ public:
     QComboBox *language_combo = nullptr; // the language part's
     QueueModel *queue = nullptr; // its ended jobs enter the history
     HistoryView *history_view = nullptr;
+    DoneNotifier *done_notifier = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

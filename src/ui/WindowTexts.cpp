@@ -1,6 +1,7 @@
 // The window's texts, set once it is built and again whenever its language changes.
 #include "downloader/FormatChoice.h"
 #include "ui/Controls.h"
+#include "ui/DoneNotifier.h"
 #include "ui/DownloaderApp.h"
 #include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
@@ -61,6 +62,7 @@ void DownloaderApp::retranslate()
 
     m_texts.log_heading->setText(tr("Log"));
     log_text->setAccessibleName(tr("Log"));
+    done_notifier->retranslate();
     m_language->retranslate();
     playlist_panel->retranslate();
     failure_bar->retranslate();
