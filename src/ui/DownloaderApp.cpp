@@ -189,9 +189,9 @@ void DownloaderApp::build_job_row(QVBoxLayout *layout)
     buttons_line->addWidget(paste_download_button);
     cancel_button = m_runner->cancel_button;
     buttons_line->addWidget(cancel_button);
-    buttons_line->addStretch(1);
     history_view = new HistoryView(*queue, *this, *m_services, root, this);
     history_view->add_to(buttons_line);
+    buttons_line->addStretch(1);
     m_update = new EngineUpdate(*this, m_update_source, this);
     update_button = m_update->button;
     buttons_line->addWidget(update_button);
