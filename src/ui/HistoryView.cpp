@@ -170,7 +170,7 @@ HistoryView::HistoryView(QueueModel &queue, WindowPort &window, UiServices &serv
     connect(history, &HistoryModel::file_problem, this, [this](const QString &line) { m_window.log(line); });
     connect(&queue, &QueueModel::ended, history, &HistoryModel::add_ended);
 
-    button = controls::make_button(styles::Look::LightButton, {100, 32});
+    button = controls::make_button(styles::Look::RowLightButton, {100, 36});
     connect(button, &QPushButton::clicked, this, &HistoryView::open);
 
     dialog = new QDialog(dialog_parent);
