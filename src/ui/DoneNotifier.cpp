@@ -6,6 +6,7 @@
 #include "ui/DesktopNotice.h"
 #include "ui/UiServices.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QWidget>
@@ -54,11 +55,20 @@ bool DoneNotifier::enabled() const
     return check->isChecked();
 }
 
+bool DoneNotifier::window_active() const
+{
+    // A user looking at the window, or at one of its own (the history), sees it there.
+    for (const QWidget *active = QApplication::activeWindow(); active; active = active->parentWidget()) {
+        if (active == m_window)
+            return true;
+    }
+    return false;
+}
+
 void DoneNotifier::queue_ended(int done, int failed, int cancelled)
 {
     const QList<QueueEntry> ended = std::exchange(m_ended, {});
-    // A user looking at the window sees it there.
-    if (!enabled() || m_window->isActiveWindow())
+    if (!enabled() || window_active())
         return;
     if (const std::optional<DoneNotice> said = done_notice(ended, done, failed, cancelled))
         notice->show(said->summary, said->body, said->folder);

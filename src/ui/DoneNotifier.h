@@ -37,6 +37,7 @@ public:
     DesktopNotice *notice = nullptr;
 
 private:
+    bool window_active() const;
     void queue_ended(int done, int failed, int cancelled);
 
     UiServices &m_services;

@@ -8,10 +8,12 @@
 #include "ui/DoneNotifier.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FakeServices.h"
+#include "ui/HistoryView.h"
 
 #include <QCheckBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDialog>
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
@@ -85,19 +87,20 @@ private Q_SLOTS:
 
     void said_only_when_the_window_is_away_data()
     {
-        QTest::addColumn<bool>("active");
+        QTest::addColumn<QString>("front"); // the active window: "main", "history" or "other"
         QTest::addColumn<bool>("setting");
         QTest::addColumn<QString>("outcomes"); // one letter a job: d done, f failed, c cancelled
         QTest::addColumn<QString>("summary"); // empty: none sent
-        QTest::newRow("one saved") << false << true << u"d"_s << u"Saved: Clip 0"_s;
-        QTest::newRow("three, one failed") << false << true << u"dfd"_s << u"2 downloads finished, 1 failed"_s;
-        QTest::newRow("all cancelled") << false << true << u"cc"_s << QString();
-        QTest::newRow("the window active") << true << true << u"d"_s << QString();
-        QTest::newRow("the setting off") << false << false << u"d"_s << QString();
+        QTest::newRow("one saved") << u"other"_s << true << u"d"_s << u"Saved: Clip 0"_s;
+        QTest::newRow("three, one failed") << u"other"_s << true << u"dfd"_s << u"2 downloads finished, 1 failed"_s;
+        QTest::newRow("all cancelled") << u"other"_s << true << u"cc"_s << QString();
+        QTest::newRow("the window active") << u"main"_s << true << u"d"_s << QString();
+        QTest::newRow("its history window active") << u"history"_s << true << u"d"_s << QString();
+        QTest::newRow("the setting off") << u"other"_s << false << u"d"_s << QString();
     }
     void said_only_when_the_window_is_away()
     {
-        QFETCH(bool, active);
+        QFETCH(QString, front);
         QFETCH(bool, setting);
         QFETCH(QString, outcomes);
         QFETCH(QString, summary);
@@ -105,10 +108,11 @@ private Q_SLOTS:
         test::FakeServicesState services;
         QWidget root, elsewhere;
         auto *app = new DownloaderApp(&root, std::make_unique<test::FakeServices>(services));
-        QWidget &front = active ? root : elsewhere;
-        front.show();
-        front.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&front));
+        root.show();
+        QWidget *active = front == u"main"_s ? &root : front == u"history"_s ? app->history_view->dialog : &elsewhere;
+        active->show();
+        active->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(active));
         app->done_notifier->check->setChecked(setting);
 
         QueueModel &queue = *app->queue;
