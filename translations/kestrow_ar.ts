@@ -98,6 +98,63 @@
     </message>
 </context>
 <context>
+    <name>DoneNotice</name>
+    <message>
+        <source>Saved: %1</source>
+        <translation>تم الحفظ: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>لم يُحفظ: %1</translation>
+    </message>
+    <message>
+        <source>1 download finished</source>
+        <translation>اكتمل تنزيل واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads finished</source>
+        <translation>
+            <numerusform>لم يكتمل أي تنزيل (%n)</numerusform>
+            <numerusform>اكتمل تنزيل واحد (%n)</numerusform>
+            <numerusform>اكتمل تنزيلان (%n)</numerusform>
+            <numerusform>اكتملت %n تنزيلات</numerusform>
+            <numerusform>اكتمل %n تنزيلًا</numerusform>
+            <numerusform>اكتمل %n تنزيل</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 download failed</source>
+        <translation>فشل تنزيل واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads failed</source>
+        <translation>
+            <numerusform>لم يفشل أي تنزيل (%n)</numerusform>
+            <numerusform>فشل تنزيل واحد (%n)</numerusform>
+            <numerusform>فشل تنزيلان (%n)</numerusform>
+            <numerusform>فشلت %n تنزيلات</numerusform>
+            <numerusform>فشل %n تنزيلًا</numerusform>
+            <numerusform>فشل %n تنزيل</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>&quot;12 downloads finished, 1 failed&quot;: the two counts, each said in its own text.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>لم يفشل أي منها (%n)</numerusform>
+            <numerusform>فشل واحد (%n)</numerusform>
+            <numerusform>فشل اثنان (%n)</numerusform>
+            <numerusform>فشلت %n</numerusform>
+            <numerusform>فشل %n</numerusform>
+            <numerusform>فشل %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Downloader</name>
     <message>
         <source>cookies.txt not found:
@@ -958,6 +1015,21 @@ Choose one exported from your browser, or go on without cookies.</source>
     </message>
 </context>
 <context>
+    <name>kestrow::DesktopNotice</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::DoneNotifier</name>
+    <message>
+        <source>Notify when done</source>
+        <extracomment>A check box: a desktop notification when the downloads end while the window is in the background.</extracomment>
+        <translation>أعلمني عند الانتهاء</translation>
+    </message>
+</context>
+<context>
     <name>kestrow::DownloaderApp</name>
     <message>
         <source>Select download folder</source>
@@ -1190,6 +1262,103 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cookie file in place: %1</source>
         <translation>وُضع ملف تعريف الارتباط في مكانه: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::HistoryView</name>
+    <message>
+        <source>%1 (file missing)</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>%1 (الملف مفقود)</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The history&apos;s column: when the job ended.</extracomment>
+        <translation>متى</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <extracomment>The history&apos;s column: what the job saved, &quot;Video 1080p&quot;.</extracomment>
+        <translation>حُفظ بصيغة</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>النتيجة</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>الملفات</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>الرابط</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;فتح</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>إظهار في ال&amp;مجلد</translation>
+    </message>
+    <message>
+        <source>Download &amp;again</source>
+        <translation>&amp;تنزيل مجددًا</translation>
+    </message>
+    <message>
+        <source>&amp;Copy link</source>
+        <translation>&amp;نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>إ&amp;زالة</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>م&amp;سح الكل...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>تعذّر فتح %1.</translation>
+    </message>
+    <message>
+        <source>Queued again: %1</source>
+        <translation>أُضيف إلى قائمة الانتظار مجددًا: %1</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>موجود بالفعل في قائمة الانتظار: %1</translation>
+    </message>
+    <message>
+        <source>Could not queue %1 again.</source>
+        <translation>تعذّرت إضافة %1 إلى قائمة الانتظار مجددًا.</translation>
+    </message>
+    <message>
+        <source>Clear the history</source>
+        <translation>مسح السجل</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n entries from the history? The saved files stay where they are.</source>
+        <translation>
+            <numerusform>إزالة %n إدخال من السجل؟ تبقى الملفات المحفوظة في مكانها.</numerusform>
+            <numerusform>إزالة الإدخال الوحيد (%n) من السجل؟ تبقى الملفات المحفوظة في مكانها.</numerusform>
+            <numerusform>إزالة الإدخالين (%n) من السجل؟ تبقى الملفات المحفوظة في مكانها.</numerusform>
+            <numerusform>إزالة الإدخالات الـ %n من السجل؟ تبقى الملفات المحفوظة في مكانها.</numerusform>
+            <numerusform>إزالة %n إدخالًا من السجل؟ تبقى الملفات المحفوظة في مكانها.</numerusform>
+            <numerusform>إزالة %n إدخال من السجل؟ تبقى الملفات المحفوظة في مكانها.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

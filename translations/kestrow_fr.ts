@@ -98,6 +98,51 @@
     </message>
 </context>
 <context>
+    <name>DoneNotice</name>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>1 download finished</source>
+        <translation>1 téléchargement terminé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads finished</source>
+        <translation>
+            <numerusform>%n téléchargement terminé</numerusform>
+            <numerusform>%n téléchargements terminés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 download failed</source>
+        <translation>1 téléchargement a échoué</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads failed</source>
+        <translation>
+            <numerusform>%n téléchargement a échoué</numerusform>
+            <numerusform>%n téléchargements ont échoué</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>&quot;12 downloads finished, 1 failed&quot;: the two counts, each said in its own text.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n a échoué</numerusform>
+            <numerusform>%n ont échoué</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Downloader</name>
     <message>
         <source>cookies.txt not found:
@@ -926,6 +971,21 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     </message>
 </context>
 <context>
+    <name>kestrow::DesktopNotice</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::DoneNotifier</name>
+    <message>
+        <source>Notify when done</source>
+        <extracomment>A check box: a desktop notification when the downloads end while the window is in the background.</extracomment>
+        <translation>Avertir à la fin</translation>
+    </message>
+</context>
+<context>
     <name>kestrow::DownloaderApp</name>
     <message>
         <source>Select download folder</source>
@@ -1158,6 +1218,99 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Cookie file in place: %1</source>
         <translation>Fichier de cookies installé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::HistoryView</name>
+    <message>
+        <source>%1 (file missing)</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>%1 (fichier manquant)</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The history&apos;s column: when the job ended.</extracomment>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <extracomment>The history&apos;s column: what the job saved, &quot;Video 1080p&quot;.</extracomment>
+        <translation>Enregistré en</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>Afficher dans le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>Download &amp;again</source>
+        <translation>&amp;Télécharger à nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Copy link</source>
+        <translation>&amp;Copier le lien</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Vider...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Impossible d’ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>Queued again: %1</source>
+        <translation>Remis dans la file : %1</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>Déjà dans la file : %1</translation>
+    </message>
+    <message>
+        <source>Could not queue %1 again.</source>
+        <translation>Impossible de remettre %1 dans la file.</translation>
+    </message>
+    <message>
+        <source>Clear the history</source>
+        <translation>Vider l’historique</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n entries from the history? The saved files stay where they are.</source>
+        <translation>
+            <numerusform>Retirer %n entrée de l’historique ? Les fichiers enregistrés restent où ils sont.</numerusform>
+            <numerusform>Retirer les %n entrées de l’historique ? Les fichiers enregistrés restent où ils sont.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,48 @@
     </message>
 </context>
 <context>
+    <name>DoneNotice</name>
+    <message>
+        <source>Saved: %1</source>
+        <translation>保存しました: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>1 download finished</source>
+        <translation>1 件のダウンロードが完了しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads finished</source>
+        <translation>
+            <numerusform>%n 件のダウンロードが完了しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 download failed</source>
+        <translation>1 件のダウンロードが失敗しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads failed</source>
+        <translation>
+            <numerusform>%n 件のダウンロードが失敗しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>&quot;12 downloads finished, 1 failed&quot;: the two counts, each said in its own text.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 件失敗</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Downloader</name>
     <message>
         <source>cookies.txt not found:
@@ -918,6 +960,21 @@ Choose one exported from your browser, or go on without cookies.</source>
     </message>
 </context>
 <context>
+    <name>kestrow::DesktopNotice</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーで表示</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::DoneNotifier</name>
+    <message>
+        <source>Notify when done</source>
+        <extracomment>A check box: a desktop notification when the downloads end while the window is in the background.</extracomment>
+        <translation>完了時に通知</translation>
+    </message>
+</context>
+<context>
     <name>kestrow::DownloaderApp</name>
     <message>
         <source>Select download folder</source>
@@ -1150,6 +1207,98 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cookie file in place: %1</source>
         <translation>Cookie ファイルを配置しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::HistoryView</name>
+    <message>
+        <source>%1 (file missing)</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>%1（ファイルがありません）</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The history&apos;s column: when the job ended.</extracomment>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <extracomment>The history&apos;s column: what the job saved, &quot;Video 1080p&quot;.</extracomment>
+        <translation>保存形式</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>フォルダーで表示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Download &amp;again</source>
+        <translation>再ダウンロード(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy link</source>
+        <translation>リンクをコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>すべて消去(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>%1 を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Queued again: %1</source>
+        <translation>再びキューに追加しました: %1</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>すでにキューにあります: %1</translation>
+    </message>
+    <message>
+        <source>Could not queue %1 again.</source>
+        <translation>%1 を再びキューに追加できませんでした。</translation>
+    </message>
+    <message>
+        <source>Clear the history</source>
+        <translation>履歴を消去</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n entries from the history? The saved files stay where they are.</source>
+        <translation>
+            <numerusform>履歴から %n 件すべてを削除しますか？保存したファイルはそのまま残ります。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

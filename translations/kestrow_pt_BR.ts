@@ -98,6 +98,51 @@
     </message>
 </context>
 <context>
+    <name>DoneNotice</name>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salvo: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Não salvo: %1</translation>
+    </message>
+    <message>
+        <source>1 download finished</source>
+        <translation>1 download concluído</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads finished</source>
+        <translation>
+            <numerusform>%n download concluído</numerusform>
+            <numerusform>%n downloads concluídos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 download failed</source>
+        <translation>1 download falhou</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads failed</source>
+        <translation>
+            <numerusform>%n download falhou</numerusform>
+            <numerusform>%n downloads falharam</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>&quot;12 downloads finished, 1 failed&quot;: the two counts, each said in its own text.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n falhou</numerusform>
+            <numerusform>%n falharam</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Downloader</name>
     <message>
         <source>cookies.txt not found:
@@ -926,6 +971,21 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     </message>
 </context>
 <context>
+    <name>kestrow::DesktopNotice</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::DoneNotifier</name>
+    <message>
+        <source>Notify when done</source>
+        <extracomment>A check box: a desktop notification when the downloads end while the window is in the background.</extracomment>
+        <translation>Avisar ao terminar</translation>
+    </message>
+</context>
+<context>
     <name>kestrow::DownloaderApp</name>
     <message>
         <source>Select download folder</source>
@@ -1158,6 +1218,99 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Cookie file in place: %1</source>
         <translation>Arquivo de cookies pronto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::HistoryView</name>
+    <message>
+        <source>%1 (file missing)</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>%1 (arquivo ausente)</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The history&apos;s column: when the job ended.</extracomment>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <extracomment>The history&apos;s column: what the job saved, &quot;Video 1080p&quot;.</extracomment>
+        <translation>Salvo como</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>Mostrar na &amp;pasta</translation>
+    </message>
+    <message>
+        <source>Download &amp;again</source>
+        <translation>Bai&amp;xar de novo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy link</source>
+        <translation>&amp;Copiar link</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>&amp;Limpar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Não foi possível abrir %1.</translation>
+    </message>
+    <message>
+        <source>Queued again: %1</source>
+        <translation>Colocado na fila de novo: %1</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>Já está na fila: %1</translation>
+    </message>
+    <message>
+        <source>Could not queue %1 again.</source>
+        <translation>Não foi possível colocar %1 na fila de novo.</translation>
+    </message>
+    <message>
+        <source>Clear the history</source>
+        <translation>Limpar o histórico</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n entries from the history? The saved files stay where they are.</source>
+        <translation>
+            <numerusform>Remover %n entrada do histórico? Os arquivos salvos ficam onde estão.</numerusform>
+            <numerusform>Remover todas as %n entradas do histórico? Os arquivos salvos ficam onde estão.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,54 @@
     </message>
 </context>
 <context>
+    <name>DoneNotice</name>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+    <message>
+        <source>1 download finished</source>
+        <translation>1 загрузка завершена</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads finished</source>
+        <translation>
+            <numerusform>%n загрузка завершена</numerusform>
+            <numerusform>%n загрузки завершены</numerusform>
+            <numerusform>%n загрузок завершено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 download failed</source>
+        <translation>1 загрузка не удалась</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads failed</source>
+        <translation>
+            <numerusform>%n загрузка не удалась</numerusform>
+            <numerusform>%n загрузки не удались</numerusform>
+            <numerusform>%n загрузок не удались</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>&quot;12 downloads finished, 1 failed&quot;: the two counts, each said in its own text.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n не удалась</numerusform>
+            <numerusform>%n не удались</numerusform>
+            <numerusform>%n не удались</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Downloader</name>
     <message>
         <source>cookies.txt not found:
@@ -934,6 +982,21 @@ Choose one exported from your browser, or go on without cookies.</source>
     </message>
 </context>
 <context>
+    <name>kestrow::DesktopNotice</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::DoneNotifier</name>
+    <message>
+        <source>Notify when done</source>
+        <extracomment>A check box: a desktop notification when the downloads end while the window is in the background.</extracomment>
+        <translation>Уведомить по завершении</translation>
+    </message>
+</context>
+<context>
     <name>kestrow::DownloaderApp</name>
     <message>
         <source>Select download folder</source>
@@ -1166,6 +1229,100 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cookie file in place: %1</source>
         <translation>Файл cookie установлен: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::HistoryView</name>
+    <message>
+        <source>%1 (file missing)</source>
+        <extracomment>A history entry whose saved file was deleted or moved since.</extracomment>
+        <translation>%1 (файл отсутствует)</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>The history&apos;s column: when the job ended.</extracomment>
+        <translation>Когда</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <extracomment>The history&apos;s column: what the job saved, &quot;Video 1080p&quot;.</extracomment>
+        <translation>Сохранено как</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>Показать в &amp;папке</translation>
+    </message>
+    <message>
+        <source>Download &amp;again</source>
+        <translation>С&amp;качать снова</translation>
+    </message>
+    <message>
+        <source>&amp;Copy link</source>
+        <translation>&amp;Копировать ссылку</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>C&amp;lear...</source>
+        <translation>О&amp;чистить...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Не удалось открыть %1.</translation>
+    </message>
+    <message>
+        <source>Queued again: %1</source>
+        <translation>Снова в очереди: %1</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>Уже в очереди: %1</translation>
+    </message>
+    <message>
+        <source>Could not queue %1 again.</source>
+        <translation>Не удалось снова поставить %1 в очередь.</translation>
+    </message>
+    <message>
+        <source>Clear the history</source>
+        <translation>Очистить историю</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %n entries from the history? The saved files stay where they are.</source>
+        <translation>
+            <numerusform>Удалить %n запись из истории? Сохранённые файлы останутся на месте.</numerusform>
+            <numerusform>Удалить все %n записи из истории? Сохранённые файлы останутся на месте.</numerusform>
+            <numerusform>Удалить все %n записей из истории? Сохранённые файлы останутся на месте.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

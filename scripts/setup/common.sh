@@ -8,7 +8,7 @@ DENO_VERSION="2.9.6"
 KESTROW_VERSION="$(sed -n 's/^project(Kestrow VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
 # yt-dlp is Debian's 2023.03.04, the older engine generation the tests also run; the python3-*
 # modules are what the current release (fetched below) imports.
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-l10n-tools qt6-translations-l10n libgl-dev ffmpeg yt-dlp xvfb xauth x11-utils xdotool gpgv gpg gpg-agent
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-l10n-tools qt6-translations-l10n libgl-dev ffmpeg yt-dlp xvfb xauth x11-utils xdotool gpgv gpg gpg-agent dbus-daemon
           ca-certificates fonts-dejavu-core python3 python3-certifi python3-mutagen python3-pycryptodome
           python3-requests python3-urllib3 python3-websockets)
 

@@ -4,10 +4,13 @@
 #include "common/Paths.h"
 #include "downloader/FormatChoice.h"
 #include "params/Params.h"
+#include "queue/QueueModel.h"
 #include "settings/AppSettings.h"
 #include "ui/Controls.h"
+#include "ui/DoneNotifier.h"
 #include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
+#include "ui/HistoryView.h"
 #include "ui/JobRunner.h"
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistJobs.h"
@@ -62,6 +65,7 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     m_committed_folder = saved_path_var.get();
     m_subtitles->restore(settings);
     m_language->restore(settings);
+    done_notifier->restore(settings);
     for (QComboBox *combo : {download_type_combo, subtitles_combo, video_quality_combo, video_format_combo,
                              audio_format_combo, audio_bitrate_combo})
         enable_combo_click_anywhere(combo);
@@ -80,6 +84,7 @@ void DownloaderApp::build()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    queue = new QueueModel(this);
     build_link_rows(layout);
     build_type_row(layout);
     m_playlists = new PlaylistJobs(*this, *m_services, root, this);
@@ -184,6 +189,8 @@ void DownloaderApp::build_job_row(QVBoxLayout *layout)
     buttons_line->addWidget(paste_download_button);
     cancel_button = m_runner->cancel_button;
     buttons_line->addWidget(cancel_button);
+    history_view = new HistoryView(*queue, *this, *m_services, root, this);
+    history_view->add_to(buttons_line);
     buttons_line->addStretch(1);
     m_update = new EngineUpdate(*this, m_update_source, this);
     update_button = m_update->button;
@@ -223,6 +230,9 @@ void DownloaderApp::build_log_row(QVBoxLayout *layout)
     m_texts.log_heading = make_label(true);
     heading->addWidget(m_texts.log_heading);
     heading->addStretch(1);
+    done_notifier = new DoneNotifier(*queue, *m_services, root, this);
+    done_notifier->add_to(heading);
+    heading->addSpacing(10);
     m_language = new LanguageChoice(this);
     m_language->add_to(heading);
     language_combo = m_language->combo;

@@ -33,12 +33,15 @@ class QWidget;
 
 namespace kestrow {
 
+class DoneNotifier;
 class EngineUpdate;
 class FailureBar;
+class HistoryView;
 class JobRunner;
 class LanguageChoice;
 class PlaylistJobs;
 class PlaylistPanel;
+class QueueModel;
 class SubtitleChoice;
 class SubtitleOption;
 
@@ -144,6 +147,9 @@ public:
     QPlainTextEdit *log_text = nullptr;
     FailureBar *failure_bar = nullptr;
     QComboBox *language_combo = nullptr; // the language part's
+    QueueModel *queue = nullptr; // its ended jobs enter the history
+    HistoryView *history_view = nullptr;
+    DoneNotifier *done_notifier = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QUrl>
 
 namespace kestrow {
 
@@ -57,6 +59,8 @@ public:
             return std::nullopt;
         return data->text();
     }
+    void set_clipboard_text(const QString &text) override { QApplication::clipboard()->setText(text); }
+    bool open_path(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 };
 
 } // namespace

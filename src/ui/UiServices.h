@@ -9,7 +9,8 @@ class QWidget;
 
 namespace kestrow {
 
-// The modal dialogs and the clipboard, behind one seam so tests never wait on a dialog.
+// The modal dialogs, the clipboard and the system's opening of files, behind one seam so tests
+// never wait on a dialog or start another program.
 class UiServices
 {
 public:
@@ -29,6 +30,13 @@ public:
     virtual bool confirm(QWidget *parent, const QString &title, const QString &text) = 0;
     // nullopt when the clipboard holds no text
     virtual std::optional<QString> clipboard_text() = 0;
+    virtual void set_clipboard_text(const QString &text) { (void)text; }
+    // A file or a folder in the program the system opens it with; false when none could.
+    virtual bool open_path(const QString &path)
+    {
+        (void)path;
+        return false;
+    }
 
     static std::unique_ptr<UiServices> standard();
 };

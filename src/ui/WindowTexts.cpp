@@ -1,9 +1,11 @@
 // The window's texts, set once it is built and again whenever its language changes.
 #include "downloader/FormatChoice.h"
 #include "ui/Controls.h"
+#include "ui/DoneNotifier.h"
 #include "ui/DownloaderApp.h"
 #include "ui/EngineUpdate.h"
 #include "ui/FailureBar.h"
+#include "ui/HistoryView.h"
 #include "ui/JobRunner.h"
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
@@ -52,6 +54,7 @@ void DownloaderApp::retranslate()
 
     set_button_text(download_button, tr("Download"));
     set_button_text(paste_download_button, tr("Paste & Download"));
+    history_view->retranslate();
     m_update->retranslate();
     progress->setAccessibleName(tr("Progress"));
     // The label's name is its text, read out as it changes; what it is goes in its description.
@@ -60,6 +63,7 @@ void DownloaderApp::retranslate()
 
     m_texts.log_heading->setText(tr("Log"));
     log_text->setAccessibleName(tr("Log"));
+    done_notifier->retranslate();
     m_language->retranslate();
     playlist_panel->retranslate();
     failure_bar->retranslate();

@@ -8,7 +8,8 @@
 
 namespace kestrow::test {
 
-// Records every box instead of showing it; answers the chooser and clipboard as told.
+// Records every box and every opening instead of showing it; answers the chooser and clipboard as
+// told.
 struct FakeServicesState
 {
     QStringList boxes; // "warning|title|text" or "error|title|text"
@@ -18,6 +19,8 @@ struct FakeServicesState
     QString last_chooser_title;
     std::optional<QString> clipboard;
     bool confirm_answer = true;
+    QStringList opened; // what open_path() was asked to open
+    bool open_answer = true;
     std::function<void()> on_box; // runs as each box opens, to see the window behind it
 };
 
@@ -58,6 +61,12 @@ public:
         return m_state.confirm_answer;
     }
     std::optional<QString> clipboard_text() override { return m_state.clipboard; }
+    void set_clipboard_text(const QString &text) override { m_state.clipboard = text; }
+    bool open_path(const QString &path) override
+    {
+        m_state.opened << path;
+        return m_state.open_answer;
+    }
 
 private:
     FakeServicesState &m_state;

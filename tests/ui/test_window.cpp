@@ -220,7 +220,7 @@ void TestWindow::every_text_stands_out_from_its_background()
             if (combo->isVisible() && combo->isEnabled() && !combo->currentText().isEmpty())
                 check(combo->lineEdit(), combo->lineEdit()->rect(), combo->accessibleName());
         for (QPushButton *button : w.root->findChildren<QPushButton *>())
-            if (button->isEnabled())
+            if (button->isVisible() && button->isEnabled()) // a closed dialog's are not in the picture
                 check(button, button->rect().adjusted(4, 4, -4, -4), button->accessibleName());
         QWidget *log = w.app->log_text->viewport();
         check(log, QRect(0, 0, log->width(), 24), u"log"_s);
