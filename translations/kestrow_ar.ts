@@ -655,6 +655,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>The queue file could not be read (%1): it was moved aside as %2.</source>
         <translation>تعذّرت قراءة ملف قائمة الانتظار (%1): نُقل جانبًا باسم %2.</translation>
     </message>
+    <message>
+        <source>No video format was found for this link.</source>
+        <translation>لم يُعثر على صيغة فيديو لهذا الرابط.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -980,16 +984,8 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>تنزيل</translation>
     </message>
     <message>
-        <source>Analyzing...</source>
-        <translation>جارٍ التحليل...</translation>
-    </message>
-    <message>
         <source>Please select a video format.</source>
         <translation>يُرجى اختيار تنسيق فيديو.</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>أخفق التنزيل: %1</translation>
     </message>
     <message>
         <source>Paste &amp; Download</source>
@@ -1097,6 +1093,14 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Log</source>
         <translation>السجل</translation>
     </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>موجود في قائمة الانتظار بالفعل: %1</translation>
+    </message>
+    <message>
+        <source>Not queued: %1</source>
+        <translation>لم يُضف إلى قائمة الانتظار: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>
@@ -1169,6 +1173,14 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>تم الإلغاء.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>أخفق التنزيل: %1</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1276,49 @@ Choose one exported from your browser, or go on without cookies.</source>
             <numerusform>قائمة التشغيل: %1 (%n عنصرًا)</numerusform>
             <numerusform>قائمة التشغيل: %1 (%n عنصر)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::QueueView</name>
+    <message>
+        <source>Could not open %1</source>
+        <translation>تعذّر فتح %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>إلغاء الكل</translation>
+    </message>
+    <message>
+        <source>At once:</source>
+        <translation>في وقت واحد:</translation>
+    </message>
+    <message>
+        <source>Jobs at once</source>
+        <translation>المهام في وقت واحد</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>قائمة الانتظار</translation>
     </message>
 </context>
 <context>

@@ -623,6 +623,10 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>The queue file could not be read (%1): it was moved aside as %2.</source>
         <translation>Le fichier de la file d’attente n’a pas pu être lu (%1)&#xa0;: il a été mis de côté sous %2.</translation>
     </message>
+    <message>
+        <source>No video format was found for this link.</source>
+        <translation>Aucun format vidéo n’a été trouvé pour ce lien.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -948,16 +952,8 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <translation>Télécharger</translation>
     </message>
     <message>
-        <source>Analyzing...</source>
-        <translation>Analyse en cours...</translation>
-    </message>
-    <message>
         <source>Please select a video format.</source>
         <translation>Veuillez choisir un format vidéo.</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Paste &amp; Download</source>
@@ -1065,6 +1061,14 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>Log</source>
         <translation>Journal</translation>
     </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>Déjà dans la file d’attente : %1</translation>
+    </message>
+    <message>
+        <source>Not queued: %1</source>
+        <translation>Non ajouté à la file : %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>
@@ -1137,6 +1141,14 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1232,49 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
             <numerusform>Playlist&#xa0;: %1 (%n élément)</numerusform>
             <numerusform>Playlist&#xa0;: %1 (%n éléments)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::QueueView</name>
+    <message>
+        <source>Could not open %1</source>
+        <translation>Impossible d’ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Tout annuler</translation>
+    </message>
+    <message>
+        <source>At once:</source>
+        <translation>En même temps :</translation>
+    </message>
+    <message>
+        <source>Jobs at once</source>
+        <translation>Tâches simultanées</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>File d’attente</translation>
     </message>
 </context>
 <context>

@@ -623,6 +623,10 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>The queue file could not be read (%1): it was moved aside as %2.</source>
         <translation>Não foi possível ler o arquivo da fila (%1): ele foi posto de lado como %2.</translation>
     </message>
+    <message>
+        <source>No video format was found for this link.</source>
+        <translation>Nenhum formato de vídeo foi encontrado para este link.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -948,16 +952,8 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <translation>Baixar</translation>
     </message>
     <message>
-        <source>Analyzing...</source>
-        <translation>Analisando...</translation>
-    </message>
-    <message>
         <source>Please select a video format.</source>
         <translation>Selecione um formato de vídeo.</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Falha no download: %1</translation>
     </message>
     <message>
         <source>Paste &amp; Download</source>
@@ -1065,6 +1061,14 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>Já está na fila: %1</translation>
+    </message>
+    <message>
+        <source>Not queued: %1</source>
+        <translation>Não adicionado à fila: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>
@@ -1137,6 +1141,14 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Falha no download: %1</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1232,49 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
             <numerusform>Playlist: %1 (%n item)</numerusform>
             <numerusform>Playlist: %1 (%n itens)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::QueueView</name>
+    <message>
+        <source>Could not open %1</source>
+        <translation>Não foi possível abrir %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Cancelar tudo</translation>
+    </message>
+    <message>
+        <source>At once:</source>
+        <translation>Ao mesmo tempo:</translation>
+    </message>
+    <message>
+        <source>Jobs at once</source>
+        <translation>Tarefas ao mesmo tempo</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Fila</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QUrl>
 
 namespace kestrow {
 
@@ -50,6 +52,7 @@ public:
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
+    bool open_path(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     std::optional<QString> clipboard_text() override
     {
         const QMimeData *data = QApplication::clipboard()->mimeData();

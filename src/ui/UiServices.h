@@ -9,7 +9,7 @@ class QWidget;
 
 namespace kestrow {
 
-// The modal dialogs and the clipboard, behind one seam so tests never wait on a dialog.
+// The modal dialogs, the clipboard and the system's opening of files, behind one seam so tests never wait on a dialog.
 class UiServices
 {
 public:
@@ -29,6 +29,8 @@ public:
     virtual bool confirm(QWidget *parent, const QString &title, const QString &text) = 0;
     // nullopt when the clipboard holds no text
     virtual std::optional<QString> clipboard_text() = 0;
+    // Opens a file or a folder in the program the system has for it; false when none could.
+    virtual bool open_path(const QString &path) = 0;
 
     static std::unique_ptr<UiServices> standard();
 };

@@ -7,6 +7,7 @@
 #include "ui/JobRunner.h"
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
+#include "ui/QueueView.h"
 #include "ui/SubtitleOption.h"
 
 #include <QComboBox>
@@ -56,6 +57,7 @@ void DownloaderApp::retranslate()
     progress->setAccessibleName(tr("Progress"));
     progress_label->setAccessibleName(tr("Progress"));
     m_runner->retranslate();
+    m_queue_view->retranslate();
 
     m_texts.log_heading->setText(tr("Log"));
     log_text->setAccessibleName(tr("Log"));

@@ -18,6 +18,7 @@ struct FakeServicesState
     QString last_chooser_title;
     std::optional<QString> clipboard;
     bool confirm_answer = true;
+    QStringList opened; // what open_path was asked to open
     std::function<void()> on_box; // runs as each box opens, to see the window behind it
 };
 
@@ -58,6 +59,11 @@ public:
         return m_state.confirm_answer;
     }
     std::optional<QString> clipboard_text() override { return m_state.clipboard; }
+    bool open_path(const QString &path) override
+    {
+        m_state.opened << path;
+        return true;
+    }
 
 private:
     FakeServicesState &m_state;

@@ -9,6 +9,7 @@
 #include "ui/DownloaderApp.h"
 #include "ui/FailureBar.h"
 #include "ui/FakeServices.h"
+#include "ui/WindowJobs.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -53,7 +54,7 @@ struct Window
         root->show();
     }
     QStringList log() const { return app->log_text->toPlainText().split(u"\n"_s, Qt::SkipEmptyParts); }
-    bool idle() const { return app->analyze_button->isEnabled() && app->download_button->isEnabled(); }
+    bool idle() const { return test::window_idle(*app); }
     bool settle()
     {
         if (!QTest::qWaitFor([this] { return idle(); }, 20000))
