@@ -1101,6 +1101,38 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Not queued: %1</source>
         <translation>لم يُضف إلى قائمة الانتظار: %1</translation>
     </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>السطر %1 ليس رابطًا: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>السطر %1 يكرر رابطًا سابقًا: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>لم يُعثر على أي رابط.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>إضافة روابط من ملف</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>ملفات نصية (*.txt);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>تعذّرت قراءة %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>من ملف...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>إضافة روابط من ملف، رابط في كل سطر</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

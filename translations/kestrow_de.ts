@@ -1069,6 +1069,38 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>Not queued: %1</source>
         <translation>Nicht eingereiht: %1</translation>
     </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>Zeile %1 ist kein Link: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>Zeile %1 wiederholt einen früheren Link: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>Es wurde kein Link gefunden.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>Links aus einer Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>Aus Datei...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>Links aus einer Datei hinzufügen, einer pro Zeile</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

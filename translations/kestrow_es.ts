@@ -1069,6 +1069,38 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>Not queued: %1</source>
         <translation>No añadido a la cola: %1</translation>
     </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>La línea %1 no es un enlace: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>La línea %1 repite un enlace anterior: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>No se encontró ningún enlace.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>Añadir enlaces desde un archivo</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>No se pudo leer %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>Desde archivo...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>Añadir enlaces desde un archivo, uno por línea</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

@@ -1069,6 +1069,38 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>Not queued: %1</source>
         <translation>Non ajouté à la file : %1</translation>
     </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>La ligne %1 n’est pas un lien : %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>La ligne %1 répète un lien déjà donné : %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>Aucun lien n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>Ajouter des liens depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>Depuis un fichier...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>Ajouter des liens depuis un fichier, un par ligne</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

@@ -1061,6 +1061,38 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Not queued: %1</source>
         <translation>キューに追加されませんでした: %1</translation>
     </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>%1 行目はリンクではありません: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>%1 行目は前に指定したリンクの繰り返しです: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>リンクが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>ファイルからリンクを追加</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>テキストファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>%1 を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>ファイルから...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>ファイルからリンクを追加（1 行に 1 つ）</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

@@ -1069,6 +1069,38 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>Not queued: %1</source>
         <translation>Não adicionado à fila: %1</translation>
     </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>A linha %1 não é um link: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>A linha %1 repete um link anterior: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>Nenhum link foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>Adicionar links de um arquivo</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>Não foi possível ler %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>De um arquivo...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>Adicionar links de um arquivo, um por linha</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

@@ -1077,6 +1077,38 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Not queued: %1</source>
         <translation>Не добавлено в очередь: %1</translation>
     </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>Строка %1 не является ссылкой: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>Строка %1 повторяет уже указанную ссылку: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>Ссылки не найдены.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>Добавить ссылки из файла</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Текстовые файлы (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>Не удалось прочитать %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>Из файла...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>Добавить ссылки из файла, по одной в строке</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

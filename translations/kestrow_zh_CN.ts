@@ -1061,6 +1061,38 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Not queued: %1</source>
         <translation>未加入队列：%1</translation>
     </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>第 %1 行不是链接：%2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>第 %1 行重复了前面的链接：%2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>未找到链接。</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>从文件添加链接</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>从文件...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>从文件添加链接，每行一个</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::EngineUpdate</name>

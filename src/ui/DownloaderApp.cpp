@@ -5,6 +5,7 @@
 #include "downloader/FormatChoice.h"
 #include "downloader/Subtitles.h"
 #include "params/Params.h"
+#include "queue/LinkList.h"
 #include "queue/QueueModel.h"
 #include "settings/AppSettings.h"
 #include "ui/Controls.h"
@@ -22,14 +23,18 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -39,6 +44,7 @@
 #include <QSplitter>
 #include <QStyleOptionComboBox>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -116,7 +122,12 @@ void DownloaderApp::build_link_rows(QVBoxLayout *layout)
     url_entry = make_entry();
     analyze_button = make_button(styles::Look::LightButton, {100, 32});
     m_texts.url_heading = make_label(true);
-    add_row(layout, make_entry_card(m_texts.url_heading, url_entry, analyze_button), 10, 10, 5);
+    QFrame *link_card = make_entry_card(m_texts.url_heading, url_entry, analyze_button);
+    // Beside Analyze: a file of links, one a line, each queued.
+    links_file_button = make_button(styles::Look::LightButton, {100, 32});
+    if (auto *line = qobject_cast<QBoxLayout *>(link_card->layout()->itemAt(1)->layout()))
+        line->addWidget(links_file_button);
+    add_row(layout, link_card, 10, 10, 5);
 
     // Row 2: the folder
     saved_path_entry = make_entry();
@@ -296,6 +307,8 @@ void DownloaderApp::connect_actions()
     connect(analyze_button, &QPushButton::clicked, this, &DownloaderApp::start_analyze);
     connect(download_button, &QPushButton::clicked, this, &DownloaderApp::start_download);
     connect(paste_download_button, &QPushButton::clicked, this, &DownloaderApp::paste_and_download);
+    connect(links_file_button, &QPushButton::clicked, this, &DownloaderApp::add_links_from_file);
+    root->setAcceptDrops(true);
     connect(browse_button, &QPushButton::clicked, this, &DownloaderApp::browse_saved_path);
     connect(download_type_combo, &QComboBox::textActivated, this, &DownloaderApp::on_download_type_changed);
     connect(audio_format_combo, &QComboBox::textActivated, m_subtitles, &SubtitleOption::update_note);
@@ -333,6 +346,25 @@ bool DownloaderApp::eventFilter(QObject *watched, QEvent *event)
         // smaller than its own least size either.
         const QSize least = Params::size(QStringLiteral("windowMinSize"));
         root->setMinimumSize(least.expandedTo(root->layout()->minimumSize()).boundedTo(root->maximumSize()));
+    } else if (watched == root && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (drag->mimeData()->hasUrls() || drag->mimeData()->hasText()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (watched == root && event->type() == QEvent::Drop) {
+        dropped(*static_cast<QDropEvent *>(event)->mimeData());
+        return true;
+    } else if (watched == url_entry && event->type() == QEvent::KeyPress
+               && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+        // The field is one line: pasted links, one a line, stay apart.
+        if (const std::optional<QString> text = m_services->clipboard_text()) {
+            url_entry->insert(QString(*text)
+                                  .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                                  .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                  .trimmed());
+            return true;
+        }
     } else if (watched == url_entry && primary_press) {
         QTimer::singleShot(0, url_entry, [entry = url_entry] { entry->selectAll(); });
     } else if (watched == saved_path_entry && event->type() == QEvent::FocusOut) {
@@ -362,6 +394,21 @@ void DownloaderApp::press_arrow(QComboBox *combo, const QMouseEvent &press)
     QMouseEvent on_arrow(QEvent::MouseButtonPress, arrow, combo->mapToGlobal(arrow), press.button(), press.buttons(),
                          press.modifiers(), press.pointingDevice());
     QCoreApplication::sendEvent(combo, &on_arrow);
+}
+
+void DownloaderApp::dropped(const QMimeData &data)
+{
+    QStringList texts;
+    for (const QUrl &url : data.urls()) {
+        if (url.isLocalFile())
+            queue_file(url.toLocalFile());
+        else
+            texts << url.toString();
+    }
+    if (texts.isEmpty() && data.urls().isEmpty() && data.hasText())
+        texts << data.text();
+    if (!texts.isEmpty())
+        queue_text(texts.join(QLatin1Char('\n')));
 }
 
 void DownloaderApp::enable_combo_click_anywhere(QComboBox *combo)
@@ -717,6 +764,12 @@ void DownloaderApp::on_video_quality_changed(const QString &)
 
 void DownloaderApp::start_download()
 {
+    // Several links in the field: one job each, the window's choice as a rule.
+    const LinkList given = parse_links(url_var.get());
+    if (given.links.size() > 1 || (!given.links.isEmpty() && !given.not_links.isEmpty())) {
+        queue_text(url_var.get());
+        return;
+    }
     const std::optional<QString> link = take_link(tr("Download"));
     if (!link)
         return;
@@ -766,6 +819,66 @@ std::optional<QueueChoice> DownloaderApp::queue_choice(const QString &url)
     return choice;
 }
 
+QueueChoice DownloaderApp::rule_choice()
+{
+    QueueChoice choice;
+    choice.type = download_type_var.value();
+    if (choice.type == QStringLiteral("video")) {
+        // A format chosen among the analysed ones stands for its height.
+        const QString label = video_format_var.get();
+        auto found = std::find_if(video_format_map.begin(), video_format_map.end(),
+                                  [&](const auto &item) { return item.first == label; });
+        if (found != video_format_map.end())
+            choice.height = video_formats[found->second].height;
+        else if (video_quality_var.value() == format_choice::MAX_1080P)
+            choice.height = 1080;
+    } else {
+        choice.audio_output = audio_format_var.value();
+        if (audio_bitrate_var.value() != QStringLiteral("auto"))
+            choice.bitrate = get_selected_audio_bitrate();
+    }
+    choice.subtitle_languages = subtitles::languages_of(m_subtitles->chosen());
+    choice.folder = take_folder();
+    return choice;
+}
+
+void DownloaderApp::queue_text(const QString &text)
+{
+    const LinkList given = parse_links(text);
+    QStringList lines;
+    for (const LinkLine &word : given.not_links)
+        lines << tr("Line %1 is not a link: %2").arg(word.line).arg(word.text);
+    for (const LinkLine &word : given.repeated)
+        lines << tr("Line %1 repeats a link given before: %2").arg(word.line).arg(word.text);
+    log_lines(lines);
+    if (given.links.isEmpty()) {
+        m_services->show_warning(root, tr("Download"), tr("No link was found."));
+        return;
+    }
+    queue_links(given.links, rule_choice());
+}
+
+void DownloaderApp::add_links_from_file()
+{
+    const std::optional<QString> path = m_services->choose_file(root, tr("Add links from a file"), home_folder(),
+                                                                tr("Text files (*.txt);;All files (*)"));
+    if (path && !path->isEmpty())
+        queue_file(*path);
+}
+
+void DownloaderApp::queue_file(const QString &path)
+{
+    QFile file(path);
+    // A file of links is small; anything far larger is no such file.
+    constexpr qint64 MOST_BYTES = 16 * 1024 * 1024;
+    if (file.size() > MOST_BYTES || !file.open(QIODevice::ReadOnly)) {
+        m_services->show_warning(root, tr("Add links from a file"),
+                                 tr("Could not read %1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    queue_text(QString::fromUtf8(file.readAll()));
+}
+
 void DownloaderApp::queue_links(const QStringList &links, const QueueChoice &choice)
 {
     failure_bar->clear(); // a new job: the last one's failure is no longer the news
@@ -799,6 +912,11 @@ void DownloaderApp::paste_and_download()
     const QString url = text->trimmed();
     if (url.isEmpty()) {
         m_services->show_warning(root, tr("Paste & Download"), tr("Clipboard is empty."));
+        return;
+    }
+    // Several links, one a line (a file's text, say): each is queued, the field left as it is.
+    if (parse_links(url).links.size() > 1) {
+        queue_text(url);
         return;
     }
     url_var.set(url);

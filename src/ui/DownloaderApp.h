@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+class QMimeData;
 class QMouseEvent;
 
 class QComboBox;
@@ -80,6 +81,7 @@ public:
     // Download: each queues a job with the choices shown now, and returns.
     void start_download();
     void paste_and_download();
+    void add_links_from_file();
     // A job's newest report, on the bar and label.
     void show_progress(const JobProgress &report);
     static int get_recommended_bitrate(std::optional<int> source_bitrate);
@@ -116,6 +118,7 @@ public:
 
     QLineEdit *url_entry = nullptr;
     QPushButton *analyze_button = nullptr;
+    QPushButton *links_file_button = nullptr; // "From a file..."
     QLineEdit *saved_path_entry = nullptr;
     QPushButton *browse_button = nullptr;
     QComboBox *download_type_combo = nullptr;
@@ -199,6 +202,14 @@ private:
     std::optional<QueueChoice> queue_choice(const QString &url);
     // Queues each link with the choice; the links not queued are said in the log.
     void queue_links(const QStringList &links, const QueueChoice &choice);
+    // The window's choices as a rule for links not analysed: a chosen format's height, the
+    // Quality rule, the output and bitrate, the subtitle languages.
+    QueueChoice rule_choice();
+    // Every link of a text (one a line, or apart by blanks; comment lines skipped), each queued
+    // by the rule; words that are no link named by their line.
+    void queue_text(const QString &text);
+    void queue_file(const QString &path);
+    void dropped(const QMimeData &data); // links, or text files of links
 
     std::unique_ptr<UiServices> m_services;
     UpdateSource m_update_source; // also where a job gets a missing engine

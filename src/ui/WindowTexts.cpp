@@ -28,6 +28,8 @@ void DownloaderApp::retranslate()
     m_texts.url_heading->setText(tr("Video URL (Private URLs not supported)"));
     url_entry->setAccessibleName(tr("Video URL"));
     set_button_text(analyze_button, tr("Analyze"));
+    set_button_text(links_file_button, tr("From a file..."));
+    links_file_button->setToolTip(tr("Add links from a file, one a line"));
     m_texts.saved_path_heading->setText(tr("Saved path"));
     saved_path_entry->setAccessibleName(tr("Saved path"));
     set_button_text(browse_button, tr("Browse..."));

@@ -11,9 +11,12 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QDropEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -82,6 +85,8 @@ private Q_SLOTS:
     void rows_speak_to_a_screen_reader();
     void queued_job_keeps_the_choice_it_was_queued_with();
     void presses_queue_each_once_while_jobs_run();
+    void several_links_queue_one_job_each_data();
+    void several_links_queue_one_job_each();
 };
 
 void TestQueueView::actions_follow_the_row_by_mouse_and_keyboard()
@@ -191,6 +196,69 @@ void TestQueueView::presses_queue_each_once_while_jobs_run()
     test::drain_posted_events();
     w.view().select(0); // the window's own lines
     QVERIFY(w.app->log_text->toPlainText().contains(u"Already in the queue: http://127.0.0.1:1/first"_s));
+    w.app->queue().cancel_all();
+    QVERIFY(w.settle());
+}
+
+void TestQueueView::several_links_queue_one_job_each_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("typed into the field") << u"field"_s;
+    QTest::newRow("pasted into the field") << u"paste"_s;
+    QTest::newRow("on the clipboard for Paste & Download") << u"clipboard"_s;
+    QTest::newRow("a file of links") << u"file"_s;
+    QTest::newRow("a file dropped on the window") << u"drop"_s;
+}
+
+void TestQueueView::several_links_queue_one_job_each()
+{
+    QFETCH(QString, source);
+    Window w;
+    w.view().jobs_at_once->setValue(1);
+    w.script.runs_until_cancelled = 1; // the first holds the others waiting
+    const QString text = u"# links for tonight\nhttp://127.0.0.1:1/a  http://127.0.0.1:1/b\n\n"
+                         "; a comment\nnot-a-link\nhttps://youtu.be/abc?si=x\nhttp://127.0.0.1:1/b\n"_s;
+    const QString file = w.sandbox.root() + u"/links.txt"_s;
+    test::write_file(file, text.toUtf8());
+    if (source == u"field"_s) {
+        w.app->url_var.set(QString(text).replace(u'\n', u' ').remove(u"#"_s).remove(u";"_s));
+        QTest::mouseClick(w.app->download_button, Qt::LeftButton);
+    } else if (source == u"paste"_s) {
+        w.services.clipboard = u"http://127.0.0.1:1/a\nhttp://127.0.0.1:1/b\nnot-a-link\nhttps://youtu.be/abc?si=x"_s;
+        w.app->url_entry->setFocus();
+        QTest::keySequence(w.app->url_entry, QKeySequence(QKeySequence::Paste));
+        QVERIFY(!w.app->url_var.get().contains(u'\n'));
+        QTest::mouseClick(w.app->download_button, Qt::LeftButton);
+    } else if (source == u"clipboard"_s) {
+        w.services.clipboard = text;
+        QTest::mouseClick(w.app->paste_download_button, Qt::LeftButton);
+    } else if (source == u"file"_s) {
+        w.services.file_answer = file;
+        QTest::mouseClick(w.app->links_file_button, Qt::LeftButton);
+    } else {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.root.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.root.get(), &drop);
+    }
+    test::drain_posted_events();
+    QVERIFY2(w.services.boxes.isEmpty(), qPrintable(w.services.boxes.join(u"\n"_s)));
+    QStringList links;
+    for (const QueueEntry &entry : w.app->queue().entries())
+        links << entry.link;
+    // Each once, canonical, in the order given; the word that is no link is named.
+    QCOMPARE(
+        links,
+        (QStringList{u"http://127.0.0.1:1/a"_s, u"http://127.0.0.1:1/b"_s, u"https://www.youtube.com/watch?v=abc"_s}));
+    for (const QueueEntry &entry : w.app->queue().entries())
+        QCOMPARE(entry.choice.audio_output, u"mp3"_s);
+    w.view().select(0);
+    const QString log = w.app->log_text->toPlainText();
+    QVERIFY2(log.contains(u"is not a link: not-a-link"_s), qPrintable(log));
+    QVERIFY(w.services.boxes.isEmpty());
     w.app->queue().cancel_all();
     QVERIFY(w.settle());
 }
