@@ -62,6 +62,7 @@ private Q_SLOTS:
     }
     void five_links_one_answering_404();
     void two_jobs_of_one_title_at_once_each_whole();
+    void unfinished_jobs_start_anew_after_a_close();
 
 private:
     std::unique_ptr<test::MediaServer> m_server;
@@ -129,6 +130,49 @@ void TestQueueEndToEnd::two_jobs_of_one_title_at_once_each_whole()
     for (const QString &file : saved)
         expected << QDir(e.folder).filePath(file);
     QCOMPARE(files, expected);
+}
+
+void TestQueueEndToEnd::unfinished_jobs_start_anew_after_a_close()
+{
+    test::Sandbox sandbox{true};
+    const QString folder = sandbox.root() + u"/out"_s;
+    {
+        // The queue's file as an instance killed with two jobs running and three waiting left it.
+        QueueModel killed;
+        QVERIFY(killed.keep_in(QueueModel::default_path()).isEmpty());
+        QueueChoice choice;
+        choice.type = u"audio"_s;
+        choice.audio_output = u"mp3"_s;
+        choice.folder = folder;
+        QStringList links;
+        for (const QString &title : {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s})
+            links << titled(*m_server, title);
+        killed.add_all(links, choice);
+        killed.set_jobs_at_once(2);
+        killed.set_paused(false);
+        QCOMPARE(killed.entries().at(1).state, QueueState::Starting);
+        QCOMPARE(killed.entries().at(2).state, QueueState::Waiting);
+        killed.wait_for_writes();
+    }
+    // The next start shows them all and starts the unfinished anew, saying so.
+    test::FakeServicesState services;
+    auto root = std::make_unique<QWidget>();
+    auto *app = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services));
+    QCOMPARE(app->queue().rowCount(), 5);
+    test::drain_posted_events();
+    QVERIFY2(app->log_text->toPlainText().contains(u"started anew"_s), qPrintable(app->log_text->toPlainText()));
+    QVERIFY(QTest::qWaitFor([&] { return test::window_idle(*app); }, 300000));
+    test::drain_posted_events();
+    for (const QueueEntry &entry : app->queue().entries())
+        QVERIFY2(entry.state == QueueState::Done, qPrintable(entry.reason));
+    const QStringList saved = QDir(folder).entryList({u"*.mp3"_s}, QDir::Files, QDir::Name);
+    QCOMPARE(saved.size(), 5);
+    const double clip = seconds(folder + u"/"_s + saved.first());
+    for (const QString &file : saved)
+        QVERIFY2(qAbs(seconds(folder + u"/"_s + file) - clip) < 0.1, qPrintable(file));
+    // Nothing half-made, nothing else in the folder.
+    QCOMPARE(test::working_files(folder), QStringList());
+    QCOMPARE(test::entries(folder).size(), 5);
 }
 
 KESTROW_WINDOW_TEST_MAIN(TestQueueEndToEnd)
