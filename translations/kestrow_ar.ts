@@ -744,6 +744,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>The queue file could not be read (%1): it was moved aside as %2.</source>
         <translation>تعذّرت قراءة ملف قائمة الانتظار (%1): نُقل جانبًا باسم %2.</translation>
     </message>
+    <message>
+        <source>No video format was found for this link.</source>
+        <translation>لم يُعثر على صيغة فيديو لهذا الرابط.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1084,16 +1088,8 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>تنزيل</translation>
     </message>
     <message>
-        <source>Analyzing...</source>
-        <translation>جارٍ التحليل...</translation>
-    </message>
-    <message>
         <source>Please select a video format.</source>
         <translation>يُرجى اختيار تنسيق فيديو.</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>أخفق التنزيل: %1</translation>
     </message>
     <message>
         <source>Paste &amp; Download</source>
@@ -1204,6 +1200,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download failed</source>
         <translation>أخفق التنزيل</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>موجود في قائمة الانتظار بالفعل: %1</translation>
+    </message>
+    <message>
+        <source>Not queued: %1</source>
+        <translation>لم يُضف إلى قائمة الانتظار: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>السطر %1 ليس رابطًا: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>السطر %1 يكرر رابطًا سابقًا: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>لم يُعثر على أي رابط.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>إضافة روابط من ملف</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>ملفات نصية (*.txt);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>تعذّرت قراءة %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>من ملف...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>إضافة روابط من ملف، رابط في كل سطر</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1411,14 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>تم الإلغاء.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>أخفق التنزيل: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::LanguageChoice</name>
@@ -1469,6 +1513,49 @@ Choose one exported from your browser, or go on without cookies.</source>
             <numerusform>قائمة التشغيل: %1 (%n عنصرًا)</numerusform>
             <numerusform>قائمة التشغيل: %1 (%n عنصر)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::QueueView</name>
+    <message>
+        <source>Could not open %1</source>
+        <translation>تعذّر فتح %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>إلغاء الكل</translation>
+    </message>
+    <message>
+        <source>At once:</source>
+        <translation>في وقت واحد:</translation>
+    </message>
+    <message>
+        <source>Jobs at once</source>
+        <translation>المهام في وقت واحد</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>قائمة الانتظار</translation>
     </message>
 </context>
 <context>

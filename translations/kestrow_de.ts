@@ -700,6 +700,10 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>The queue file could not be read (%1): it was moved aside as %2.</source>
         <translation>Die Warteschlangendatei konnte nicht gelesen werden (%1): Sie wurde als %2 beiseitegelegt.</translation>
     </message>
+    <message>
+        <source>No video format was found for this link.</source>
+        <translation>Für diesen Link wurde kein Videoformat gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1040,16 +1044,8 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <translation>Herunterladen</translation>
     </message>
     <message>
-        <source>Analyzing...</source>
-        <translation>Wird analysiert...</translation>
-    </message>
-    <message>
         <source>Please select a video format.</source>
         <translation>Bitte wählen Sie ein Videoformat aus.</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Download fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Paste &amp; Download</source>
@@ -1160,6 +1156,46 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
     <message>
         <source>Download failed</source>
         <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>Bereits in der Warteschlange: %1</translation>
+    </message>
+    <message>
+        <source>Not queued: %1</source>
+        <translation>Nicht eingereiht: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>Zeile %1 ist kein Link: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>Zeile %1 wiederholt einen früheren Link: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>Es wurde kein Link gefunden.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>Links aus einer Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>Aus Datei...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>Links aus einer Datei hinzufügen, einer pro Zeile</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1363,14 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::LanguageChoice</name>
@@ -1409,6 +1453,49 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
             <numerusform>Playlist: %1 (%n Eintrag)</numerusform>
             <numerusform>Playlist: %1 (%n Einträge)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::QueueView</name>
+    <message>
+        <source>Could not open %1</source>
+        <translation>%1 konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Alle abbrechen</translation>
+    </message>
+    <message>
+        <source>At once:</source>
+        <translation>Gleichzeitig:</translation>
+    </message>
+    <message>
+        <source>Jobs at once</source>
+        <translation>Gleichzeitige Aufträge</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Warteschlange</translation>
     </message>
 </context>
 <context>

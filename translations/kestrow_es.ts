@@ -700,6 +700,10 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>The queue file could not be read (%1): it was moved aside as %2.</source>
         <translation>No se pudo leer el archivo de la cola (%1): se apartó como %2.</translation>
     </message>
+    <message>
+        <source>No video format was found for this link.</source>
+        <translation>No se encontró ningún formato de vídeo para este enlace.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1040,16 +1044,8 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <translation>Descargar</translation>
     </message>
     <message>
-        <source>Analyzing...</source>
-        <translation>Analizando...</translation>
-    </message>
-    <message>
         <source>Please select a video format.</source>
         <translation>Seleccione un formato de vídeo.</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Error en la descarga: %1</translation>
     </message>
     <message>
         <source>Paste &amp; Download</source>
@@ -1160,6 +1156,46 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
     <message>
         <source>Download failed</source>
         <translation>Error en la descarga</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>Ya está en la cola: %1</translation>
+    </message>
+    <message>
+        <source>Not queued: %1</source>
+        <translation>No añadido a la cola: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>La línea %1 no es un enlace: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>La línea %1 repite un enlace anterior: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>No se encontró ningún enlace.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>Añadir enlaces desde un archivo</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>No se pudo leer %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>Desde archivo...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>Añadir enlaces desde un archivo, uno por línea</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1363,14 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Error en la descarga: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::LanguageChoice</name>
@@ -1409,6 +1453,49 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
             <numerusform>Lista de reproducción: %1 (%n elemento)</numerusform>
             <numerusform>Lista de reproducción: %1 (%n elementos)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::QueueView</name>
+    <message>
+        <source>Could not open %1</source>
+        <translation>No se pudo abrir %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Cancelar todo</translation>
+    </message>
+    <message>
+        <source>At once:</source>
+        <translation>A la vez:</translation>
+    </message>
+    <message>
+        <source>Jobs at once</source>
+        <translation>Tareas a la vez</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Cola</translation>
     </message>
 </context>
 <context>

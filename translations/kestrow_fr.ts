@@ -700,6 +700,10 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>The queue file could not be read (%1): it was moved aside as %2.</source>
         <translation>Le fichier de la file d’attente n’a pas pu être lu (%1)&#xa0;: il a été mis de côté sous %2.</translation>
     </message>
+    <message>
+        <source>No video format was found for this link.</source>
+        <translation>Aucun format vidéo n’a été trouvé pour ce lien.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1040,16 +1044,8 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <translation>Télécharger</translation>
     </message>
     <message>
-        <source>Analyzing...</source>
-        <translation>Analyse en cours...</translation>
-    </message>
-    <message>
         <source>Please select a video format.</source>
         <translation>Veuillez choisir un format vidéo.</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Paste &amp; Download</source>
@@ -1160,6 +1156,46 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
     <message>
         <source>Download failed</source>
         <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>Déjà dans la file d’attente : %1</translation>
+    </message>
+    <message>
+        <source>Not queued: %1</source>
+        <translation>Non ajouté à la file : %1</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>La ligne %1 n’est pas un lien : %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>La ligne %1 répète un lien déjà donné : %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>Aucun lien n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>Ajouter des liens depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>Depuis un fichier...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>Ajouter des liens depuis un fichier, un par ligne</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1363,14 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::LanguageChoice</name>
@@ -1409,6 +1453,49 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
             <numerusform>Playlist&#xa0;: %1 (%n élément)</numerusform>
             <numerusform>Playlist&#xa0;: %1 (%n éléments)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::QueueView</name>
+    <message>
+        <source>Could not open %1</source>
+        <translation>Impossible d’ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Tout annuler</translation>
+    </message>
+    <message>
+        <source>At once:</source>
+        <translation>En même temps :</translation>
+    </message>
+    <message>
+        <source>Jobs at once</source>
+        <translation>Tâches simultanées</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>File d’attente</translation>
     </message>
 </context>
 <context>

@@ -689,6 +689,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>The queue file could not be read (%1): it was moved aside as %2.</source>
         <translation>キューのファイルを読めませんでした (%1): %2 として別に移しました。</translation>
     </message>
+    <message>
+        <source>No video format was found for this link.</source>
+        <translation>このリンクの動画形式が見つかりませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1029,16 +1033,8 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>ダウンロード</translation>
     </message>
     <message>
-        <source>Analyzing...</source>
-        <translation>解析中...</translation>
-    </message>
-    <message>
         <source>Please select a video format.</source>
         <translation>動画の形式を選択してください。</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>ダウンロードに失敗しました: %1</translation>
     </message>
     <message>
         <source>Paste &amp; Download</source>
@@ -1149,6 +1145,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download failed</source>
         <translation>ダウンロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>すでにキューにあります: %1</translation>
+    </message>
+    <message>
+        <source>Not queued: %1</source>
+        <translation>キューに追加されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>%1 行目はリンクではありません: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>%1 行目は前に指定したリンクの繰り返しです: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>リンクが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>ファイルからリンクを追加</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>テキストファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>%1 を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>ファイルから...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>ファイルからリンクを追加（1 行に 1 つ）</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1351,14 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>キャンセルしました。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>ダウンロードに失敗しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::LanguageChoice</name>
@@ -1394,6 +1438,49 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>
             <numerusform>プレイリスト: %1（%n 件）</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::QueueView</name>
+    <message>
+        <source>Could not open %1</source>
+        <translation>%1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーで表示</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>すべてキャンセル</translation>
+    </message>
+    <message>
+        <source>At once:</source>
+        <translation>同時実行:</translation>
+    </message>
+    <message>
+        <source>Jobs at once</source>
+        <translation>同時実行するジョブ数</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>キュー</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,10 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>The queue file could not be read (%1): it was moved aside as %2.</source>
         <translation>Não foi possível ler o arquivo da fila (%1): ele foi posto de lado como %2.</translation>
     </message>
+    <message>
+        <source>No video format was found for this link.</source>
+        <translation>Nenhum formato de vídeo foi encontrado para este link.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1040,16 +1044,8 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <translation>Baixar</translation>
     </message>
     <message>
-        <source>Analyzing...</source>
-        <translation>Analisando...</translation>
-    </message>
-    <message>
         <source>Please select a video format.</source>
         <translation>Selecione um formato de vídeo.</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Falha no download: %1</translation>
     </message>
     <message>
         <source>Paste &amp; Download</source>
@@ -1160,6 +1156,46 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
     <message>
         <source>Download failed</source>
         <translation>Falha no download</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>Já está na fila: %1</translation>
+    </message>
+    <message>
+        <source>Not queued: %1</source>
+        <translation>Não adicionado à fila: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>A linha %1 não é um link: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>A linha %1 repete um link anterior: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>Nenhum link foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>Adicionar links de um arquivo</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>Não foi possível ler %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>De um arquivo...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>Adicionar links de um arquivo, um por linha</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1363,14 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Falha no download: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::LanguageChoice</name>
@@ -1409,6 +1453,49 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
             <numerusform>Playlist: %1 (%n item)</numerusform>
             <numerusform>Playlist: %1 (%n itens)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::QueueView</name>
+    <message>
+        <source>Could not open %1</source>
+        <translation>Não foi possível abrir %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Cancelar tudo</translation>
+    </message>
+    <message>
+        <source>At once:</source>
+        <translation>Ao mesmo tempo:</translation>
+    </message>
+    <message>
+        <source>Jobs at once</source>
+        <translation>Tarefas ao mesmo tempo</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Fila</translation>
     </message>
 </context>
 <context>

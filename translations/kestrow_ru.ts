@@ -711,6 +711,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>The queue file could not be read (%1): it was moved aside as %2.</source>
         <translation>Не удалось прочитать файл очереди (%1): он отложен как %2.</translation>
     </message>
+    <message>
+        <source>No video format was found for this link.</source>
+        <translation>Для этой ссылки не найден видеоформат.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1051,16 +1055,8 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>Скачать</translation>
     </message>
     <message>
-        <source>Analyzing...</source>
-        <translation>Анализ...</translation>
-    </message>
-    <message>
         <source>Please select a video format.</source>
         <translation>Выберите формат видео.</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Ошибка скачивания: %1</translation>
     </message>
     <message>
         <source>Paste &amp; Download</source>
@@ -1171,6 +1167,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download failed</source>
         <translation>Ошибка скачивания</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>Уже в очереди: %1</translation>
+    </message>
+    <message>
+        <source>Not queued: %1</source>
+        <translation>Не добавлено в очередь: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>Строка %1 не является ссылкой: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>Строка %1 повторяет уже указанную ссылку: %2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>Ссылки не найдены.</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>Добавить ссылки из файла</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Текстовые файлы (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>Не удалось прочитать %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>Из файла...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>Добавить ссылки из файла, по одной в строке</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1375,14 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Ошибка скачивания: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::LanguageChoice</name>
@@ -1424,6 +1468,49 @@ Choose one exported from your browser, or go on without cookies.</source>
             <numerusform>Плейлист: %1 (%n элемента)</numerusform>
             <numerusform>Плейлист: %1 (%n элементов)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::QueueView</name>
+    <message>
+        <source>Could not open %1</source>
+        <translation>Не удалось открыть %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Отменить все</translation>
+    </message>
+    <message>
+        <source>At once:</source>
+        <translation>Одновременно:</translation>
+    </message>
+    <message>
+        <source>Jobs at once</source>
+        <translation>Заданий одновременно</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Очередь</translation>
     </message>
 </context>
 <context>

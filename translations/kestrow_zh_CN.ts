@@ -689,6 +689,10 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>The queue file could not be read (%1): it was moved aside as %2.</source>
         <translation>无法读取队列文件（%1）：已将其移到一旁，保存为 %2。</translation>
     </message>
+    <message>
+        <source>No video format was found for this link.</source>
+        <translation>未找到此链接的视频格式。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1029,16 +1033,8 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>下载</translation>
     </message>
     <message>
-        <source>Analyzing...</source>
-        <translation>正在解析...</translation>
-    </message>
-    <message>
         <source>Please select a video format.</source>
         <translation>请选择视频格式。</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>下载失败：%1</translation>
     </message>
     <message>
         <source>Paste &amp; Download</source>
@@ -1149,6 +1145,46 @@ Choose one exported from your browser, or go on without cookies.</source>
     <message>
         <source>Download failed</source>
         <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>Already in the queue: %1</source>
+        <translation>已在队列中：%1</translation>
+    </message>
+    <message>
+        <source>Not queued: %1</source>
+        <translation>未加入队列：%1</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a link: %2</source>
+        <translation>第 %1 行不是链接：%2</translation>
+    </message>
+    <message>
+        <source>Line %1 repeats a link given before: %2</source>
+        <translation>第 %1 行重复了前面的链接：%2</translation>
+    </message>
+    <message>
+        <source>No link was found.</source>
+        <translation>未找到链接。</translation>
+    </message>
+    <message>
+        <source>Add links from a file</source>
+        <translation>从文件添加链接</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>从文件...</translation>
+    </message>
+    <message>
+        <source>Add links from a file, one a line</source>
+        <translation>从文件添加链接，每行一个</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1351,14 @@ Choose one exported from your browser, or go on without cookies.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>下载失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>kestrow::LanguageChoice</name>
@@ -1394,6 +1438,49 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>
             <numerusform>播放列表：%1（%n 项）</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrow::QueueView</name>
+    <message>
+        <source>Could not open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>At once:</source>
+        <translation>同时：</translation>
+    </message>
+    <message>
+        <source>Jobs at once</source>
+        <translation>同时进行的任务数</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>队列</translation>
     </message>
 </context>
 <context>

@@ -79,15 +79,20 @@ std::optional<qsizetype> default_video_format(const QList<VideoFormatEntry> &for
         return std::nullopt;
     if (quality == BEST_QUALITY)
         return qsizetype(0);
+    return format_at_height(formats, 1080);
+}
+
+std::optional<qsizetype> format_at_height(const QList<VideoFormatEntry> &formats, int wanted)
+{
     std::optional<qsizetype> best_below;
     std::optional<qsizetype> smallest;
     for (qsizetype i = 0; i < formats.size(); ++i) {
         const int height = formats[i].height;
         if (height == 0)
             continue;
-        if (height == 1080)
+        if (height == wanted)
             return i;
-        if (height < 1080 && (!best_below || height > formats[*best_below].height))
+        if (height < wanted && (!best_below || height > formats[*best_below].height))
             best_below = i;
         if (!smallest || height < formats[*smallest].height)
             smallest = i;

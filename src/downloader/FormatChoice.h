@@ -23,6 +23,9 @@ QString video_log_line(const VideoFormatEntry &entry);
 QString audio_log_line(const AudioFormatEntry &entry);
 // Index into formats of the Quality rule's pick, or nothing.
 std::optional<qsizetype> default_video_format(const QList<VideoFormatEntry> &formats, const QString &quality);
+// The first (best) format of that height, else the best of the next lower height, else the
+// smallest; nothing when no format has a height.
+std::optional<qsizetype> format_at_height(const QList<VideoFormatEntry> &formats, int height);
 int recommended_bitrate(std::optional<int> source_bitrate);
 // "Auto" or "256 kbps" to kbit/s.
 int selected_bitrate(const QString &choice, std::optional<int> source_bitrate);

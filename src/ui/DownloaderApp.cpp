@@ -3,7 +3,9 @@
 #include "common/Error.h"
 #include "common/Paths.h"
 #include "downloader/FormatChoice.h"
+#include "downloader/Subtitles.h"
 #include "params/Params.h"
+#include "queue/LinkList.h"
 #include "queue/QueueModel.h"
 #include "settings/AppSettings.h"
 #include "ui/Controls.h"
@@ -15,6 +17,7 @@
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistJobs.h"
 #include "ui/PlaylistPanel.h"
+#include "ui/QueueView.h"
 #include "ui/Styles.h"
 #include "ui/SubtitleOption.h"
 
@@ -22,21 +25,28 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QStyleOptionComboBox>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -48,6 +58,7 @@ using namespace controls;
 namespace {
 
 constexpr int PROGRESS_STEPS = 1000;
+constexpr qsizetype KEPT_OWN_LINES = 5000; // the window's own lines; each job keeps its own
 
 } // namespace
 
@@ -63,6 +74,9 @@ DownloaderApp::DownloaderApp(QWidget *root_window, std::unique_ptr<UiServices> s
     const SettingsRecord settings = AppSettings::load();
     saved_path_var.set(settings.saved_path.value_or(AppSettings::default_saved_path()));
     m_committed_folder = saved_path_var.get();
+    log_lines(m_runner->run_queue(QueueModel::default_path(),
+                                  settings.jobs_at_once.value_or(AppSettings::DEFAULT_JOBS_AT_ONCE)));
+    m_queue_view->show_jobs_at_once();
     m_subtitles->restore(settings);
     m_language->restore(settings);
     done_notifier->restore(settings);
@@ -84,7 +98,6 @@ void DownloaderApp::build()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    queue = new QueueModel(this);
     build_link_rows(layout);
     build_type_row(layout);
     m_playlists = new PlaylistJobs(*this, *m_services, root, this);
@@ -112,7 +125,12 @@ void DownloaderApp::build_link_rows(QVBoxLayout *layout)
     url_entry = make_entry();
     analyze_button = make_button(styles::Look::LightButton, {100, 32});
     m_texts.url_heading = make_label(true);
-    add_row(layout, make_entry_card(m_texts.url_heading, url_entry, analyze_button), 10, 10, 5);
+    QFrame *link_card = make_entry_card(m_texts.url_heading, url_entry, analyze_button);
+    // Beside Analyze: a file of links, one a line, each queued.
+    links_file_button = make_button(styles::Look::LightButton, {100, 32});
+    if (auto *line = qobject_cast<QBoxLayout *>(link_card->layout()->itemAt(1)->layout()))
+        line->addWidget(links_file_button);
+    add_row(layout, link_card, 10, 10, 5);
 
     // Row 2: the folder
     saved_path_entry = make_entry();
@@ -189,9 +207,13 @@ void DownloaderApp::build_job_row(QVBoxLayout *layout)
     buttons_line->addWidget(paste_download_button);
     cancel_button = m_runner->cancel_button;
     buttons_line->addWidget(cancel_button);
-    history_view = new HistoryView(*queue, *this, *m_services, root, this);
+    history_view = new HistoryView(queue(), *this, *m_services, root, this);
     history_view->add_to(buttons_line);
     buttons_line->addStretch(1);
+    m_queue_view = new QueueView(m_runner->queue(), *m_services, this);
+    buttons_line->addWidget(m_queue_view->jobs_label);
+    buttons_line->addWidget(m_queue_view->jobs_at_once);
+    buttons_line->addSpacing(5);
     m_update = new EngineUpdate(*this, m_update_source, this);
     update_button = m_update->button;
     buttons_line->addWidget(update_button);
@@ -230,7 +252,7 @@ void DownloaderApp::build_log_row(QVBoxLayout *layout)
     m_texts.log_heading = make_label(true);
     heading->addWidget(m_texts.log_heading);
     heading->addStretch(1);
-    done_notifier = new DoneNotifier(*queue, *m_services, root, this);
+    done_notifier = new DoneNotifier(queue(), *m_services, root, this);
     done_notifier->add_to(heading);
     heading->addSpacing(10);
     m_language = new LanguageChoice(this);
@@ -248,10 +270,28 @@ void DownloaderApp::build_log_row(QVBoxLayout *layout)
     mono.setPixelSize(11);
     log_text->setFont(mono);
     // A few lines at the least: the rows above, all shown at once, keep the room they need.
-    log_text->setMinimumHeight(4 * QFontMetrics(mono).lineSpacing());
+    log_text->setMinimumHeight(3 * QFontMetrics(mono).lineSpacing());
     styles::apply(log_text, styles::Look::Log);
     add_row(log_layout, log_text, 5, 2, 5, 1);
-    add_row(layout, log_card, 10, 5, 10, 1);
+    // The queue above the log: the two share the height the rows above leave.
+    queue_view = m_queue_view->widget;
+    QFrame *queue_card = make_card(styles::Look::CardFilled);
+    auto *queue_layout = new QVBoxLayout(queue_card);
+    queue_layout->setContentsMargins(5, 3, 5, 3);
+    queue_layout->addWidget(queue_view);
+    auto *split = new QSplitter(Qt::Vertical);
+    split->setChildrenCollapsible(false);
+    split->addWidget(queue_card);
+    split->addWidget(log_card);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 2);
+    // An empty queue takes no room from the log.
+    const auto show_queue = [this, queue_card] { queue_card->setVisible(m_runner->queue().rowCount() > 0); };
+    connect(&m_runner->queue(), &QAbstractItemModel::rowsInserted, queue_card, show_queue);
+    connect(&m_runner->queue(), &QAbstractItemModel::rowsRemoved, queue_card, show_queue);
+    connect(&m_runner->queue(), &QAbstractItemModel::modelReset, queue_card, show_queue);
+    show_queue();
+    add_row(layout, split, 10, 5, 10, 1);
 }
 
 void DownloaderApp::bind_values()
@@ -275,6 +315,8 @@ void DownloaderApp::connect_actions()
     connect(analyze_button, &QPushButton::clicked, this, &DownloaderApp::start_analyze);
     connect(download_button, &QPushButton::clicked, this, &DownloaderApp::start_download);
     connect(paste_download_button, &QPushButton::clicked, this, &DownloaderApp::paste_and_download);
+    connect(links_file_button, &QPushButton::clicked, this, &DownloaderApp::add_links_from_file);
+    root->setAcceptDrops(true);
     connect(browse_button, &QPushButton::clicked, this, &DownloaderApp::browse_saved_path);
     connect(download_type_combo, &QComboBox::textActivated, this, &DownloaderApp::on_download_type_changed);
     connect(audio_format_combo, &QComboBox::textActivated, m_subtitles, &SubtitleOption::update_note);
@@ -283,6 +325,18 @@ void DownloaderApp::connect_actions()
     connect(m_runner, &JobRunner::logged, this, &DownloaderApp::log, Qt::DirectConnection);
     connect(m_runner, &JobRunner::cancelled, this, &DownloaderApp::job_cancelled);
     connect(m_runner, &JobRunner::failed, failure_bar, &FailureBar::show_failure);
+    connect(m_queue_view, &QueueView::logged, this, &DownloaderApp::log);
+    connect(m_queue_view, &QueueView::selection_changed, this, &DownloaderApp::show_lines_of);
+    connect(m_runner, &JobRunner::job_logged, this, [this](qint64 id, const QString &line) {
+        if (id == m_queue_view->selected_id())
+            append_to_log({line});
+    });
+    connect(&m_runner->queue(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &first, const QModelIndex &last) {
+                const int row = m_runner->queue().row_of(m_queue_view->selected_id());
+                if (row >= first.row() && row <= last.row())
+                    show_row_progress(m_queue_view->selected_id());
+            });
     connect(failure_bar, &FailureBar::engine_update_wanted, m_update, &EngineUpdate::start);
     root->installEventFilter(this);
     url_entry->installEventFilter(this);
@@ -300,6 +354,25 @@ bool DownloaderApp::eventFilter(QObject *watched, QEvent *event)
         // smaller than its own least size either.
         const QSize least = Params::size(QStringLiteral("windowMinSize"));
         root->setMinimumSize(least.expandedTo(root->layout()->minimumSize()).boundedTo(root->maximumSize()));
+    } else if (watched == root && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (drag->mimeData()->hasUrls() || drag->mimeData()->hasText()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (watched == root && event->type() == QEvent::Drop) {
+        dropped(*static_cast<QDropEvent *>(event)->mimeData());
+        return true;
+    } else if (watched == url_entry && event->type() == QEvent::KeyPress
+               && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+        // The field is one line: pasted links, one a line, stay apart.
+        if (const std::optional<QString> text = m_services->clipboard_text()) {
+            url_entry->insert(QString(*text)
+                                  .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                                  .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                  .trimmed());
+            return true;
+        }
     } else if (watched == url_entry && primary_press) {
         QTimer::singleShot(0, url_entry, [entry = url_entry] { entry->selectAll(); });
     } else if (watched == saved_path_entry && event->type() == QEvent::FocusOut) {
@@ -331,6 +404,21 @@ void DownloaderApp::press_arrow(QComboBox *combo, const QMouseEvent &press)
     QCoreApplication::sendEvent(combo, &on_arrow);
 }
 
+void DownloaderApp::dropped(const QMimeData &data)
+{
+    QStringList texts;
+    for (const QUrl &url : data.urls()) {
+        if (url.isLocalFile())
+            queue_file(url.toLocalFile());
+        else
+            texts << url.toString();
+    }
+    if (texts.isEmpty() && data.urls().isEmpty() && data.hasText())
+        texts << data.text();
+    if (!texts.isEmpty())
+        queue_text(texts.join(QLatin1Char('\n')));
+}
+
 void DownloaderApp::enable_combo_click_anywhere(QComboBox *combo)
 {
     if (!combo || m_click_anywhere.contains(combo))
@@ -357,11 +445,50 @@ void DownloaderApp::log(const QString &message)
 
 void DownloaderApp::log_lines(const QStringList &lines)
 {
+    if (lines.isEmpty())
+        return;
     post([this, lines] {
-        log_text->appendPlainText(lines.join(QLatin1Char('\n')));
-        QScrollBar *bar = log_text->verticalScrollBar();
-        bar->setValue(bar->maximum());
+        m_own_lines << lines;
+        if (m_own_lines.size() > KEPT_OWN_LINES)
+            m_own_lines.remove(0, m_own_lines.size() - KEPT_OWN_LINES);
+        if (m_queue_view->selected_id() == 0)
+            append_to_log(lines);
     });
+}
+
+void DownloaderApp::append_to_log(const QStringList &lines)
+{
+    log_text->appendPlainText(lines.join(QLatin1Char('\n')));
+    QScrollBar *bar = log_text->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void DownloaderApp::show_lines_of(qint64 id)
+{
+    m_runner->set_selected(id);
+    log_text->clear();
+    append_to_log(id ? m_runner->lines_of(id) : m_own_lines);
+    show_row_progress(id);
+}
+
+void DownloaderApp::show_row_progress(qint64 id)
+{
+    const int row = m_runner->queue().row_of(id);
+    if (row < 0)
+        return;
+    const QModelIndex index = m_runner->queue().index(row);
+    const auto state = QueueState(index.data(QueueModel::StateRole).toInt());
+    const double fraction = state == QueueState::Done ? 1.0
+        : state == QueueState::Cancelled              ? 0.0
+                                                      : index.data(QueueModel::PercentRole).toDouble() / 100;
+    m_runner->set_progress(fraction, index.data(QueueModel::StateTextRole).toString());
+}
+
+void DownloaderApp::clear_log()
+{
+    m_own_lines.clear();
+    m_queue_view->select(0);
+    log_text->clear();
 }
 
 void DownloaderApp::on_download_type_changed(const QString &)
@@ -422,9 +549,8 @@ void DownloaderApp::browse_saved_path()
 
 void DownloaderApp::set_job_buttons_enabled(bool enabled)
 {
+    // Download and Paste & Download only queue: they stay free while any job runs.
     analyze_button->setEnabled(enabled);
-    download_button->setEnabled(enabled);
-    paste_download_button->setEnabled(enabled);
     update_button->setEnabled(enabled);
     if (!enabled) // a new job: the last one's failure is no longer the news
         failure_bar->clear();
@@ -461,7 +587,7 @@ void DownloaderApp::start_update()
 
 bool DownloaderApp::job_buttons_enabled() const
 {
-    return download_button->isEnabled();
+    return analyze_button->isEnabled();
 }
 
 WindowPort::Choices DownloaderApp::choices() const
@@ -473,6 +599,11 @@ QString DownloaderApp::take_folder()
 {
     save_saved_path();
     return saved_path_var.get().trimmed();
+}
+
+QueueModel &DownloaderApp::queue() const
+{
+    return m_runner->queue();
 }
 
 double DownloaderApp::progress_value() const
@@ -507,7 +638,7 @@ void DownloaderApp::start_analyze()
     const QString url = *link;
     set_job_buttons_enabled(false);
     set_progress(0, QStringLiteral("0%"));
-    log_text->clear();
+    clear_log(); // the analysis's lines are the news
     start_job([this, url, list = list_link_of(url)](JobContext &job) { analyze_worker(job, url, list); },
               [this](const QString &message) { analysis_failed(message); });
 }
@@ -544,6 +675,8 @@ DownloaderApp::Analysis DownloaderApp::run_analysis(JobContext &job, const QStri
 void DownloaderApp::analyze_worker(JobContext &job, const QString &url, const std::optional<QString> &list_link)
 {
     post([this, url, a = run_analysis(job, url, list_link)] {
+        if (a.playlist)
+            m_runner->remember_list(*a.playlist);
         playlist_panel->show_playlist(a.playlist, a.one_video_of_list);
         analysis_finished(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
     });
@@ -573,6 +706,7 @@ void DownloaderApp::show_analysis(const QString &url, const MediaInfo &info, con
 {
     video_info = info;
     analyzed_url = url;
+    m_runner->remember_analysis(url, info);
     video_formats = videos;
     audio_formats = audios;
     source_bitrate = bitrate;
@@ -639,100 +773,142 @@ void DownloaderApp::on_video_quality_changed(const QString &)
 
 void DownloaderApp::start_download()
 {
+    // Several links in the field: one job each, the window's choice as a rule.
+    const LinkList given = parse_links(url_var.get());
+    if (given.links.size() > 1 || (!given.links.isEmpty() && !given.not_links.isEmpty())) {
+        queue_text(url_var.get());
+        return;
+    }
     const std::optional<QString> link = take_link(tr("Download"));
     if (!link)
         return;
-    const QString url = *link;
-    const QString type = download_type_var.value();
-    if (!video_info || analyzed_url != url) {
-        set_job_buttons_enabled(false);
-        set_progress_text(0, [] { return tr("Analyzing..."); });
-        log_text->clear();
-        start_job([this, url, type,
-                   list = list_link_of(url)](JobContext &job) { analyze_then_download_worker(job, url, type, list); },
-                  [this](const QString &message) { analysis_failed(message); });
+    const std::optional<QueueChoice> choice = queue_choice(*link);
+    if (!choice)
         return;
-    }
-    start_download_after_analysis(url, type);
+    queue_links({*link}, *choice);
 }
 
-void DownloaderApp::analyze_then_download_worker(JobContext &job, const QString &url, const QString &download_type,
-                                                 const std::optional<QString> &list_link)
+std::optional<QueueChoice> DownloaderApp::queue_choice(const QString &url)
 {
-    // One task, so the buttons never come free between the analysis and the download.
-    post([this, url, download_type, stop = job.stop_token(), a = run_analysis(job, url, list_link)] {
-        playlist_panel->show_playlist(a.playlist, a.one_video_of_list);
-        show_analysis(url, a.info, a.video_formats, a.audio_formats, a.source_bitrate);
-        // An analysis that finished as Cancel was pressed keeps its result, but no download follows.
-        if (stop.stop_requested())
-            job_cancelled();
-        else
-            start_download_after_analysis(url, download_type);
-    });
-}
-
-void DownloaderApp::start_download_after_analysis(const QString &url, const QString &download_type)
-{
-    if (const Playlist *list = playlist_panel->chosen_list()) {
-        m_playlists->start(*list, download_type);
-        return;
-    }
-    std::optional<VideoFormatEntry> video_format;
-    std::optional<QString> audio_format;
-    std::optional<int> audio_bitrate;
-    if (download_type == QStringLiteral("video")) {
+    QueueChoice choice;
+    choice.type = download_type_var.value();
+    const bool video = choice.type == QStringLiteral("video");
+    // What was chosen among the analysed formats holds for the analysed link only; any other
+    // link takes the rule the fields show.
+    const bool analysed = video_info && analyzed_url == url;
+    const Playlist *list = analysed ? playlist_panel->chosen_list() : nullptr;
+    if (list) {
+        std::optional<QueueChoice> listed = m_playlists->queue_choice(*list, choice.type);
+        if (!listed)
+            return std::nullopt;
+        choice = *listed;
+    } else if (video && analysed) {
         const QString label = video_format_var.get();
         auto found = std::find_if(video_format_map.begin(), video_format_map.end(),
                                   [&](const auto &item) { return item.first == label; });
         if (found == video_format_map.end()) {
-            set_progress(0, QStringLiteral("0%")); // no longer "Analyzing..." behind the box
             m_services->show_warning(root, tr("Download"), tr("Please select a video format."));
-            set_job_buttons_enabled(true);
-            return;
+            return std::nullopt;
         }
-        video_format = video_formats[found->second];
+        const VideoFormatEntry &format = video_formats[found->second];
+        choice.video_format = format.format_id;
+        choice.height = format.height;
+    } else if (video) {
+        if (video_quality_var.value() == format_choice::MAX_1080P)
+            choice.height = 1080;
     } else {
-        audio_format = audio_format_var.value();
-        audio_bitrate = get_selected_audio_bitrate();
+        choice.audio_output = audio_format_var.value();
+        // "Auto" follows the source, which only an analysis knows: the job resolves it.
+        if (analysed || audio_bitrate_var.value() != QStringLiteral("auto"))
+            choice.bitrate = get_selected_audio_bitrate();
     }
-    set_job_buttons_enabled(false);
-    set_progress(0, QStringLiteral("0%"));
-    const QString folder = take_folder();
-    const QList<SubtitleTrack> tracks = m_subtitles->chosen();
-    start_job(
-        [=, this](JobContext &job) {
-            download_worker(job, url, download_type, video_format, audio_format, audio_bitrate, folder, tracks);
-        },
-        [this](const QString &message) { download_failed(message); });
+    if (analysed && !list)
+        choice.subtitle_languages = subtitles::languages_of(m_subtitles->chosen());
+    choice.folder = take_folder();
+    return choice;
 }
 
-void DownloaderApp::download_worker(JobContext &job, const QString &url, const QString &download_type,
-                                    const std::optional<VideoFormatEntry> &video_format,
-                                    const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
-                                    const QString &saved_path, const QList<SubtitleTrack> &subtitle_tracks)
+QueueChoice DownloaderApp::rule_choice()
 {
-    Downloader downloader = job.downloader();
-    downloader.subtitles = subtitle_tracks;
-    downloader.download(url, download_type, video_format, audio_format, audio_bitrate, saved_path);
-    post([this] { download_finished(); });
+    QueueChoice choice;
+    choice.type = download_type_var.value();
+    if (choice.type == QStringLiteral("video")) {
+        // A format chosen among the analysed ones stands for its height.
+        const QString label = video_format_var.get();
+        auto found = std::find_if(video_format_map.begin(), video_format_map.end(),
+                                  [&](const auto &item) { return item.first == label; });
+        if (found != video_format_map.end())
+            choice.height = video_formats[found->second].height;
+        else if (video_quality_var.value() == format_choice::MAX_1080P)
+            choice.height = 1080;
+    } else {
+        choice.audio_output = audio_format_var.value();
+        if (audio_bitrate_var.value() != QStringLiteral("auto"))
+            choice.bitrate = get_selected_audio_bitrate();
+    }
+    choice.subtitle_languages = subtitles::languages_of(m_subtitles->chosen());
+    choice.folder = take_folder();
+    return choice;
+}
+
+void DownloaderApp::queue_text(const QString &text)
+{
+    const LinkList given = parse_links(text);
+    QStringList lines;
+    for (const LinkLine &word : given.not_links)
+        lines << tr("Line %1 is not a link: %2").arg(word.line).arg(word.text);
+    for (const LinkLine &word : given.repeated)
+        lines << tr("Line %1 repeats a link given before: %2").arg(word.line).arg(word.text);
+    log_lines(lines);
+    if (given.links.isEmpty()) {
+        m_services->show_warning(root, tr("Download"), tr("No link was found."));
+        return;
+    }
+    queue_links(given.links, rule_choice());
+}
+
+void DownloaderApp::add_links_from_file()
+{
+    const std::optional<QString> path = m_services->choose_file(root, tr("Add links from a file"), home_folder(),
+                                                                tr("Text files (*.txt);;All files (*)"));
+    if (path && !path->isEmpty())
+        queue_file(*path);
+}
+
+void DownloaderApp::queue_file(const QString &path)
+{
+    QFile file(path);
+    // A file of links is small; anything far larger is no such file.
+    constexpr qint64 MOST_BYTES = 16 * 1024 * 1024;
+    if (file.size() > MOST_BYTES || !file.open(QIODevice::ReadOnly)) {
+        m_services->show_warning(root, tr("Add links from a file"),
+                                 tr("Could not read %1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    queue_text(QString::fromUtf8(file.readAll()));
+}
+
+void DownloaderApp::queue_links(const QStringList &links, const QueueChoice &choice)
+{
+    failure_bar->clear(); // a new job: the last one's failure is no longer the news
+    const QList<QueueAnswer> answers = m_runner->queue().add_all(links, choice);
+    // One job queued: its row is selected, and the log and the bar follow it.
+    if (answers.size() == 1 && answers[0].kind != QueueAnswer::Kind::NotAllowed)
+        m_queue_view->select(answers[0].id);
+    QStringList lines;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        if (answers[i].kind == QueueAnswer::Kind::AlreadyQueued)
+            lines << tr("Already in the queue: %1").arg(links[i]);
+        else if (answers[i].kind == QueueAnswer::Kind::NotAllowed)
+            lines << tr("Not queued: %1").arg(links[i]);
+    }
+    if (!lines.isEmpty())
+        log_lines(lines);
 }
 
 void DownloaderApp::show_progress(const JobProgress &report)
 {
     m_runner->show_progress(report);
-}
-
-void DownloaderApp::download_finished()
-{
-    set_job_buttons_enabled(true);
-    set_progress(1.0, QStringLiteral("100%"));
-}
-
-void DownloaderApp::download_failed(const QString &error)
-{
-    set_job_buttons_enabled(true);
-    set_progress_text(progress_value(), [] { return tr("Download failed"); });
-    log(tr("Download failed: %1").arg(error));
 }
 
 void DownloaderApp::paste_and_download()
@@ -745,6 +921,11 @@ void DownloaderApp::paste_and_download()
     const QString url = text->trimmed();
     if (url.isEmpty()) {
         m_services->show_warning(root, tr("Paste & Download"), tr("Clipboard is empty."));
+        return;
+    }
+    // Several links, one a line (a file's text, say): each is queued, the field left as it is.
+    if (parse_links(url).links.size() > 1) {
+        queue_text(url);
         return;
     }
     url_var.set(url);

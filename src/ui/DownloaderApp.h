@@ -4,6 +4,7 @@
 #include "downloader/FormatEntries.h"
 #include "downloader/Job.h"
 #include "engine/EngineFailure.h"
+#include "queue/QueueEntry.h"
 #include "ui/BoundText.h"
 #include "ui/UiServices.h"
 #include "ui/WindowPort.h"
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+class QMimeData;
 class QMouseEvent;
 
 class QComboBox;
@@ -42,6 +44,7 @@ class LanguageChoice;
 class PlaylistJobs;
 class PlaylistPanel;
 class QueueModel;
+class QueueView;
 class SubtitleChoice;
 class SubtitleOption;
 
@@ -77,20 +80,12 @@ public:
     const VideoFormatEntry *get_default_video_format() const;
     void on_video_quality_changed(const QString &value);
 
-    // Download
+    // Download: each queues a job with the choices shown now, and returns.
     void start_download();
     void paste_and_download();
-    void analyze_then_download_worker(JobContext &job, const QString &url, const QString &download_type,
-                                      const std::optional<QString> &list_link);
-    void start_download_after_analysis(const QString &url, const QString &download_type);
-    void download_worker(JobContext &job, const QString &url, const QString &download_type,
-                         const std::optional<VideoFormatEntry> &video_format,
-                         const std::optional<QString> &audio_format, std::optional<int> audio_bitrate,
-                         const QString &saved_path, const QList<SubtitleTrack> &subtitle_tracks = {});
+    void add_links_from_file();
     // A job's newest report, on the bar and label.
     void show_progress(const JobProgress &report);
-    void download_finished();
-    void download_failed(const QString &error) override;
     static int get_recommended_bitrate(std::optional<int> source_bitrate);
     int get_selected_audio_bitrate() const;
 
@@ -103,6 +98,8 @@ public:
     void start_update();
 
     double progress_value() const; // the bar, 0 to 1
+    QueueModel &queue() const; // the jobs queued from this window
+    QueueView &queue_part() const { return *m_queue_view; }
 
     // Every text the window shows, in the language now in use; runs again on each change of it.
     void retranslate();
@@ -123,6 +120,7 @@ public:
 
     QLineEdit *url_entry = nullptr;
     QPushButton *analyze_button = nullptr;
+    QPushButton *links_file_button = nullptr; // "From a file..."
     QLineEdit *saved_path_entry = nullptr;
     QPushButton *browse_button = nullptr;
     QComboBox *download_type_combo = nullptr;
@@ -145,9 +143,9 @@ public:
     QProgressBar *progress = nullptr;
     QLabel *progress_label = nullptr;
     QPlainTextEdit *log_text = nullptr;
+    QWidget *queue_view = nullptr; // the queue part's
     FailureBar *failure_bar = nullptr;
     QComboBox *language_combo = nullptr; // the language part's
-    QueueModel *queue = nullptr; // its ended jobs enter the history
     HistoryView *history_view = nullptr;
     DoneNotifier *done_notifier = nullptr;
 
@@ -181,6 +179,11 @@ private:
     static void press_arrow(QComboBox *combo, const QMouseEvent &press);
     void post(std::function<void()> task); // runs on the UI thread, in the order posted
     void log_lines(const QStringList &lines); // as log() does each, in one post
+    // The log shows the selected job's lines, or with none selected the window's own.
+    void append_to_log(const QStringList &lines);
+    void show_lines_of(qint64 id); // 0: the window's own
+    void show_row_progress(qint64 id); // the selected job's on the bar
+    void clear_log(); // the window's own lines, shown again
     // Starts a job, which Cancel then stops. Its body posts what it found; a cancel ends it as
     // cancelled, any failure's text goes to on_failure, both on the UI thread.
     void start_job(Job::Body body, std::function<void(const QString &)> on_failure) override;
@@ -198,6 +201,19 @@ private:
     // On the job's thread.
     Analysis run_analysis(JobContext &job, const QString &url, const std::optional<QString> &list_link);
     QString label_of(const VideoFormatEntry *format) const; // of an entry of video_formats
+    // The choices on screen as a job of that link takes them; none when they are not whole
+    // (a warning said why).
+    std::optional<QueueChoice> queue_choice(const QString &url);
+    // Queues each link with the choice; the links not queued are said in the log.
+    void queue_links(const QStringList &links, const QueueChoice &choice);
+    // The window's choices as a rule for links not analysed: a chosen format's height, the
+    // Quality rule, the output and bitrate, the subtitle languages.
+    QueueChoice rule_choice();
+    // Every link of a text (one a line, or apart by blanks; comment lines skipped), each queued
+    // by the rule; words that are no link named by their line.
+    void queue_text(const QString &text);
+    void queue_file(const QString &path);
+    void dropped(const QMimeData &data); // links, or text files of links
 
     std::unique_ptr<UiServices> m_services;
     UpdateSource m_update_source; // also where a job gets a missing engine
@@ -205,6 +221,7 @@ private:
     // The list the canonical link in the field came from: (that link, the list's link).
     std::optional<std::pair<QString, QString>> m_list_link;
 
+    QStringList m_own_lines; // the window's own lines, from an analysis and the like
     QString m_committed_folder; // the folder as this window last loaded or saved it
 
     // The parts of the window, each with its own widgets, flow, texts and setting.
@@ -213,6 +230,7 @@ private:
     EngineUpdate *m_update = nullptr;
     SubtitleOption *m_subtitles = nullptr;
     PlaylistJobs *m_playlists = nullptr;
+    QueueView *m_queue_view = nullptr;
 
     // The labels that only show a text.
     struct Labels

@@ -1,9 +1,12 @@
 #include "ui/JobRunner.h"
 
 #include "downloader/FormatChoice.h"
+#include "queue/QueueJob.h"
+#include "queue/QueueModel.h"
 #include "ui/Controls.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -21,6 +24,15 @@ JobRunner::JobRunner(QProgressBar *progress, QLabel *label, QWidget *root, Updat
     connect(cancel_button, &QPushButton::clicked, this, &JobRunner::cancel);
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), root, [this] { cancel(); });
     m_escape->setEnabled(false);
+    m_queue = new QueueModel(this);
+    connect(m_queue, &QueueModel::start_requested, this, &JobRunner::start_queued);
+    connect(m_queue, &QueueModel::cancel_requested, this, [this](qint64 id) {
+        if (Job *job = m_queued.value(id))
+            job->request_stop(); // it removes what it made, then reports
+    });
+    connect(m_queue, &QAbstractItemModel::dataChanged, this, &JobRunner::update_cancel);
+    connect(m_queue, &QAbstractItemModel::rowsRemoved, this, &JobRunner::update_cancel);
+    connect(m_queue, &QueueModel::file_problem, this, [this](const QString &line) { Q_EMIT logged(line); });
 }
 
 JobRunner::~JobRunner()
@@ -32,11 +44,18 @@ void JobRunner::stop_all()
 {
     // The job is stopped, its engine's whole process group ends now, and the job removes what
     // it made as it unwinds. Whatever it posts is dropped with its receiver and with the job.
+    // Nothing new starts, and the queued jobs that end now stay unfinished in the queue's file:
+    // the next start takes them up anew.
+    m_stopped = true;
+    m_queue->set_paused(true);
     if (m_job)
         m_job->request_stop();
     Downloader::end_all_processes();
     for (const std::unique_ptr<Job> &job : m_jobs)
+        job->request_stop();
+    for (const std::unique_ptr<Job> &job : m_jobs)
         job->wait();
+    m_queued.clear();
     m_jobs.clear();
     m_job = nullptr;
     // A worker's tool checks outlive it, ended above but not yet reaped: nothing of the jobs'
@@ -71,20 +90,134 @@ void JobRunner::start(Job::Body body, std::function<void(const QString &)> on_fa
     m_job->start();
 }
 
+QStringList JobRunner::run_queue(const QString &path, int jobs_at_once)
+{
+    const QStringList lines = m_queue->keep_in(path);
+    m_queue->set_jobs_at_once(jobs_at_once);
+    m_queue->set_paused(false);
+    return lines;
+}
+
+void JobRunner::start_queued(qint64 id)
+{
+    const QueueEntry *entry = m_queue->entry(id);
+    if (!entry || m_stopped)
+        return;
+    std::erase_if(m_jobs, [this](const std::unique_ptr<Job> &job) { return job.get() != m_job && job->is_finished(); });
+    m_lines.remove(id); // a retry's lines begin anew
+    auto files = std::make_shared<QStringList>();
+    auto failed_items = std::make_shared<QList<int>>();
+    QueueEntry asked = *entry;
+    // A list's retry asks for the items that failed; the list's archive would skip the rest,
+    // but each would still be asked of the site.
+    if (const QList<int> failed = m_failed_items.take(id); !failed.isEmpty() && asked.is_active())
+        asked.choice.items = failed;
+    QPointer<JobRunner> self(this);
+    // A list's job analyses the list, not the link it was found from.
+    std::optional<QJsonObject> analysis;
+    if (m_analysis && m_analysis->first == entry->link && entry->choice.list_link.isEmpty())
+        analysis = m_analysis->second;
+    std::optional<Playlist> list;
+    if (m_list && m_list->link == entry->choice.list_link)
+        list = m_list;
+    auto job = std::make_unique<Job>([entry = asked, files, failed_items, self, analysis, list](JobContext &context) {
+        *files = run_queued_job(
+            context, entry,
+            [self, id = entry.id](const QString &title) {
+                QMetaObject::invokeMethod(
+                    self, [self, id, title] { self->m_queue->report_title(id, title); }, Qt::QueuedConnection);
+            },
+            analysis, list, failed_items.get());
+    });
+    job->set_engine_source(m_engine_source);
+    connect(job.get(), &Job::logged, this, [this, id](const QString &line) { add_line(id, line); });
+    connect(job.get(), &Job::progressed, this, [this, id](const JobProgress &report) {
+        if (m_stopped || report.kind != JobProgress::Kind::Transfer)
+            return;
+        const double percent = report.playlist ? report.playlist->overall_percent : report.percent;
+        m_queue->report_progress(id, percent, report.speed, report.eta);
+    });
+    connect(job.get(), &Job::ended, this, [this, id, files, failed_items](const JobEnd &end) {
+        if (m_stopped)
+            return;
+        m_queued.remove(id);
+        switch (end.kind) {
+        case JobEnd::Kind::Done:
+            m_queue->report_done(id, *files);
+            break;
+        case JobEnd::Kind::Cancelled:
+            add_line(id, tr("Cancelled."));
+            m_queue->report_cancelled(id);
+            break;
+        case JobEnd::Kind::Failed:
+            if (!failed_items->isEmpty())
+                m_failed_items.insert(id, *failed_items);
+            add_line(id, tr("Download failed: %1").arg(end.message));
+            if (end.report)
+                Q_EMIT failed(*end.report);
+            m_queue->report_failed(id, end.message);
+            break;
+        }
+    });
+    m_queued.insert(id, job.get());
+    m_jobs.push_back(std::move(job));
+    m_jobs.back()->start();
+}
+
+void JobRunner::remember_analysis(const QString &link, const QJsonObject &info)
+{
+    m_analysis.emplace(link, info);
+}
+
+void JobRunner::remember_list(const Playlist &list)
+{
+    m_list = list;
+}
+
+void JobRunner::add_line(qint64 id, const QString &line)
+{
+    // A long list's job logs a great deal: its newest lines are the ones that tell.
+    constexpr qsizetype KEPT_LINES = 5000;
+    QStringList &lines = m_lines[id];
+    lines << line;
+    if (lines.size() > KEPT_LINES)
+        lines.remove(0, lines.size() - KEPT_LINES);
+    Q_EMIT job_logged(id, line);
+}
+
 void JobRunner::cancel()
 {
-    if (!cancel_button->isEnabled() || !m_job)
+    if (m_window_job_running && m_job) {
+        m_window_job_running = false;
+        update_cancel();
+        show_passing(progress_value(), tr("Cancelling..."));
+        m_job->request_stop(); // the job removes what it made, then reports
         return;
-    cancel_button->setEnabled(false);
-    m_escape->setEnabled(false);
-    show_passing(progress_value(), tr("Cancelling..."));
-    m_job->request_stop(); // the job removes what it made, then reports
+    }
+    // With no job of the window's own, Cancel and Escape stop the selected queued job.
+    if (m_selected && m_queue->cancel(m_selected))
+        update_cancel();
+}
+
+void JobRunner::set_selected(qint64 id)
+{
+    m_selected = id;
+    update_cancel();
+}
+
+void JobRunner::update_cancel()
+{
+    bool can = m_window_job_running;
+    if (const int row = m_queue->row_of(m_selected); !can && row >= 0)
+        can = m_queue->index(row).data(QueueModel::CanCancelRole).toBool();
+    cancel_button->setEnabled(can);
+    m_escape->setEnabled(can);
 }
 
 void JobRunner::set_running(bool running)
 {
-    cancel_button->setEnabled(running);
-    m_escape->setEnabled(running);
+    m_window_job_running = running;
+    update_cancel();
     if (!running && m_resting) {
         // A copy: set_progress drops the resting state before it reads the label.
         const auto [fraction, label] = *m_resting;

@@ -31,11 +31,10 @@ public:
     // Starts a job, which Cancel then stops. Its body posts what it found; a cancel ends it as
     // cancelled, any failure's text goes to on_failure, both on the UI thread.
     virtual void start_job(Job::Body body, std::function<void(const QString &)> on_failure) = 0;
-    // The job buttons, disabled while a job runs; the flow that started it frees them.
+    // The buttons of the window's own jobs (Analyze, the update), disabled while one runs; the
+    // flow that started it frees them. Download and Paste & Download only queue, and stay free.
     virtual void set_job_buttons_enabled(bool enabled) = 0;
     virtual bool job_buttons_enabled() const = 0;
-    // A download that failed: said in the log, the job buttons freed.
-    virtual void download_failed(const QString &error) = 0;
     virtual Choices choices() const = 0;
     // The folder field, trimmed and remembered, as a job takes it.
     virtual QString take_folder() = 0;

@@ -9,6 +9,7 @@
 #include "ui/JobRunner.h"
 #include "ui/LanguageChoice.h"
 #include "ui/PlaylistPanel.h"
+#include "ui/QueueView.h"
 #include "ui/SubtitleOption.h"
 
 #include <QComboBox>
@@ -29,6 +30,8 @@ void DownloaderApp::retranslate()
     m_texts.url_heading->setText(tr("Video URL (Private URLs not supported)"));
     url_entry->setAccessibleName(tr("Video URL"));
     set_button_text(analyze_button, tr("Analyze"));
+    set_button_text(links_file_button, tr("From a file..."));
+    links_file_button->setToolTip(tr("Add links from a file, one a line"));
     m_texts.saved_path_heading->setText(tr("Saved path"));
     saved_path_entry->setAccessibleName(tr("Saved path"));
     set_button_text(browse_button, tr("Browse..."));
@@ -60,6 +63,7 @@ void DownloaderApp::retranslate()
     // The label's name is its text, read out as it changes; what it is goes in its description.
     progress_label->setAccessibleDescription(tr("Progress"));
     m_runner->retranslate();
+    m_queue_view->retranslate();
 
     m_texts.log_heading->setText(tr("Log"));
     log_text->setAccessibleName(tr("Log"));

@@ -115,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(active));
         app->done_notifier->check->setChecked(setting);
 
-        QueueModel &queue = *app->queue;
+        QueueModel &queue = app->queue();
         queue.set_paused(false);
         const QString folder = sandbox.root();
         // Queued together, they run at once (three by default) and end as one round.

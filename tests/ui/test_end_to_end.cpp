@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FakeServices.h"
+#include "ui/WindowJobs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -32,7 +33,7 @@ struct EndToEnd
     QStringList log() const { return app->log_text->toPlainText().split(u"\n"_s, Qt::SkipEmptyParts); }
     bool idle(int ms = 180000) // a bound for a loaded, emulated machine, not an expectation
     {
-        const bool done = QTest::qWaitFor([this] { return app->download_button->isEnabled(); }, ms);
+        const bool done = QTest::qWaitFor([this] { return test::window_idle(*app); }, ms);
         test::drain_posted_events(); // the lines the job posted before it ended
         return done;
     }
@@ -66,13 +67,13 @@ void TestEndToEnd::paste_and_download_mp3()
     EndToEnd e;
     e.services.clipboard = u"  "_s + m_server->url(u"/c/dash.html"_s) + u"\n"_s;
     QTest::mouseClick(e.app->paste_download_button, Qt::LeftButton);
-    QCOMPARE(e.app->progress_label->text(), u"Analyzing..."_s);
     QVERIFY(e.idle());
     const QString path = e.folder + u"/Local Test Clip 128Kbps.mp3"_s;
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(e.log().join(u"\n"_s)));
     QCOMPARE(e.log().last(), u"Download completed: "_s + QDir::toNativeSeparators(path));
     QVERIFY(e.log().contains(u"Converting audio with FFmpeg..."_s));
-    QCOMPARE(e.app->progress_label->text(), u"100%"_s);
+    QCOMPARE(e.app->progress_label->text(), u"Done"_s);
+    QCOMPARE(e.app->queue().entries().first().files, QStringList{path});
     QVERIFY(e.services.boxes.isEmpty());
 }
 

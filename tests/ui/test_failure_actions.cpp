@@ -10,6 +10,7 @@
 #include "ui/FailureBar.h"
 #include "ui/FakeServices.h"
 #include "ui/WindowPort.h"
+#include "ui/WindowJobs.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -57,7 +58,7 @@ struct Window
         root->show();
     }
     QStringList log() const { return app->log_text->toPlainText().split(u"\n"_s, Qt::SkipEmptyParts); }
-    bool idle() const { return app->analyze_button->isEnabled() && app->download_button->isEnabled(); }
+    bool idle() const { return test::window_idle(*app); }
     bool settle()
     {
         if (!QTest::qWaitFor([this] { return idle(); }, 20000))

@@ -6,7 +6,9 @@
 #include "support/TestSupport.h"
 #include "ui/DownloaderApp.h"
 #include "ui/FakeServices.h"
+#include "ui/QueueView.h"
 #include "ui/SubtitleChoice.h"
+#include "ui/WindowJobs.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -40,18 +42,6 @@ const char *const FORMATS = R"([
   {"format_id":"v720","ext":"mp4","vcodec":"avc1","acodec":"none","height":720,"fps":29.97,"tbr":800.6},
   {"format_id":"v1080","ext":"mp4","vcodec":"avc1","acodec":"none","height":1080,"fps":30,"tbr":2000}])";
 
-// Counts the times a button comes free.
-struct FreedCount : QObject
-{
-    int count = 0;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange && static_cast<QWidget *>(watched)->isEnabled())
-            ++count;
-        return false;
-    }
-};
-
 struct Flow
 {
     test::Sandbox sandbox;
@@ -59,7 +49,6 @@ struct Flow
     test::FakeServicesState services;
     std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
     DownloaderApp *app = nullptr;
-    FreedCount download_freed;
 
     Flow()
     {
@@ -71,19 +60,20 @@ struct Flow
         // The scripted engine stands for an installed one: no job goes to get one.
         test::write_file(test::program_file(sandbox.root() + u"/bin/yt-dlp"_s), "scripted");
         app = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services));
-        app->download_button->installEventFilter(&download_freed);
     }
     QString made() const { return sandbox.root() + u"/made.mp3"_s; }
     QStringList log() const { return app->log_text->toPlainText().split(u"\n"_s, Qt::SkipEmptyParts); }
+    // Analyze rests while the window's own job runs; Download and Paste & Download only queue,
+    // and are always free.
     bool buttons(bool enabled) const
     {
-        return app->analyze_button->isEnabled() == enabled && app->download_button->isEnabled() == enabled
-            && app->paste_download_button->isEnabled() == enabled;
+        return app->analyze_button->isEnabled() == enabled && app->download_button->isEnabled()
+            && app->paste_download_button->isEnabled();
     }
-    // Waits for the job to end and every posted line to arrive.
+    // Waits for the jobs to end and every posted line to arrive.
     bool settle()
     {
-        if (!QTest::qWaitFor([this] { return buttons(true); }, 10000))
+        if (!QTest::qWaitFor([this] { return buttons(true) && test::queue_idle(*app); }, 10000))
             return false;
         test::drain_posted_events();
         return true;
@@ -242,15 +232,16 @@ void TestFlows::download_right_after_analyze_reuses_it()
     const QStringList analysis_log = flow.log();
     flow.app->audio_bitrate_var.set(u"Auto"_s);
     QTest::mouseClick(flow.app->download_button, Qt::LeftButton);
-    QCOMPARE(flow.app->progress_label->text(), u"0%"_s);
     QVERIFY(flow.settle());
     QCOMPARE(flow.script.opened, 2); // one analysis, one download
     QVERIFY(!flow.script.opened_with->skip_download);
     // Auto takes the largest standard bitrate not above the source's 129.
     QCOMPARE(flow.script.opened_with->postprocessors.at(0).preferredquality, std::optional(u"128"_s));
-    QCOMPARE(flow.log().mid(0, analysis_log.size()), analysis_log);
-    QCOMPARE(flow.log().at(analysis_log.size()), u"Downloading..."_s);
-    QCOMPARE(flow.app->progress_label->text(), u"100%"_s);
+    // The job's row is selected: the log shows its lines; with none, the window's own again.
+    QVERIFY(flow.log().contains(u"Downloading..."_s));
+    flow.app->queue_part().select(0);
+    QCOMPARE(flow.log(), analysis_log);
+    QCOMPARE(flow.app->progress_label->text(), u"Done"_s);
     QCOMPARE(flow.app->progress_value(), 1.0);
 }
 
@@ -262,13 +253,12 @@ void TestFlows::changed_link_analyses_first()
     flow.app->url_var.set(u"http://127.0.0.1/second"_s);
     flow.app->download_type_var.set(u"Video"_s);
     flow.app->start_download();
-    QCOMPARE(flow.app->progress_label->text(), u"Analyzing..."_s);
-    QVERIFY(flow.buttons(false));
-    QVERIFY(flow.log().isEmpty()); // cleared for the new analysis
+    QVERIFY(flow.log().isEmpty()); // the new job's own lines, none yet
     QVERIFY(flow.settle());
     QCOMPARE(flow.script.opened, 3);
     QCOMPARE(flow.script.opened_with->format, std::optional(u"bestvideo[ext=mp4][height=1080]+bestaudio"_s));
-    QCOMPARE(flow.app->analyzed_url, std::optional(u"http://127.0.0.1/second"_s));
+    // The job's analysis is its own: the window's stays the one of the link it analysed.
+    QCOMPARE(flow.app->analyzed_url, std::optional(u"http://127.0.0.1/first"_s));
 }
 
 void TestFlows::video_with_no_format_warns()
@@ -277,16 +267,13 @@ void TestFlows::video_with_no_format_warns()
     flow.script.description = description(R"([{"format_id":"w","ext":"webm","vcodec":"vp9","height":1080}])");
     flow.app->download_type_var.set(u"Video"_s);
     flow.app->url_var.set(u"http://127.0.0.1/clip"_s);
-    QString label_behind_the_box;
-    flow.services.on_box = [&] { label_behind_the_box = flow.app->progress_label->text(); };
     flow.app->start_download();
     QVERIFY(flow.settle());
-    QCOMPARE(flow.services.boxes, QStringList{u"warning|Download|Please select a video format."_s});
-    // The analysis is over by the time the box says why nothing is downloaded.
-    QCOMPARE(label_behind_the_box, u"0%"_s);
-    QCOMPARE(flow.app->progress_label->text(), u"0%"_s);
-    QVERIFY(flow.log().contains(u"Video formats: 0"_s));
-    QCOMPARE(flow.app->video_format_var.get(), QString());
+    // The job's analysis finds nothing to save: its row fails and says why; nothing downloads.
+    QVERIFY(flow.services.boxes.isEmpty());
+    const QueueEntry &entry = flow.app->queue().entries().first();
+    QCOMPARE(entry.state, QueueState::Failed);
+    QCOMPARE(entry.reason, u"No video format was found for this link."_s);
     QCOMPARE(flow.script.opened, 1);
 }
 
@@ -323,8 +310,7 @@ void TestFlows::failed_download_leaves_the_bar()
     QVERIFY(flow.settle());
     QCOMPARE(flow.log().last(), u"Download failed: yt-dlp returned exit code 2"_s);
     QCOMPARE(flow.log().filter(u"Download failed: "_s).size(), 1);
-    // The bar stays where the job stopped; the label says it failed.
-    QCOMPARE(flow.app->progress_label->text(), u"Download failed"_s);
+    QCOMPARE(flow.app->progress_label->text(), u"Failed: yt-dlp returned exit code 2"_s);
     QCOMPARE(flow.app->progress_value(), 0.25);
     QVERIFY(flow.services.boxes.isEmpty());
 }
@@ -353,8 +339,7 @@ void TestFlows::paste_and_download()
     QCOMPARE(flow.services.boxes, box.isEmpty() ? QStringList() : QStringList{box});
     QCOMPARE(flow.app->url_var.get(), field);
     QCOMPARE(flow.script.opened, field.isEmpty() ? 0 : 2);
-    // Between the analysis and the download no second job may be started.
-    QCOMPARE(flow.download_freed.count, field.isEmpty() ? 0 : 1);
+    QCOMPARE(flow.app->queue().entries().size(), field.isEmpty() ? 0 : 1);
     if (!field.isEmpty())
         QVERIFY(flow.log().contains(u"Downloading..."_s));
 }
@@ -391,7 +376,6 @@ void TestFlows::slow_tool_test_run_holds_no_result()
     flow.app->start_download();
     QVERIFY(flow.settle());
     QVERIFY2(flow.log().last().startsWith(u"Download completed"_s), qPrintable(flow.log().join(u"\n"_s)));
-    QVERIFY(flow.app->video_format_combo->count() > 0);
     QVERIFY(!QFileInfo::exists(answered));
 }
 
@@ -449,7 +433,8 @@ void TestFlows::cancel_ends_the_job()
 void TestFlows::analysis_done_as_cancel_is_pressed_keeps_its_result()
 {
     Flow f;
-    // The engine has just finished on its own when the stop arrives.
+    // The engine has just finished the job's analysis on its own when the stop arrives: the job
+    // ends as cancelled, and no download follows.
     f.script.during = [&f] {
         QMetaObject::invokeMethod(
             f.app, [&f] { f.app->cancel_job(); }, Qt::BlockingQueuedConnection);
@@ -458,8 +443,7 @@ void TestFlows::analysis_done_as_cancel_is_pressed_keeps_its_result()
     f.app->start_download();
     QVERIFY(f.settle());
     QCOMPARE(f.script.opened, 1);
-    QCOMPARE(f.app->video_format_combo->count(), 3); // the analysis is not lost
-    QCOMPARE(f.app->analyzed_url, std::optional(u"https://www.youtube.com/watch?v=abc"_s));
+    QCOMPARE(QueueState(f.app->queue().entries().first().state), QueueState::Cancelled);
     QCOMPARE(f.app->progress_label->text(), u"Cancelled"_s);
 }
 
@@ -470,6 +454,8 @@ void TestFlows::download_done_as_cancel_is_pressed_keeps_its_result()
     const QString file = f.sandbox.root() + u"/out/Clip 128Kbps.mp3"_s;
     f.script.events = {ProgressEvent{u"finished"_s, {}, {}, {}, {}, {}, file, {}}};
     f.script.during = [&f, file] {
+        if (f.script.opened < 2) // the window's analysis
+            return;
         test::write_file(file, "whole");
         QMetaObject::invokeMethod(
             f.app, [&f] { f.app->cancel_job(); }, Qt::BlockingQueuedConnection);
@@ -478,7 +464,7 @@ void TestFlows::download_done_as_cancel_is_pressed_keeps_its_result()
     f.app->start_download();
     QVERIFY(f.settle());
     QCOMPARE(f.log().last(), u"Download completed: "_s + QDir::toNativeSeparators(file));
-    QCOMPARE(f.app->progress_label->text(), u"100%"_s);
+    QCOMPARE(f.app->progress_label->text(), u"Done"_s);
     QVERIFY(QFileInfo::exists(file));
 }
 
@@ -516,6 +502,8 @@ void TestFlows::progress_after_cancel_leaves_cancelling()
     QVERIFY(f.analyze(u"http://127.0.0.1/clip"_s));
     QString seen;
     f.script.during = [&f, &seen] {
+        if (f.script.opened < 2) // the window's analysis
+            return;
         DownloaderApp *app = f.app;
         QMetaObject::invokeMethod(
             app, [app] { app->cancel_job(); }, Qt::BlockingQueuedConnection);
@@ -542,8 +530,8 @@ void TestFlows::progress_after_cancel_leaves_cancelling()
     f.script.status = 2;
     f.app->start_download();
     QVERIFY(f.settle());
-    QCOMPARE(seen, u"50.0%"_s);
-    QCOMPARE(f.app->progress_label->text(), u"Download failed"_s);
+    QCOMPARE(f.app->queue().entries().size(), 2);
+    QCOMPARE(f.app->queue().entries().last().percent, 50.0);
 }
 
 void TestFlows::passing_states_end_with_the_job_data()

@@ -31,7 +31,7 @@ struct Window
     std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
     DownloaderApp *app = new DownloaderApp(root.get(), std::make_unique<test::FakeServices>(services));
     HistoryView &view = *app->history_view;
-    QueueModel &queue = *app->queue;
+    QueueModel &queue = app->queue();
 
     QString file(const QString &name, const QByteArray &bytes = "media")
     {

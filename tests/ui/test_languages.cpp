@@ -10,8 +10,10 @@
 #include "ui/FakeServices.h"
 #include "ui/PlaylistPanel.h"
 #include "ui/SubtitleChoice.h"
+#include "ui/WindowJobs.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -52,9 +54,9 @@ public:
     bool isEmpty() const override { return false; }
 
 private:
-    static inline const QList<QByteArray> OWN_CONTEXTS{"BundledBinaries", "Common",   "CookieFile",    "CookieSetup",
-                                                       "Downloader",      "Engine",   "EngineFailure", "FormatChoice",
-                                                       "Playlist",        "Settings", "Subtitles",     "Update"};
+    static inline const QList<QByteArray> OWN_CONTEXTS{
+        "BundledBinaries", "Common",   "CookieFile", "CookieSetup", "Downloader", "Engine", "EngineFailure",
+        "FormatChoice",    "Playlist", "Queue",      "Settings",    "Subtitles",  "Update"};
 };
 
 bool marked(const QString &text)
@@ -102,7 +104,7 @@ struct Window
     }
     bool settle() const
     {
-        const bool free = QTest::qWaitFor([this] { return app->download_button->isEnabled(); }, 10000);
+        const bool free = QTest::qWaitFor([this] { return test::window_idle(*app); }, 10000);
         test::drain_posted_events(); // the lines the job posted before it ended
         return free;
     }
@@ -142,7 +144,9 @@ QStringList own_texts(const Window &w, QWidget *widget)
                 texts << combo->itemText(i);
         }
     } else if (auto *entry = qobject_cast<QLineEdit *>(widget)) {
-        if (entry != app.url_entry && entry != app.saved_path_entry && !qobject_cast<QComboBox *>(entry->parent()))
+        // The jobs-at-once box holds a number, no word.
+        if (entry != app.url_entry && entry != app.saved_path_entry && !qobject_cast<QComboBox *>(entry->parent())
+            && !qobject_cast<QAbstractSpinBox *>(entry->parent()))
             texts << entry->text();
     }
     return texts;

@@ -6,6 +6,8 @@
 #include "ui/DownloaderApp.h"
 #include "ui/FakeServices.h"
 #include "ui/PlaylistPanel.h"
+#include "ui/QueueView.h"
+#include "ui/WindowJobs.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -62,7 +64,7 @@ struct Flow
     PlaylistPanel &panel() const { return *app->playlist_panel; }
     bool settle() const
     {
-        const bool free = QTest::qWaitFor([this] { return app->download_button->isEnabled(); }, 10000);
+        const bool free = QTest::qWaitFor([this] { return test::window_idle(*app); }, 10000);
         test::drain_posted_events(); // the lines the job posted before it ended
         return free;
     }
@@ -217,17 +219,19 @@ void TestPlaylistFlows::retry_asks_for_the_failed_items_only()
     flow.script.status = 1;
     flow.script.failure = u"[youtube] vid00000002: Video unavailable"_s;
     QVERIFY(flow.download());
-    QCOMPARE(flow.app->progress_label->text(), u"Saved 2 of 3 items. Failed: 2."_s);
+    // The list's row failed and says how far it came; its Retry asks for the failed item only.
+    QCOMPARE(flow.app->progress_label->text(), u"Failed: Saved 2 of 3 items. Failed: 2."_s);
     QVERIFY(flow.log().contains(u"Item 2 \"Second talk\" failed: [youtube] vid00000002: Video unavailable"_s));
-    QVERIFY(flow.panel().retry_button->isVisibleTo(flow.root.get()));
+    QueueView &queue = flow.app->queue_part();
+    QVERIFY(queue.retry_button->isEnabled());
     flow.script.item_events = {{Kind::Started, 1, 1, {}, {}, {}, {}, {}}, {Kind::Saved, 1, 0, {}, {}, {}, {}, {}}};
     flow.script.failure.reset();
     flow.script.status = 0;
-    QTest::mouseClick(flow.panel().retry_button, Qt::LeftButton);
+    QTest::mouseClick(queue.retry_button, Qt::LeftButton);
     QVERIFY(flow.settle());
     QCOMPARE(flow.script.opened_with->playlist_items, std::optional(u"2"_s));
-    QCOMPARE(flow.app->progress_label->text(), u"Saved 1 of 1 items."_s);
-    QVERIFY(!flow.panel().retry_button->isVisibleTo(flow.root.get()));
+    QCOMPARE(flow.app->queue().entries().first().state, QueueState::Done);
+    QVERIFY(!queue.retry_button->isEnabled());
 }
 
 KESTROW_WINDOW_TEST_MAIN(TestPlaylistFlows)

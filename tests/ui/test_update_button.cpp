@@ -46,7 +46,7 @@ private Q_SLOTS:
         auto log = [&] { return app->log_text->toPlainText().split(u'\n', Qt::SkipEmptyParts); };
         auto press = [&] {
             QTest::mouseClick(button, Qt::LeftButton);
-            return !button->isEnabled() && !app->download_button->isEnabled() && app->cancel_button->isEnabled();
+            return !button->isEnabled() && app->download_button->isEnabled() && app->cancel_button->isEnabled();
         };
         auto settle = [&] { return QTest::qWaitFor([&] { return button->isEnabled(); }, 120000); };
 
