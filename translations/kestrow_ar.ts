@@ -1198,10 +1198,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>السجل</translation>
     </message>
     <message>
-        <source>Download failed</source>
-        <translation>أخفق التنزيل</translation>
-    </message>
-    <message>
         <source>Already in the queue: %1</source>
         <translation>موجود في قائمة الانتظار بالفعل: %1</translation>
     </message>

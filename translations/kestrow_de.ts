@@ -1154,10 +1154,6 @@ Wählen Sie eine aus Ihrem Browser exportierte Datei aus oder fahren Sie ohne Co
         <translation>Protokoll</translation>
     </message>
     <message>
-        <source>Download failed</source>
-        <translation>Download fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Already in the queue: %1</source>
         <translation>Bereits in der Warteschlange: %1</translation>
     </message>

@@ -1154,10 +1154,6 @@ Elija uno exportado desde el navegador o continúe sin cookies.</translation>
         <translation>Registro</translation>
     </message>
     <message>
-        <source>Download failed</source>
-        <translation>Error en la descarga</translation>
-    </message>
-    <message>
         <source>Already in the queue: %1</source>
         <translation>Ya está en la cola: %1</translation>
     </message>

@@ -1154,10 +1154,6 @@ Choisissez-en un exporté depuis votre navigateur, ou continuez sans cookies.</t
         <translation>Journal</translation>
     </message>
     <message>
-        <source>Download failed</source>
-        <translation>Échec du téléchargement</translation>
-    </message>
-    <message>
         <source>Already in the queue: %1</source>
         <translation>Déjà dans la file d’attente : %1</translation>
     </message>

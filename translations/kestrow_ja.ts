@@ -1143,10 +1143,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>ログ</translation>
     </message>
     <message>
-        <source>Download failed</source>
-        <translation>ダウンロードに失敗しました</translation>
-    </message>
-    <message>
         <source>Already in the queue: %1</source>
         <translation>すでにキューにあります: %1</translation>
     </message>

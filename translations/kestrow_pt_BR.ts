@@ -1154,10 +1154,6 @@ Escolha um exportado do navegador ou continue sem cookies.</translation>
         <translation>Registro</translation>
     </message>
     <message>
-        <source>Download failed</source>
-        <translation>Falha no download</translation>
-    </message>
-    <message>
         <source>Already in the queue: %1</source>
         <translation>Já está na fila: %1</translation>
     </message>

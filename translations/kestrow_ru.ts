@@ -1165,10 +1165,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>Журнал</translation>
     </message>
     <message>
-        <source>Download failed</source>
-        <translation>Ошибка скачивания</translation>
-    </message>
-    <message>
         <source>Already in the queue: %1</source>
         <translation>Уже в очереди: %1</translation>
     </message>

@@ -1143,10 +1143,6 @@ Choose one exported from your browser, or go on without cookies.</source>
         <translation>日志</translation>
     </message>
     <message>
-        <source>Download failed</source>
-        <translation>下载失败</translation>
-    </message>
-    <message>
         <source>Already in the queue: %1</source>
         <translation>已在队列中：%1</translation>
     </message>

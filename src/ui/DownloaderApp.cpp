@@ -210,10 +210,6 @@ void DownloaderApp::build_job_row(QVBoxLayout *layout)
     history_view = new HistoryView(queue(), *this, *m_services, root, this);
     history_view->add_to(buttons_line);
     buttons_line->addStretch(1);
-    m_queue_view = new QueueView(m_runner->queue(), *m_services, this);
-    buttons_line->addWidget(m_queue_view->jobs_label);
-    buttons_line->addWidget(m_queue_view->jobs_at_once);
-    buttons_line->addSpacing(5);
     m_update = new EngineUpdate(*this, m_update_source, this);
     update_button = m_update->button;
     buttons_line->addWidget(update_button);
@@ -252,6 +248,11 @@ void DownloaderApp::build_log_row(QVBoxLayout *layout)
     m_texts.log_heading = make_label(true);
     heading->addWidget(m_texts.log_heading);
     heading->addStretch(1);
+    // The job row has no room left for it at the window's least width.
+    m_queue_view = new QueueView(m_runner->queue(), *m_services, this);
+    heading->addWidget(m_queue_view->jobs_label);
+    heading->addWidget(m_queue_view->jobs_at_once);
+    heading->addSpacing(10);
     done_notifier = new DoneNotifier(queue(), *m_services, root, this);
     done_notifier->add_to(heading);
     heading->addSpacing(10);

@@ -9,8 +9,8 @@
 #include "ui/DownloaderApp.h"
 #include "ui/FailureBar.h"
 #include "ui/FakeServices.h"
-#include "ui/WindowPort.h"
 #include "ui/WindowJobs.h"
+#include "ui/WindowPort.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -305,7 +305,7 @@ void TestFailureActions::unknown_failure_shows_the_engine_line_data()
     QTest::addColumn<bool>("download");
     QTest::addColumn<QString>("status");
     QTest::newRow("analyze") << false << u"Analyze failed"_s;
-    QTest::newRow("download") << true << u"Download failed"_s;
+    QTest::newRow("download") << true << u"Failed: fragment 1 not found, unable to continue"_s; // its queue row's state
 }
 
 void TestFailureActions::unknown_failure_shows_the_engine_line()
