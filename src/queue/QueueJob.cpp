@@ -5,6 +5,7 @@
 #include "downloader/FormatChoice.h"
 #include "downloader/Playlist.h"
 #include "downloader/Subtitles.h"
+#include "settings/AppSettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -46,8 +47,8 @@ QStringList run_list(JobContext &job, Downloader &downloader, const Playlist &pl
     const PlaylistOutcome outcome = downloader.download_playlist(
         playlist, choice.items, choice.type,
         video ? std::optional(choice.height.value_or(playlist_heights().first())) : std::nullopt,
-        video ? std::nullopt : std::optional(choice.audio_output), video ? std::nullopt : choice.bitrate,
-        choice.folder);
+        video ? std::nullopt : std::optional(choice.audio_output), video ? std::nullopt : choice.bitrate, choice.folder,
+        AppSettings::load().jobs_at_once.value_or(AppSettings::DEFAULT_JOBS_AT_ONCE));
     for (const QString &line : outcome.failure_lines())
         job.log(line);
     if (failed_items)

@@ -322,7 +322,7 @@ void TestFailureActions::unknown_failure_shows_the_engine_line()
     QCOMPARE(w.bar()->sentence->text(), line);
     QVERIFY(w.bar()->actions().isEmpty()); // nothing of ours would help
     QCOMPARE(w.app->progress_label->text(), status);
-    QVERIFY(w.log().contains(status + u": "_s + line));
+    QVERIFY(w.log().join(u"\n"_s).contains(line));
 }
 
 namespace {

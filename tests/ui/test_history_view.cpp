@@ -193,6 +193,8 @@ private Q_SLOTS:
         QTest::keySequence(window.view.table, QKeySequence::Copy);
         QCOMPARE(window.services.clipboard, first);
 
+        // Held waiting, so that the job queued again is still there for the second press.
+        window.queue.set_paused(true);
         window.view.again_button->click();
         QCOMPARE(window.queue.rowCount(), 1);
         const QueueEntry &queued = window.queue.entries().first();
