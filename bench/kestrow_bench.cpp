@@ -7,6 +7,7 @@
 //   kestrow_bench startup PROGRAM BARE_WINDOW RUNS      (needs DISPLAY)
 //   kestrow_bench stall URL FOLDER          (needs DISPLAY)
 //   kestrow_bench formats COUNT             (the window's stall as an analysis of COUNT formats is shown)
+//   kestrow_bench links COUNT               (COUNT links pasted: until queued, and the stall meanwhile)
 //   kestrow_bench cookies URL FOLDER MB     (one analysis with a cookies.txt of MB megabytes)
 //   kestrow_bench cancel BASE RUNS FOLDER   (Cancel at each stage of a download, in the window,
 //                                            until "Cancelled." is logged; FFmpeg at playback speed)
@@ -15,9 +16,11 @@
 #include "binaries/RunMode.h"
 #include "common/ChildProcess.h"
 #include "common/Console.h"
+#include "common/Paths.h"
 #include "downloader/Downloader.h"
 #include "downloader/Playlist.h"
 #include "engine/YtDlpArguments.h"
+#include "queue/QueueModel.h"
 #include "ui/DownloaderApp.h"
 #include "ui/UiServices.h"
 
@@ -31,6 +34,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -315,7 +319,8 @@ public:
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
     }
     bool confirm(QWidget *, const QString &, const QString &) override { return false; }
-    std::optional<QString> clipboard_text() override { return {}; }
+    std::optional<QString> clipboard_text() override { return clipboard; }
+    std::optional<QString> clipboard;
 };
 
 // Analyze through the window, from the click to the analysis shown and the buttons back,
@@ -467,6 +472,50 @@ int formats_stall(int count)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     std::printf("formats_stall_ms %.1f\nformats_shown_ms %.1f\nlog_lines %d\n", worst / 1e6, call_ns / 1e6,
                 app.log_text->blockCount());
+    return 0;
+}
+
+// COUNT links on the clipboard and Paste & Download: the time until all are in the queue, and
+// the longest gap between UI-thread timer ticks meanwhile. The queue is held, so that it is the
+// queuing that is measured, not the jobs.
+int links_stall(int count)
+{
+    QWidget root;
+    auto services = std::make_unique<NoDialogs>();
+    NoDialogs &dialogs = *services;
+    DownloaderApp app(&root, std::move(services));
+    root.show();
+    settle(500);
+    app.queue().set_paused(true);
+    QStringList links;
+    for (int i = 0; i < count; ++i)
+        links << QStringLiteral("https://www.youtube.com/watch?v=%1").arg(i, 11, 10, QLatin1Char('0'));
+    dialogs.clipboard = links.join(QLatin1Char('\n'));
+    QElapsedTimer clock;
+    qint64 last = 0, worst = 0, queued_ns = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        worst = std::max(worst, now - last);
+        last = now;
+    });
+    clock.start();
+    tick.start(1);
+    QTimer::singleShot(5, &app, [&] {
+        const qint64 start = clock.nsecsElapsed();
+        app.paste_and_download();
+        queued_ns = app.queue().rowCount() >= count ? clock.nsecsElapsed() - start : -1;
+    });
+    QElapsedTimer limit;
+    limit.start();
+    while (app.queue().rowCount() < count && limit.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const qint64 done = clock.nsecsElapsed();
+    while (clock.nsecsElapsed() - done < 100000000) // the ticks after it, to see the last gap end
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    std::printf("links_queued_ms %.1f\nlinks_stall_ms %.1f\nlinks_rows %d\n", queued_ns / 1e6, worst / 1e6,
+                int(app.queue().rowCount()));
+    app.queue().cancel_all();
     return 0;
 }
 
@@ -669,6 +718,10 @@ int main(int argc, char *argv[])
         mode.project_root = qEnvironmentVariable("KESTROW_BENCH_ROOT");
         RunMode::set_current_for_tests(mode);
     }
+    // A home and data folder of the run's own: the window's settings, queue and history are not
+    // the user's.
+    QTemporaryDir home;
+    set_user_folders(UserFolders{home.path(), home.path() + QStringLiteral("/.local/share")});
     const QStringList args = application.arguments();
     const QString mode = args.value(1);
     const auto run = [&]() -> int {
@@ -695,6 +748,8 @@ int main(int argc, char *argv[])
             return stall(args.value(2), args.value(3));
         if (mode == QStringLiteral("formats"))
             return formats_stall(args.value(2).toInt());
+        if (mode == QStringLiteral("links"))
+            return links_stall(args.value(2).toInt());
         if (mode == QStringLiteral("cancel"))
             return cancel(args.value(2), args.value(3).toInt(), args.value(4));
         if (mode == QStringLiteral("cancel-list")) // during a list's third item
@@ -704,7 +759,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr,
                      "usage: kestrow_bench "
                      "analyze|analyze-list|analyze-window|analyze-window-list|one-of-each|download|download-list|"
-                     "download-list-at-once|startup|stall|formats|cookies|cancel|cancel-list ...\n");
+                     "download-list-at-once|startup|stall|formats|links|cookies|cancel|cancel-list ...\n");
         return 2;
     };
     const int status = run();
