@@ -416,6 +416,24 @@ int stall(const QString &url, const QString &folder)
     return 0;
 }
 
+// The longest gap between UI-thread ticks of 1 ms from its start on.
+struct StallClock
+{
+    QElapsedTimer clock;
+    qint64 last = 0, worst = 0;
+    QTimer tick;
+    StallClock()
+    {
+        QObject::connect(&tick, &QTimer::timeout, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            worst = std::max(worst, now - last);
+            last = now;
+        });
+        clock.start();
+        tick.start(1);
+    }
+};
+
 // The longest gap between UI-thread timer ticks while an analysis of many formats is shown
 // and logged, a line each.
 int formats_stall(int count)
@@ -446,16 +464,8 @@ int formats_stall(int count)
                                        {}};
     }
     const int lines = 3 + int(videos.size() + audios.size());
-    QElapsedTimer clock;
-    qint64 last = 0, worst = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, now - last);
-        last = now;
-    });
-    clock.start();
-    tick.start(1);
+    StallClock stall_clock;
+    QElapsedTimer &clock = stall_clock.clock;
     qint64 call_ns = 0; // the analysis shown, before its log lines arrive
     QTimer::singleShot(5, &app, [&] {
         QElapsedTimer call;
@@ -470,7 +480,7 @@ int formats_stall(int count)
     const qint64 shown = clock.nsecsElapsed();
     while (clock.nsecsElapsed() - shown < 100000000) // the ticks after it, to see the last gap end
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    std::printf("formats_stall_ms %.1f\nformats_shown_ms %.1f\nlog_lines %d\n", worst / 1e6, call_ns / 1e6,
+    std::printf("formats_stall_ms %.1f\nformats_shown_ms %.1f\nlog_lines %d\n", stall_clock.worst / 1e6, call_ns / 1e6,
                 app.log_text->blockCount());
     return 0;
 }
@@ -491,16 +501,9 @@ int links_stall(int count)
     for (int i = 0; i < count; ++i)
         links << QStringLiteral("https://www.youtube.com/watch?v=%1").arg(i, 11, 10, QLatin1Char('0'));
     dialogs.clipboard = links.join(QLatin1Char('\n'));
-    QElapsedTimer clock;
-    qint64 last = 0, worst = 0, queued_ns = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, now - last);
-        last = now;
-    });
-    clock.start();
-    tick.start(1);
+    StallClock stall_clock;
+    QElapsedTimer &clock = stall_clock.clock;
+    qint64 queued_ns = 0;
     QTimer::singleShot(5, &app, [&] {
         const qint64 start = clock.nsecsElapsed();
         app.paste_and_download();
@@ -513,7 +516,7 @@ int links_stall(int count)
     const qint64 done = clock.nsecsElapsed();
     while (clock.nsecsElapsed() - done < 100000000) // the ticks after it, to see the last gap end
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    std::printf("links_queued_ms %.1f\nlinks_stall_ms %.1f\nlinks_rows %d\n", queued_ns / 1e6, worst / 1e6,
+    std::printf("links_queued_ms %.1f\nlinks_stall_ms %.1f\nlinks_rows %d\n", queued_ns / 1e6, stall_clock.worst / 1e6,
                 int(app.queue().rowCount()));
     app.queue().cancel_all();
     return 0;
